@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Sets everything up, builds, and runs the whole test suite; fails when a test fails.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+ctest --test-dir "${BUILD_DIR:-$root/build}" --output-on-failure -j "$(nproc)"

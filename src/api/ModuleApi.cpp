@@ -1,0 +1,20 @@
+// The module's one exported function: hands out the entry points by function id.
+
+#include "api/ModuleInfo.h"
+#include "host/ShowDialog.h"
+#include "settings/SettingsFile.h"
+
+extern "C" QV_AVC_EXPORT void* QV_AVC_CALL AVCConfigGetAPIExt(uint32_t id) {
+    switch (id) {
+    case QV_AVC_FN_MODULE_INFO:
+        return reinterpret_cast<void*>(&qv::api::moduleInfo);
+    case QV_AVC_FN_LOAD_FILE:
+        return reinterpret_cast<void*>(&qv::settings::loadSettingsFile);
+    case QV_AVC_FN_SAVE_FILE:
+        return reinterpret_cast<void*>(&qv::settings::saveSettingsFile);
+    case QV_AVC_FN_SHOW_DIALOG:
+        return reinterpret_cast<void*>(&qv::host::showDialog);
+    default:
+        return nullptr;
+    }
+}

@@ -1,0 +1,110 @@
+// The exported entry of the built module, reached the way a host reaches it: dlopen and dlsym.
+
+#include "qv_config_avc.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+extern "C" size_t qv_test_settings_size_from_c(void);
+
+namespace {
+
+const std::string kModulePath = std::string(QV_BIN_DIR) + "/qv_config_avc.so";
+
+class ModuleApi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        handle = dlopen(kModulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(handle, nullptr) << dlerror();
+        getApi = reinterpret_cast<AVCConfigGetAPIExtFn>(dlsym(handle, "AVCConfigGetAPIExt"));
+        ASSERT_NE(getApi, nullptr);
+    }
+    void TearDown() override {
+        if (handle)
+            dlclose(handle);
+    }
+    AVCConfigModuleInfoFn info() { return reinterpret_cast<AVCConfigModuleInfoFn>(getApi(QV_AVC_FN_MODULE_INFO)); }
+
+    void* handle = nullptr;
+    AVCConfigGetAPIExtFn getApi = nullptr;
+};
+
+TEST(SettingsRecord, HasTheSameSizeInC) { EXPECT_EQ(qv_test_settings_size_from_c(), 8316u); }
+
+TEST_F(ModuleApi, HandsOutTheFourEntryPointsAndNothingElse) {
+    for (uint32_t id : {1u, 0x2001u, 0x2002u, 0x2008u})
+        EXPECT_NE(getApi(id), nullptr) << id;
+    for (uint32_t id : {0u, 2u, 8192u, 8195u, 8199u, 8201u, 0xFFFFFFFFu})
+        EXPECT_EQ(getApi(id), nullptr) << id;
+}
+
+struct InfoCase {
+    uint32_t item;
+    std::string expected;
+};
+
+TEST_F(ModuleApi, InfoItemsWriteExactlyTheirBytes) {
+    const uint32_t zero = 0, one = 1;
+    const InfoCase cases[] = {
+        {1, "Quorvane AVC/H.264 Encoder Configuration Module"},
+        {2, std::string(reinterpret_cast<const char*>(&zero), 4)},
+        {3, std::string(reinterpret_cast<const char*>(&one), 4)},
+        {4, "8.5.0.14265"},
+        {5, "QVPLATFORM_X64"},
+    };
+    for (const auto& c : cases) {
+        std::array<unsigned char, 128> buffer;
+        buffer.fill(0xFF);
+        ASSERT_EQ(info()(c.item, buffer.data()), QV_AVC_OK) << c.item;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(buffer.data()), c.expected.size()), c.expected);
+        EXPECT_EQ(buffer[c.expected.size()], 0xFF) << "no terminating zero for item " << c.item;
+    }
+}
+
+TEST_F(ModuleApi, InfoRefusesUnknownItemsAndNullBuffers) {
+    for (uint32_t item : {0u, 6u, 100u}) {
+        std::array<unsigned char, 64> buffer;
+        buffer.fill(0xAB);
+        EXPECT_EQ(info()(item, buffer.data()), QV_AVC_FAILED);
+        EXPECT_TRUE(std::all_of(buffer.begin(), buffer.end(), [](unsigned char b) { return b == 0xAB; }));
+    }
+    EXPECT_EQ(info()(1, nullptr), QV_AVC_FAILED);
+}
+
+TEST_F(ModuleApi, DialogWithoutRecordIsNotStarted) {
+    auto show = reinterpret_cast<AVCConfigShowDialogFn>(getApi(QV_AVC_FN_SHOW_DIALOG));
+    EXPECT_EQ(show(nullptr, 0x53, nullptr), QV_AVC_DLG_NOT_STARTED);
+}
+
+std::string runCommand(const std::string& command) {
+    std::string output;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe)
+        return output;
+    std::array<char, 4096> chunk;
+    while (size_t n = fread(chunk.data(), 1, chunk.size(), pipe.get()))
+        output.append(chunk.data(), n);
+    return output;
+}
+
+TEST(ModuleBinary, ExportsOnlyTheEntryFunction) {
+    const std::string symbols =
+        runCommand("nm -D --defined-only --format=posix '" + kModulePath + "' | awk '$2 ~ /[TtDdBbRrVvWwi]/ {print $1}'");
+    EXPECT_EQ(symbols, "AVCConfigGetAPIExt\n");
+}
+
+TEST(ModuleBinary, SearchesOnlyBesideItself) {
+    const std::string dynamic = runCommand("readelf -d '" + kModulePath + "'");
+    EXPECT_NE(dynamic.find("(RUNPATH)            Library runpath: [$ORIGIN]\n"), std::string::npos) << dynamic;
+    EXPECT_EQ(dynamic.find("(RPATH)"), std::string::npos) << dynamic;
+}
+
+} // namespace

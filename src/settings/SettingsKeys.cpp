@@ -18,7 +18,9 @@ constexpr int elementCount() {
 // The offset and element count of each row come from the record's own layout, which the public header
 // pins to the documented offsets.
 #define QV_KEY(key, type, field)                                                                             \
-    SettingsKey { key, type, offsetof(AVCEncoderSettings, field), elementCount<decltype(AVCEncoderSettings::field)>() }
+    SettingsKey {                                                                                            \
+        key, type, offsetof(AVCEncoderSettings, field), elementCount<decltype(AVCEncoderSettings::field)>()  \
+    }
 
 constexpr SettingsKey kKeys[] = {
     QV_KEY("profile_id", "int", profile_id),
@@ -162,6 +164,8 @@ static_assert(std::size(kKeys) == kSettingsKeyCount);
 
 } // namespace
 
-std::span<const SettingsKey> settingsKeys() { return kKeys; }
+std::span<const SettingsKey> settingsKeys() {
+    return kKeys;
+}
 
 } // namespace qv::settings

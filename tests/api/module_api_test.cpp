@@ -31,13 +31,17 @@ protected:
         if (handle)
             dlclose(handle);
     }
-    AVCConfigModuleInfoFn info() { return reinterpret_cast<AVCConfigModuleInfoFn>(getApi(QV_AVC_FN_MODULE_INFO)); }
+    AVCConfigModuleInfoFn info() {
+        return reinterpret_cast<AVCConfigModuleInfoFn>(getApi(QV_AVC_FN_MODULE_INFO));
+    }
 
     void* handle = nullptr;
     AVCConfigGetAPIExtFn getApi = nullptr;
 };
 
-TEST(SettingsRecord, HasTheSameSizeInC) { EXPECT_EQ(qv_test_settings_size_from_c(), 8316u); }
+TEST(SettingsRecord, HasTheSameSizeInC) {
+    EXPECT_EQ(qv_test_settings_size_from_c(), 8316u);
+}
 
 TEST_F(ModuleApi, HandsOutTheFourEntryPointsAndNothingElse) {
     for (uint32_t id : {1u, 0x2001u, 0x2002u, 0x2008u})
@@ -96,14 +100,15 @@ std::string runCommand(const std::string& command) {
 }
 
 TEST(ModuleBinary, ExportsOnlyTheEntryFunction) {
-    const std::string symbols =
-        runCommand("nm -D --defined-only --format=posix '" + kModulePath + "' | awk '$2 ~ /[TtDdBbRrVvWwi]/ {print $1}'");
+    const std::string symbols = runCommand("nm -D --defined-only --format=posix '" + kModulePath +
+                                           "' | awk '$2 ~ /[TtDdBbRrVvWwi]/ {print $1}'");
     EXPECT_EQ(symbols, "AVCConfigGetAPIExt\n");
 }
 
 TEST(ModuleBinary, SearchesOnlyBesideItself) {
     const std::string dynamic = runCommand("readelf -d '" + kModulePath + "'");
-    EXPECT_NE(dynamic.find("(RUNPATH)            Library runpath: [$ORIGIN]\n"), std::string::npos) << dynamic;
+    EXPECT_NE(dynamic.find("(RUNPATH)            Library runpath: [$ORIGIN]\n"), std::string::npos)
+        << dynamic;
     EXPECT_EQ(dynamic.find("(RPATH)"), std::string::npos) << dynamic;
 }
 

@@ -1,0 +1,31 @@
+#include "Commands.h"
+
+#include <cstdio>
+
+namespace avcconfig {
+
+namespace {
+
+constexpr Command kCommands[] = {
+    {"info", "", "print the module's information items", runInfo},
+    {"show", "FILE", "load FILE into a zeroed record and print every key with its value", runShow},
+    {"set", "FILE key=value...", "load FILE, change the named keys and save it back", runSet},
+};
+
+} // namespace
+
+std::span<const Command> commands() {
+    return kCommands;
+}
+
+int usage() {
+    std::fputs("usage: avcconfig COMMAND [ARGUMENTS]\n\ncommands:\n", stderr);
+    for (const auto& command : kCommands) {
+        const std::string line =
+            std::string(command.name) + (*command.arguments ? " " : "") + command.arguments;
+        std::fprintf(stderr, "  %-34s %s\n", line.c_str(), command.summary);
+    }
+    return kExitUsage;
+}
+
+} // namespace avcconfig

@@ -1,0 +1,38 @@
+#pragma once
+// The configuration module as a host sees it: loaded from beside this program, reached only through
+// AVCConfigGetAPIExt.
+
+#include "qv_config_avc.h"
+
+#include <string>
+
+namespace avcconfig {
+
+class Module {
+public:
+    Module() = default;
+    Module(const Module&) = delete;
+    Module& operator=(const Module&) = delete;
+    ~Module();
+
+    // Loads qv_config_avc.so from the folder of this program; on failure `error()` says why.
+    bool load();
+    const std::string& error() const { return error_; }
+
+    AVCConfigModuleInfoFn moduleInfo() const;
+    AVCConfigLoadFileFn loadFile() const;
+    AVCConfigSaveFileFn saveFile() const;
+    AVCConfigShowDialogFn showDialog() const;
+
+private:
+    void* entry(uint32_t id) const;
+
+    void* handle_ = nullptr;
+    AVCConfigGetAPIExtFn getApi_ = nullptr;
+    std::string error_;
+};
+
+// The folder this program was started from, with a trailing slash.
+std::string programFolder();
+
+} // namespace avcconfig

@@ -1,0 +1,164 @@
+#include "RecordValues.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace avcconfig {
+
+using qv::settings::SettingsKey;
+
+namespace {
+
+unsigned char* fieldOf(AVCEncoderSettings& settings, const SettingsKey& key) {
+    return reinterpret_cast<unsigned char*>(&settings) + key.offset;
+}
+const unsigned char* fieldOf(const AVCEncoderSettings& settings, const SettingsKey& key) {
+    return reinterpret_cast<const unsigned char*>(&settings) + key.offset;
+}
+
+std::string formatElement(const unsigned char* field, std::string_view type, int index) {
+    if (type == "dbl") {
+        double value = 0;
+        std::memcpy(&value, field + index * sizeof value, sizeof value);
+        char text[64];
+        auto result = std::to_chars(text, text + sizeof text, value);
+        return std::string(text, result.ptr);
+    }
+    if (type == "byte")
+        return std::to_string(field[index]);
+    int32_t value = 0;
+    std::memcpy(&value, field + index * sizeof value, sizeof value);
+    return std::to_string(value);
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool parseWhole(std::string_view text, uint64_t& value, int base) {
+    const char* end = text.data() + text.size();
+    auto result = std::from_chars(text.data(), end, value, base);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+bool parseWhole(std::string_view text, double& value) {
+    const char* end = text.data() + text.size();
+    auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+bool parseInteger(std::string_view text, int64_t minimum, int64_t maximum, int64_t& value) {
+    text = trimmed(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    int base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    uint64_t magnitude = 0;
+    if (text.empty() || !parseWhole(text, magnitude, base) || magnitude > uint64_t(INT64_MAX))
+        return false;
+    value = negative ? -int64_t(magnitude) : int64_t(magnitude);
+    return value >= minimum && value <= maximum;
+}
+
+bool storeElement(unsigned char* field, std::string_view type, int index, std::string_view text) {
+    if (type == "dbl") {
+        double value = 0;
+        text = trimmed(text);
+        if (!text.empty() && text.front() == '+')
+            text.remove_prefix(1);
+        if (text.empty() || !parseWhole(text, value))
+            return false;
+        std::memcpy(field + index * sizeof value, &value, sizeof value);
+        return true;
+    }
+    int64_t value = 0;
+    if (type == "byte") {
+        if (!parseInteger(text, 0, 255, value))
+            return false;
+        field[index] = static_cast<unsigned char>(value);
+        return true;
+    }
+    if (!parseInteger(text, INT32_MIN, INT32_MAX, value))
+        return false;
+    const auto narrow = static_cast<int32_t>(value);
+    std::memcpy(field + index * sizeof narrow, &narrow, sizeof narrow);
+    return true;
+}
+
+std::string expectedText(const SettingsKey& key) {
+    std::string what = key.type == "dbl"    ? "a decimal number"
+                       : key.type == "byte" ? "a whole number from 0 to 255"
+                                            : "a 32-bit whole number";
+    if (key.count > 1)
+        what = "a list of up to " + std::to_string(key.count) + " elements, each " + what;
+    return what;
+}
+
+} // namespace
+
+const SettingsKey* findKey(std::string_view key) {
+    for (const auto& row : qv::settings::settingsKeys())
+        if (row.key == key)
+            return &row;
+    return nullptr;
+}
+
+std::string formatValue(const AVCEncoderSettings& settings, const SettingsKey& key) {
+    const unsigned char* field = fieldOf(settings, key);
+    if (key.count == 1)
+        return formatElement(field, key.type, 0);
+    std::string text = "{";
+    for (int i = 0; i < key.count; ++i) {
+        if (i > 0)
+            text += ',';
+        text += formatElement(field, key.type, i);
+    }
+    return text + "}";
+}
+
+std::optional<std::string> parseValue(AVCEncoderSettings& settings, const SettingsKey& key,
+                                      std::string_view text) {
+    std::string_view body = trimmed(text);
+    if (key.count > 1 && body.size() >= 2 && body.front() == '{' && body.back() == '}')
+        body = body.substr(1, body.size() - 2);
+
+    std::vector<std::string_view> pieces;
+    if (key.count == 1) {
+        pieces.push_back(body);
+    } else {
+        for (size_t start = 0;;) {
+            const size_t comma = body.find(',', start);
+            pieces.push_back(body.substr(start, comma == std::string_view::npos ? comma : comma - start));
+            if (comma == std::string_view::npos)
+                break;
+            start = comma + 1;
+        }
+    }
+    const std::string problem = "\"" + std::string(text) + "\" is not a value for " + std::string(key.key) +
+                                ": expected " + expectedText(key);
+    if (pieces.size() > size_t(key.count))
+        return problem;
+
+    // Parse into a copy first, so a bad element leaves the record as it was.
+    AVCEncoderSettings changed = settings;
+    for (size_t i = 0; i < pieces.size(); ++i)
+        if (!storeElement(fieldOf(changed, key), key.type, int(i), pieces[i]))
+            return problem;
+    settings = changed;
+    return std::nullopt;
+}
+
+} // namespace avcconfig

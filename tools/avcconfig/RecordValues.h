@@ -1,0 +1,24 @@
+#pragma once
+// Reading and writing one key's value in a settings record as text, driven by the key table.
+
+#include "settings/SettingsKeys.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace avcconfig {
+
+// The key table's row for `key`, or null.
+const qv::settings::SettingsKey* findKey(std::string_view key);
+
+// The value of `key` in `settings`: a number, or a brace list for arrays.
+std::string formatValue(const AVCEncoderSettings& settings, const qv::settings::SettingsKey& key);
+
+// Stores `text` into the field of `key`. Numbers are decimal (or 0x hexadecimal for integers); an array
+// takes a comma-separated list, with or without braces, of at most the field's element count, and keeps
+// the elements after the last one given. Gives an error text when `text` is not such a value.
+std::optional<std::string> parseValue(AVCEncoderSettings& settings, const qv::settings::SettingsKey& key,
+                                      std::string_view text);
+
+} // namespace avcconfig

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                        kFilling.substr(2)},
         TruncationCase{"WholeCharacterBeforeCutKept", kFilling.substr(1) + "\xC3\xA9" + "zz",
                        kFilling.substr(1) + "\xC3\xA9"}),
-    [](const testing::TestParamInfo<TruncationCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<TruncationCase>& row) { return row.param.name; });
 
 TEST_P(TruncationTest, CutsAtCharacterBoundaryWithinBuffer) {
     printer("err_printf")("%s", GetParam().message.c_str());

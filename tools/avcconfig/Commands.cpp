@@ -10,6 +10,9 @@ constexpr Command kCommands[] = {
     {"info", "", "print the module's information items", runInfo},
     {"show", "FILE", "load FILE into a zeroed record and print every key with its value", runShow},
     {"set", "FILE key=value...", "load FILE, change the named keys and save it back", runSet},
+    {"check", "FILE", "load FILE and print the encoder library's verdict on it", runCheck},
+    {"new", "FILE --preset NAME [--pal]", "write the defaults of a preset to FILE", runNew},
+    {"presets", "", "list the presets with their video type ids", runPresets},
 };
 
 } // namespace

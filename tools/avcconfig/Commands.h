@@ -29,5 +29,8 @@ int usage();
 int runInfo(const Arguments& arguments);
 int runShow(const Arguments& arguments);
 int runSet(const Arguments& arguments);
+int runCheck(const Arguments& arguments);
+int runNew(const Arguments& arguments);
+int runPresets(const Arguments& arguments);
 
 } // namespace avcconfig

@@ -1,0 +1,108 @@
+// check, new and presets: the encoder library's verdict and defaults, saved and loaded through the module.
+
+#include "Commands.h"
+#include "EncoderLibrary.h"
+#include "Module.h"
+
+#include "settings/VideoTypes.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace avcconfig {
+
+namespace {
+
+bool loadBoth(Module& module, EncoderLibrary& encoder) {
+    if (!module.load()) {
+        std::fprintf(stderr, "avcconfig: cannot load the configuration module: %s\n", module.error().c_str());
+        return false;
+    }
+    if (!encoder.load()) {
+        std::fputs("avcconfig: cannot load the encoder library (qv_bc_enc_avc.so or qv_enc_avc.so)\n",
+                   stderr);
+        return false;
+    }
+    return true;
+}
+
+void printEach(const char* label, const std::string& messages) {
+    size_t start = 0;
+    while (start < messages.size()) {
+        size_t end = messages.find('\n', start);
+        if (end == std::string::npos)
+            end = messages.size();
+        std::printf("%s%.*s\n", label, int(end - start), messages.data() + start);
+        start = end + 1;
+    }
+}
+
+} // namespace
+
+int runCheck(const Arguments& arguments) {
+    if (arguments.size() != 1)
+        return usage();
+    Module module;
+    EncoderLibrary encoder;
+    if (!loadBoth(module, encoder))
+        return kExitFailed;
+    AVCEncoderSettings settings{};
+    if (module.loadFile()(&settings, arguments[0].c_str()) != QV_AVC_OK) {
+        std::fprintf(stderr, "avcconfig: %s: not a config file (the name must end in .cfg or .ini)\n",
+                     arguments[0].c_str());
+        return kExitFailed;
+    }
+    CheckMessages messages;
+    const bool passed = encoder.check(settings, messages);
+    printEach("error: ", messages.errors);
+    printEach("warning: ", messages.warnings);
+    printEach("info: ", messages.informations);
+    return passed ? kExitOk : kExitFailed;
+}
+
+int runNew(const Arguments& arguments) {
+    std::string path;
+    std::string presetName;
+    bool pal = false;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--pal")
+            pal = true;
+        else if (arguments[i] == "--preset" && i + 1 < arguments.size())
+            presetName = arguments[++i];
+        else if (path.empty() && arguments[i].rfind("--", 0) != 0)
+            path = arguments[i];
+        else
+            return usage();
+    }
+    if (path.empty() || presetName.empty())
+        return usage();
+    const int videoType = qv::settings::videoTypeId(presetName);
+    if (videoType < 0) {
+        std::fprintf(stderr, "avcconfig: unknown preset \"%s\" (avcconfig presets lists them)\n",
+                     presetName.c_str());
+        return kExitUsage;
+    }
+    Module module;
+    EncoderLibrary encoder;
+    if (!loadBoth(module, encoder))
+        return kExitFailed;
+    AVCEncoderSettings settings{};
+    settings.video_type = videoType;
+    encoder.fillDefaults(settings, videoType, pal);
+    if (module.saveFile()(&settings, path.c_str()) != QV_AVC_OK) {
+        std::fprintf(stderr, "avcconfig: %s: could not be saved (the name must end in .cfg or .ini)\n",
+                     path.c_str());
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
+int runPresets(const Arguments& arguments) {
+    if (!arguments.empty())
+        return usage();
+    for (const auto& type : qv::settings::kVideoTypes)
+        std::printf("%-22.*s %d\n", int(type.name.size()), type.name.data(), type.id);
+    return kExitOk;
+}
+
+} // namespace avcconfig

@@ -1,0 +1,32 @@
+#pragma once
+// The encoder library as avcconfig uses it: found by the same candidate search as the module's (beside
+// this program first), with the module's own printers collecting the check's messages.
+
+#include "qv_config_avc.h"
+
+#include <string>
+
+namespace avcconfig {
+
+struct CheckMessages {
+    std::string errors;
+    std::string warnings;
+    std::string informations;
+};
+
+class EncoderLibrary {
+public:
+    EncoderLibrary() = default;
+    EncoderLibrary(const EncoderLibrary&) = delete;
+    EncoderLibrary& operator=(const EncoderLibrary&) = delete;
+    ~EncoderLibrary();
+
+    // Loads the encoder library; false when none with both operations is found.
+    bool load();
+
+    void fillDefaults(AVCEncoderSettings& settings, int videoType, bool pal) const;
+    // Runs the check; true when the record is acceptable.
+    bool check(AVCEncoderSettings& settings, CheckMessages& messages) const;
+};
+
+} // namespace avcconfig

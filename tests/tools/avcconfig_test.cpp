@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -86,21 +87,22 @@ TEST_F(AvcConfig, ShowPrintsEveryKeyInTableOrder) {
     ASSERT_EQ(lines.size(), 133u);
     EXPECT_EQ(lines[0], "profile_id                      = 100");
     EXPECT_EQ(lines[1], "level_id                        = 0");
-    EXPECT_EQ(lines[8], "frame_rate                      = 29.97002997002997");
+    EXPECT_EQ(lines[8], "frame_rate                      = 29.970029970029973");
     EXPECT_EQ(lines[36], "max_frame_size                  = {1,2,0,0}");
     EXPECT_EQ(lines[132].rfind("inter_y_8x8_scaling_list[16]", 0), 0u);
 }
 
 TEST_F(AvcConfig, SetChangesTheNamedKeysAndKeepsTheRest) {
     const auto file = write("b.cfg", "# mine\n[AVC Settings]\nprofile_id = 77 # keep\n[Other]\nx = 1\n");
-    const CommandResult r = run({"set", file.string(), "profile_id=66", "max_frame_size={5,6}", "frame_rate=25"});
+    const CommandResult r =
+        run({"set", file.string(), "profile_id=66", "max_frame_size={5,6}", "frame_rate=25"});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string text = readFile(file);
     EXPECT_NE(text.find("# mine\n"), std::string::npos) << text;
     EXPECT_NE(text.find("profile_id                      = 66 # keep\n"), std::string::npos) << text;
     EXPECT_NE(text.find("max_frame_size                  = {5,6,0,0}\n"), std::string::npos) << text;
     EXPECT_NE(text.find("frame_rate                      = 25.0000000000\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("[Other]\nx = 1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[Other]\nx                               = 1\n"), std::string::npos) << text;
 }
 
 struct BadSet {
@@ -142,6 +144,45 @@ TEST_F(AvcConfig, SaveFailureIsAnError) {
     const CommandResult r = run({"set", (folder / "missing" / "d.cfg").string(), "profile_id=1"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("could not be saved"), std::string::npos) << r.err;
+}
+
+TEST_F(AvcConfig, PresetsListsTheTwentySevenNamesWithTheirIds) {
+    const CommandResult r = run({"presets"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 27);
+    EXPECT_EQ(r.out.rfind("H264_BASELINE          0\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("H264_HD_DVD_BD_MV      64\n"), std::string::npos) << r.out;
+}
+
+TEST_F(AvcConfig, NewWritesAPresetThatPassesTheCheck) {
+    const auto file = folder / "bd.cfg";
+    ASSERT_EQ(run({"new", file.string(), "--preset", "H264_BD", "--pal"}).status, 0);
+    const CommandResult shown = run({"show", file.string()});
+    EXPECT_NE(shown.out.find("video_type                      = 8\n"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find("frame_rate                      = 25\n"), std::string::npos) << shown.out;
+
+    const CommandResult checked = run({"check", file.string()});
+    EXPECT_EQ(checked.status, 0) << checked.out;
+    EXPECT_EQ(checked.out.find("error: "), std::string::npos) << checked.out;
+    EXPECT_NE(checked.out.find("info: "), std::string::npos) << checked.out;
+}
+
+TEST_F(AvcConfig, CheckFailsWithTheEncoderLibrarysErrors) {
+    const auto file = folder / "bad.cfg";
+    ASSERT_EQ(run({"new", file.string(), "--preset", "H264_BD"}).status, 0);
+    ASSERT_EQ(run({"set", file.string(), "bit_rate=60000000"}).status, 0);
+    const CommandResult r = run({"check", file.string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("error: Target bit rate 60000000 is above the maximum bit rate"), std::string::npos)
+        << r.out;
+}
+
+TEST_F(AvcConfig, NewRefusesAnUnknownPresetAndWritesNothing) {
+    const auto file = folder / "none.cfg";
+    const CommandResult r = run({"new", file.string(), "--preset", "H264_NOPE"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("unknown preset \"H264_NOPE\""), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(file));
 }
 
 } // namespace

@@ -194,11 +194,12 @@ void Ui_IAVCVideoEncoderDlg::retranslateUi(QDialog* dialog) {
     buttonSave->setText(QString());
     buttonSave->setShortcut(QKeySequence(QCoreApplication::translate("IAVCVideoEncoderDlg", "Alt+S")));
     infoFrame->setToolTip(QCoreApplication::translate("IAVCVideoEncoderDlg", "Info Window"));
-    tabWidget->setTabText(tabWidget->indexOf(basicPage),
+    // A placeholder the dialog has taken out is found nowhere (index -1) and keeps no title.
+    tabWidget->setTabText(tabWidget->indexOf(basicPage.data()),
                           QCoreApplication::translate("IAVCVideoEncoderDlg", "Basic Settings"));
-    tabWidget->setTabText(tabWidget->indexOf(advancedPage),
+    tabWidget->setTabText(tabWidget->indexOf(advancedPage.data()),
                           QCoreApplication::translate("IAVCVideoEncoderDlg", "Advanced Video Settings"));
-    tabWidget->setTabText(tabWidget->indexOf(miscPage),
+    tabWidget->setTabText(tabWidget->indexOf(miscPage.data()),
                           QCoreApplication::translate("IAVCVideoEncoderDlg", "Miscellaneous"));
     buttonCancel->setText(QString());
     buttonOk->setText(QString());

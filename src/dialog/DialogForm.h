@@ -6,7 +6,9 @@
 // The form only builds and names the widgets. The dialog connects the four buttons to its slots, sets the
 // style sheet (see Skins.h) and replaces the placeholder tabs with its pages.
 
+#include <QtCore/QPointer>
 #include <QtCore/QString>
+#include <QtWidgets/QWidget>
 
 class QComboBox;
 class QDialog;
@@ -18,7 +20,6 @@ class QSplitter;
 class QTabWidget;
 class QTextEdit;
 class QVBoxLayout;
-class QWidget;
 
 class Ui_IAVCVideoEncoderDlg {
 public:
@@ -37,10 +38,11 @@ public:
     QTextEdit* errorLog = nullptr;
     QTabWidget* tabWidget = nullptr;
     // Empty placeholder tabs. The dialog removes them and adds "Basic Settings" (BasicPage) and
-    // "Advanced Settings" (AdvancedPage) to tabWidget in their place.
-    QWidget* basicPage = nullptr;
-    QWidget* advancedPage = nullptr;
-    QWidget* miscPage = nullptr;
+    // "Advanced Settings" (AdvancedPage) to tabWidget in their place. Guarded, so that retranslating after
+    // they are deleted never names one of the dialog's own tabs.
+    QPointer<QWidget> basicPage;
+    QPointer<QWidget> advancedPage;
+    QPointer<QWidget> miscPage;
     QFrame* buttonFrame = nullptr;
     QHBoxLayout* hboxLayout2 = nullptr;
     QPushButton* buttonCancel = nullptr;

@@ -73,6 +73,7 @@ private slots:
     void frames();
     void informationWindow();
     void tabs();
+    void retranslatingSparesTheDialogsTabs();
     void iconButtons_data();
     void iconButtons();
     void texts();
@@ -265,6 +266,22 @@ void DialogFormTest::tabs() {
     for (QWidget* placeholder : {fixture.form.basicPage, fixture.form.advancedPage, fixture.form.miscPage}) {
         QVERIFY(placeholder->children().isEmpty());
     }
+}
+
+// The dialog swaps the placeholders for its pages; a later retranslation must leave those tabs' titles.
+void DialogFormTest::retranslatingSparesTheDialogsTabs() {
+    FormFixture fixture;
+    auto& form = fixture.form;
+    form.tabWidget->clear();
+    delete form.basicPage.data();
+    delete form.advancedPage.data();
+    delete form.miscPage.data();
+    form.tabWidget->addTab(new QWidget(), QStringLiteral("Basic Settings"));
+    form.tabWidget->addTab(new QWidget(), QStringLiteral("Advanced Settings"));
+    form.retranslateUi(fixture.dialog.get());
+    QCOMPARE(form.tabWidget->count(), 2);
+    QCOMPARE(form.tabWidget->tabText(0), QStringLiteral("Basic Settings"));
+    QCOMPARE(form.tabWidget->tabText(1), QStringLiteral("Advanced Settings"));
 }
 
 void DialogFormTest::iconButtons_data() {

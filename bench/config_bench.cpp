@@ -83,7 +83,7 @@ void registerAll(const SampleFolder& folder) {
             if (large)
                 benchmark->Iterations(file.bytes > 10 * kLargeFileBytes ? 2 : 5)->Repetitions(3);
             else
-                benchmark->MinTime(0.05)->Repetitions(5);
+                benchmark->MinTime(0.2)->Repetitions(5);
         }
     }
 }

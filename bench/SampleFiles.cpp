@@ -2,7 +2,6 @@
 
 #include "SettingsSamples.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>

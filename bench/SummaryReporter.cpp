@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ostream>
+#include <unistd.h>
 
 namespace qv::bench {
 
@@ -35,7 +36,7 @@ std::string formatCell(double seconds, double floorSeconds, double peakMebibytes
 } // namespace
 
 SummaryReporter::SummaryReporter(std::vector<std::pair<std::string, std::size_t>> files)
-    : files_(std::move(files)) {}
+    : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_None), files_(std::move(files)) {}
 
 void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);

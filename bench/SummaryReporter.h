@@ -13,6 +13,7 @@ namespace qv::bench {
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     // Files in column order with their sizes in bytes; benchmark names are "<direction>/<peer>/<file>".
+    // Colours only when writing to a terminal.
     explicit SummaryReporter(std::vector<std::pair<std::string, std::size_t>> files);
 
     void ReportRuns(const std::vector<Run>& runs) override;

@@ -147,8 +147,9 @@ std::optional<std::string> parseValue(AVCEncoderSettings& settings, const Settin
             start = comma + 1;
         }
     }
-    const std::string problem = "\"" + std::string(text) + "\" is not a value for " + std::string(key.key) +
-                                ": expected " + expectedText(key);
+    std::string problem = "\"";
+    problem.append(text).append("\" is not a value for ").append(key.key).append(": expected ");
+    problem += expectedText(key);
     if (pieces.size() > size_t(key.count))
         return problem;
 

@@ -1,0 +1,96 @@
+#include "companions/CompanionLibraries.h"
+
+#include <array>
+#include <memory>
+#include <span>
+#include <string_view>
+
+namespace qv::companions {
+
+namespace {
+
+constexpr std::array<std::string_view, 2> kEncoderCandidates{"qv_bc_enc_avc", "qv_enc_avc"};
+constexpr std::array<std::string_view, 2> kImporterCandidates{"qv_mfimport", "qv_mpegin"};
+
+constexpr const char* kImporterInfoInitSymbol = "mpegInInfoInit";
+constexpr const char* kImporterGetInfoSymbol = "mpegInGetInfo";
+
+struct CompanionState {
+    std::unique_ptr<LibraryHandle> encoder;
+    std::unique_ptr<LibraryHandle> importer;
+    H264OutVideoDefaultsFn encoderDefaults = nullptr;
+    H264OutVideoChkSettingsFn encoderCheck = nullptr;
+    void* importerInfoInit = nullptr;
+    void* importerGetInfo = nullptr;
+};
+
+CompanionState& state() {
+    static CompanionState companions;
+    return companions;
+}
+
+// Stops at the first candidate that opens, whatever it exports.
+bool openFirstCandidate(LibraryHandle& handle, std::span<const std::string_view> candidates) {
+    for (std::string_view candidate : candidates) {
+        if (handle.open(candidate)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int32_t loadCompanionLibraries() {
+    releaseCompanionLibraries();
+    CompanionState& companions = state();
+
+    companions.encoder = std::make_unique<LibraryHandle>();
+    if (openFirstCandidate(*companions.encoder, kEncoderCandidates)) {
+        companions.encoderDefaults =
+            reinterpret_cast<H264OutVideoDefaultsFn>(companions.encoder->resolve(QV_ENCODER_DEFAULTS_SYMBOL));
+        companions.encoderCheck =
+            reinterpret_cast<H264OutVideoChkSettingsFn>(companions.encoder->resolve(QV_ENCODER_CHECK_SYMBOL));
+    }
+    if (companions.encoderDefaults == nullptr || companions.encoderCheck == nullptr) {
+        return 1;
+    }
+
+    companions.importer = std::make_unique<LibraryHandle>();
+    if (openFirstCandidate(*companions.importer, kImporterCandidates)) {
+        companions.importerInfoInit = companions.importer->resolve(kImporterInfoInitSymbol);
+        companions.importerGetInfo = companions.importer->resolve(kImporterGetInfoSymbol);
+    }
+    return 0;
+}
+
+void releaseCompanionLibraries() {
+    CompanionState& companions = state();
+    companions.encoderDefaults = nullptr;
+    companions.encoderCheck = nullptr;
+    companions.importerInfoInit = nullptr;
+    companions.importerGetInfo = nullptr;
+    companions.encoder.reset();
+    companions.importer.reset();
+}
+
+H264OutVideoDefaultsFn encoderDefaultsFunction() {
+    return state().encoderDefaults;
+}
+H264OutVideoChkSettingsFn encoderCheckFunction() {
+    return state().encoderCheck;
+}
+void* importerInfoInitFunction() {
+    return state().importerInfoInit;
+}
+void* importerGetInfoFunction() {
+    return state().importerGetInfo;
+}
+const LibraryHandle* encoderLibrary() {
+    return state().encoder.get();
+}
+const LibraryHandle* importerLibrary() {
+    return state().importer.get();
+}
+
+} // namespace qv::companions

@@ -1,0 +1,36 @@
+#pragma once
+// Loading a shared library by its bare file name, so the system's own search decides where it comes from.
+
+#include <cstdint>
+#include <string>
+
+namespace qv::platform {
+
+// The file name extension of the platform's shared libraries.
+#ifdef _WIN32
+inline constexpr const char* kLibraryExtension = "dll";
+#else
+inline constexpr const char* kLibraryExtension = "so";
+#endif
+
+// The operating system's handle of a loaded library; null when none is loaded.
+using LibraryModule = void*;
+
+// What the system said about the last failed open or lookup on this thread.
+struct LoaderError {
+    std::uint32_t code = 0; // 0 when there was no failure
+    std::string text;       // for diagnostics only
+};
+
+// Loads `fileName` (UTF-8, no folder) through the system's default search, never from the current folder.
+LibraryModule openLibrary(const std::string& fileName);
+
+// The address of the exported `symbol`, or null; read `lastLoaderError` right after a null result.
+void* resolveSymbol(LibraryModule module, const char* symbol);
+
+void closeLibrary(LibraryModule module);
+
+// Reading the error consumes it: a second call without a new failure gives code 0.
+LoaderError lastLoaderError();
+
+} // namespace qv::platform

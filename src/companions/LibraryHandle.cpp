@@ -1,5 +1,7 @@
 #include "companions/LibraryHandle.h"
 
+#include <utility>
+
 namespace qv::companions {
 
 LibraryHandle::~LibraryHandle() {

@@ -4,6 +4,7 @@
 #include "companions/MessagePrinters.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdlib>
 #include <string_view>
 

@@ -1,15 +1,22 @@
 #include "dialog/AVCVideoEncoderDlg.h"
 
+#include "dialog/Skins.h"
 #include "pages/AdvancedPage.h"
 #include "pages/BasicPage.h"
+#include "res_avc/ResourcePaths.h"
+#include "res_avc/ResourceRegistration.h"
 
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
+#include <QTextEdit>
 
 #include <array>
 #include <cstring>
@@ -17,16 +24,16 @@
 namespace {
 
 struct ButtonIcon {
-    QPushButton* IAVCVideoEncoderDlg::*button;
+    QPushButton* Ui_IAVCVideoEncoderDlg::*button;
     const char* path;
 };
 
 constexpr std::array<ButtonIcon, 5> kButtonIcons{{
-    {&IAVCVideoEncoderDlg::presetButton, ":/res_avc/icons/restore.png"},
-    {&IAVCVideoEncoderDlg::buttonLoad, ":/res_avc/icons/load.png"},
-    {&IAVCVideoEncoderDlg::buttonSave, ":/res_avc/icons/save.png"},
-    {&IAVCVideoEncoderDlg::buttonOk, ":/res_avc/icons/ok.png"},
-    {&IAVCVideoEncoderDlg::buttonCancel, ":/res_avc/icons/cancel.png"},
+    {&Ui_IAVCVideoEncoderDlg::presetButton, qv::res::kRestoreIcon},
+    {&Ui_IAVCVideoEncoderDlg::buttonLoad, qv::res::kLoadIcon},
+    {&Ui_IAVCVideoEncoderDlg::buttonSave, qv::res::kSaveIcon},
+    {&Ui_IAVCVideoEncoderDlg::buttonOk, qv::res::kOkIcon},
+    {&Ui_IAVCVideoEncoderDlg::buttonCancel, qv::res::kCancelIcon},
 }};
 
 // The dialog never grows past this share of the screen, so OK and Cancel stay reachable.
@@ -45,7 +52,7 @@ AVCVideoEncoderDlg::AVCVideoEncoderDlg(AVCEncoderSettings* record, uint32_t flag
 
     qv::res::registerResources();
     setWindowTitle(tr("Quorvane AVC Video Encoder Dialog"));
-    applySkin(this, QStringLiteral("default"));
+    qv::dialog::applySkin(*this, QString::fromLatin1(qv::dialog::kDefaultSkinName));
     for (const ButtonIcon& icon : kButtonIcons)
         (form_.*icon.button)->setIcon(QIcon(QString::fromLatin1(icon.path)));
 
@@ -133,11 +140,8 @@ bool AVCVideoEncoderDlg::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType())
         return false;
     if (watched == this && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_F5)
-            applySkin(this, QStringLiteral("default"));
-        else if (key == Qt::Key_F6)
-            applySkin(this, QStringLiteral("metal"));
+        if (const auto skin = qv::dialog::skinForKey(static_cast<QKeyEvent*>(event)->key()))
+            qv::dialog::applySkin(*this, *skin);
     } else if (watched == form_.tabWidget && event->type() == QEvent::DragEnter) {
         handleDragEnter(static_cast<QDragEnterEvent*>(event));
     } else if (watched == form_.tabWidget && event->type() == QEvent::Drop) {

@@ -88,7 +88,7 @@ private:
     AVCEncoderSettings working_{};
     uint32_t flags_ = 0;
     bool checkSuppressed_ = false;
-    IAVCVideoEncoderDlg form_{};
+    Ui::IAVCVideoEncoderDlg form_;
     QMap<const QObject*, QString> keys_;
     BasicPage* basicPage_ = nullptr;
     AdvancedPage* advancedPage_ = nullptr;

@@ -5,6 +5,8 @@
 #include "companions/CompanionLibraries.h"
 #include "settings/VideoTypes.h"
 
+#include <QComboBox>
+
 void AVCVideoEncoderDlg::fillNameTables() {
     for (const qv::settings::VideoType& type : qv::settings::kVideoTypes)
         presetNames_.insert(QString::fromLatin1(type.name.data(), static_cast<qsizetype>(type.name.size())),

@@ -8,6 +8,7 @@
 
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextEdit>
 
 #include <array>
 #include <string>

@@ -22,6 +22,7 @@
 #include <QUrl>
 
 #include <cstring>
+#include <map>
 #include <memory>
 
 namespace {
@@ -152,6 +153,11 @@ private slots:
     void choicesWriteTheirCodes();
     void codesShowAsTheirTexts_data();
     void codesShowAsTheirTexts();
+    void fieldOrderIsGreyedOutForProgressivePictures_data();
+    void fieldOrderIsGreyedOutForProgressivePictures();
+    void fixedIFramesTravelBothWays();
+    void receivedStatesFollowTheirRules_data();
+    void receivedStatesFollowTheirRules();
     void checkMessagesAndColours_data();
     void checkMessagesAndColours();
     void constructorCheckDependsOnFlags_data();
@@ -464,6 +470,94 @@ void DialogTest::codesShowAsTheirTexts() {
     std::memcpy(reinterpret_cast<char*>(&record) + offset, &code, sizeof code);
     Run run(kQuietStart, record);
     QCOMPARE(run.combo(combo.toLatin1().constData())->currentText(), shown);
+}
+
+void DialogTest::fieldOrderIsGreyedOutForProgressivePictures_data() {
+    QTest::addColumn<int>("interlace");
+    QTest::addColumn<int>("fieldOrder");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("progressive, top") << 0 << 0 << "Top Field First" << false;
+    QTest::newRow("progressive, bottom") << 0 << 1 << "Bot Field First" << false;
+    QTest::newRow("interlaced, top") << 1 << 0 << "Top Field First" << true;
+    QTest::newRow("MBAFF, bottom") << 2 << 1 << "Bot Field First" << true;
+    QTest::newRow("interlaced, odd code") << 1 << 7 << "Bot Field First" << true;
+}
+
+void DialogTest::fieldOrderIsGreyedOutForProgressivePictures() {
+    QFETCH(int, interlace);
+    QFETCH(int, fieldOrder);
+    QFETCH(QString, shown);
+    QFETCH(bool, enabled);
+    AVCEncoderSettings record = sampleRecord();
+    record.interlace_mode = interlace;
+    record.field_order = fieldOrder;
+    Run run(kQuietStart, record);
+    QCOMPARE(run.combo("fieldOrderList")->currentText(), shown);
+    QCOMPARE(run.combo("fieldOrderList")->isEnabled(), enabled);
+}
+
+void DialogTest::fixedIFramesTravelBothWays() {
+    AVCEncoderSettings record = sampleRecord();
+    record.fixed_i_position = 1;
+    Run run(kQuietStart, record);
+    QCheckBox* fixedI = run.widget<QCheckBox>("fixedICheck");
+    QVERIFY(fixedI->isChecked());
+    fixedI->click();
+    QCOMPARE(run.accepted().fixed_i_position, 0);
+}
+
+// States as a page or the preset controls send them, for the rules no single widget reaches.
+void DialogTest::receivedStatesFollowTheirRules_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("29.97 is exact") << QStringList({"Frame Rate"}) << QVariantList({"29.97"}) << "frame_rate"
+                                    << 30000.0 / 1001.0;
+    QTest::newRow("unknown rate") << QStringList({"Frame Rate"}) << QVariantList({"31.5"}) << "frame_rate"
+                                  << 24.0;
+    QTest::newRow("empty rate") << QStringList({"Frame Rate"}) << QVariantList({""}) << "frame_rate" << 24.0;
+    QTest::newRow("unknown chroma") << QStringList({"Chroma Format"}) << QVariantList({"4:1:1"})
+                                    << "chroma_format" << 2.0;
+    QTest::newRow("unknown pulldown")
+        << QStringList({"Pulldown"}) << QVariantList({"9:9"}) << "video_pulldown_flag" << 5.0;
+    QTest::newRow("unknown profile") << QStringList({"Profile"}) << QVariantList({"Ultra"}) << "profile_id"
+                                     << 0.0;
+    QTest::newRow("bool") << QStringList({"Hadamard"}) << QVariantList({true}) << "use_hadamard_transform"
+                          << 1.0;
+    QTest::newRow("restore wins") << QStringList({"Restore Preset", "Video Type"})
+                                  << QVariantList({"H264_BD", "H264_DVD"}) << "video_type" << 8.0;
+    QTest::newRow("unknown preset") << QStringList({"Video Type"}) << QVariantList({"H264_NONE"})
+                                    << "video_type" << 0.0;
+    QTest::newRow("preset only") << QStringList({"Video Type", "Threads"}) << QVariantList({"H264_BD", 9})
+                                 << "num_threads" << double(TEST_ENCODER_PRESET_THREADS);
+}
+
+void DialogTest::receivedStatesFollowTheirRules() {
+    QFETCH(QStringList, keys);
+    QFETCH(QVariantList, values);
+    QFETCH(QString, field);
+    QFETCH(double, expected);
+    AVCEncoderSettings record = sampleRecord();
+    record.frame_rate = 24.0;
+    record.video_pulldown_flag = 5;
+    Run run(kQuietStart, record);
+    ConfigState state;
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        state.insert(keys[i], values[i]);
+    emit run.dialog->stateChanged(state);
+    const AVCEncoderSettings result = run.accepted();
+    const std::map<QString, double> fields{
+        {"frame_rate", result.frame_rate},
+        {"chroma_format", result.chroma_format},
+        {"video_pulldown_flag", result.video_pulldown_flag},
+        {"profile_id", result.profile_id},
+        {"use_hadamard_transform", result.use_hadamard_transform},
+        {"video_type", result.video_type},
+        {"num_threads", result.num_threads},
+    };
+    QCOMPARE(fields.at(field), expected);
 }
 
 void DialogTest::checkMessagesAndColours_data() {

@@ -79,5 +79,4 @@ void AVCVideoEncoderDlg::writeInformationWindow() {
         cursor.insertText(paragraphText(*messages), format);
         first = false;
     }
-    log->setTextColor(colours_.information);
 }

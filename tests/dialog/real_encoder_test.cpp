@@ -1,0 +1,58 @@
+// The dialog with the project's own encoder library: every preset it offers passes the library's check,
+// and a record the library rejects cannot be accepted.
+
+#include "DialogDriver.h"
+
+#include "companions/CompanionLibraries.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+namespace {
+
+constexpr uint32_t kFlags = QV_AVC_DLG_BASIC_TAB | QV_AVC_DLG_ADVANCED_TAB | QV_AVC_DLG_LOAD_SAVE |
+                            QV_AVC_DLG_SKIP_FIRST_CHECK | QV_AVC_DLG_MESSAGE_COLOURS;
+
+} // namespace
+
+class RealEncoderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QCOMPARE(qv::companions::loadCompanionLibraries(), 0);
+        QVERIFY(qv::companions::encoderLibrary() != nullptr);
+    }
+    void cleanupTestCase() { qv::companions::releaseCompanionLibraries(); }
+
+    void everyPresetIsAccepted() {
+        AVCEncoderSettings host{};
+        ScriptedDialog probe(&host, kFlags);
+        const QComboBox* names = findWidget<QComboBox>(&probe, "presetList");
+        for (int i = 0; i < names->count(); ++i) {
+            const QString preset = names->itemText(i);
+            AVCEncoderSettings record{};
+            ScriptedDialog dialog(&record, kFlags);
+            dialog.show();
+            QVERIFY(chooseItem(findWidget<QComboBox>(&dialog, "presetList"), preset));
+            QTest::mouseClick(findWidget<QPushButton>(&dialog, "buttonOk"), Qt::LeftButton);
+            QVERIFY2(dialog.result() == QDialog::Accepted,
+                     qPrintable(preset + ": " + findWidget<QTextEdit>(&dialog, "errorLog")->toPlainText()));
+        }
+    }
+
+    void rejectedRecordShowsItsErrorsInRed() {
+        AVCEncoderSettings empty{};
+        ScriptedDialog dialog(&empty, kFlags);
+        dialog.show();
+        QTest::mouseClick(findWidget<QPushButton>(&dialog, "buttonOk"), Qt::LeftButton);
+        QVERIFY(dialog.isVisible());
+        const QTextBlock errors = findWidget<QTextEdit>(&dialog, "errorLog")->document()->begin().next();
+        QVERIFY(!errors.text().isEmpty());
+        QCOMPARE(errors.charFormat().foreground().color(), QColor(235, 0, 0));
+    }
+};
+
+QTEST_MAIN(RealEncoderTest)
+#include "real_encoder_test.moc"

@@ -4,6 +4,7 @@
 // translated in the context of the page that lists them, so every copy of a list translates alike.
 
 #include <QCoreApplication>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,14 @@ struct ChoiceList {
         QStringList result;
         for (const auto& item : items)
             result.append(QCoreApplication::translate(context, item.text));
+        return result;
+    }
+
+    // The texts through the general translation, as the dialog keeps its copies of them.
+    QStringList generalTexts() const {
+        QStringList result;
+        for (const auto& item : items)
+            result.append(QObject::tr(item.text));
         return result;
     }
 

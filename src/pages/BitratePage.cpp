@@ -1,0 +1,406 @@
+#include "pages/BitratePage.h"
+
+#include "pages/FormParts.h"
+#include "state/ChoiceLists.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpacerItem>
+#include <QSpinBox>
+
+#include <array>
+#include <climits>
+
+using namespace qv::pages;
+using namespace qv::state;
+
+namespace {
+
+constexpr SpinShape kRateSpin{.minimum = 0,
+                              .maximum = INT_MAX,
+                              .value = 6000,
+                              .keyboardTracking = false,
+                              .plusMinus = true,
+                              .step = 10000};
+constexpr SpinShape kBufferSpin{.minimum = 0, .maximum = INT_MAX, .keyboardTracking = false};
+constexpr SpinShape kQuantSpin{.minimum = 2, .maximum = 62, .keyboardTracking = false, .fixedPolicy = true};
+
+// How the three buffer numbers are labelled and bounded for each "Units" value; no number is converted.
+struct UnitsPresentation {
+    const char* bufferLabel;
+    const char* initialLabel;
+    const char* targetLabel;
+    int bufferMaximum;
+    int bufferStep;
+    int vbvMaximum;
+    int vbvStep;
+};
+
+constexpr std::array<UnitsPresentation, 3> kUnitsPresentations{{
+    {"Bitrate buffer [bytes]", "VBV buffer initial [%]", "VBV buffer target [%]", 10000000, 1024, 100, 1},
+    {"Bitrate buffer [bits]", "VBV buffer initial [bits]", "VBV buffer target [bits]", 80000000, 8192,
+     80000000, 8192},
+    {"Bitrate buffer [bits]", "VBV buffer initial [90 kHz]", "VBV buffer target [90 kHz]", 80000000, 8192,
+     10000000, 1},
+}};
+
+QString bufferLabelText() {
+    return QCoreApplication::translate("IBitratePage", "Bitrate buffer");
+}
+QString vbvInitialLabelText() {
+    return QCoreApplication::translate("IBitratePage", "VBV buffer initial");
+}
+QString vbvTargetLabelText() {
+    return QCoreApplication::translate("IBitratePage", "VBV buffer target");
+}
+
+void addRow(QGridLayout* grid, int row, QLabel* label, QSpinBox* spin) {
+    grid->addWidget(label, row, 0, 1, 2);
+    grid->addWidget(spin, row, 2);
+}
+
+} // namespace
+
+void IBitratePage::setupUi(QFrame* page) {
+    if (page->objectName().isEmpty())
+        page->setObjectName("IBitratePage");
+    page->resize(339, 784);
+    page->setFrameShape(QFrame::Panel);
+    page->setFrameShadow(QFrame::Sunken);
+    page->setMidLineWidth(0);
+
+    gridLayout = new QGridLayout(page);
+    gridLayout->setObjectName("gridLayout");
+
+    brModeLabel = makeLabel(page, "brModeLabel");
+    bitrateModeList = new QComboBox(page);
+    bitrateModeList->setObjectName("bitrateModeList");
+    bitrateModeList->setMinimumWidth(140);
+    bitrateModeList->setMaximumWidth(240);
+    bitrateModeList->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+    gridLayout->addWidget(brModeLabel, 0, 0);
+    gridLayout->addWidget(bitrateModeList, 0, 1, 1, 2);
+
+    targetRateLabel = makeLabel(page, "targetRateLabel");
+    targetRateSpin = makeSpin(page, "targetRateSpin", kRateSpin);
+    targetRateSpin->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    targetRateSpin->setFocusPolicy(Qt::StrongFocus);
+    addRow(gridLayout, 1, targetRateLabel, targetRateSpin);
+    maxRateLabel = makeLabel(page, "maxRateLabel");
+    maxRateSpin = makeSpin(page, "maxRateSpin", kRateSpin);
+    maxRateSpin->setFocusPolicy(Qt::StrongFocus);
+    addRow(gridLayout, 2, maxRateLabel, maxRateSpin);
+
+    groupBox_2 = new QGroupBox(page);
+    groupBox_2->setObjectName("groupBox_2");
+    gridLayout1 = new QGridLayout(groupBox_2);
+    gridLayout1->setObjectName("gridLayout1");
+    groupBox = new QGroupBox(groupBox_2);
+    groupBox->setObjectName("groupBox");
+    gridLayout2 = new QGridLayout(groupBox);
+    gridLayout2->setObjectName("gridLayout2");
+    units1Radio = new QRadioButton(groupBox);
+    units1Radio->setObjectName("units1Radio");
+    units1Radio->setLayoutDirection(Qt::LeftToRight);
+    units2Radio = new QRadioButton(groupBox);
+    units2Radio->setObjectName("units2Radio");
+    units3Radio = new QRadioButton(groupBox);
+    units3Radio->setObjectName("units3Radio");
+    gridLayout2->addWidget(units1Radio, 0, 0);
+    gridLayout2->addWidget(units2Radio, 1, 0);
+    gridLayout2->addWidget(units3Radio, 2, 0);
+    gridLayout1->addWidget(groupBox, 0, 0, 1, 2);
+
+    bitrateBufferLabel = new QLabel(groupBox_2);
+    bitrateBufferLabel->setObjectName("bitrateBufferLabel");
+    bitrateBufferSpin = makeSpin(groupBox_2, "bitrateBufferSpin", kBufferSpin);
+    bitrateBufferSpin->setLayoutDirection(Qt::LeftToRight);
+    vbvInitialLabel = new QLabel(groupBox_2);
+    vbvInitialLabel->setObjectName("vbvInitialLabel");
+    vbvInitialSpin = makeSpin(groupBox_2, "vbvInitialSpin", kBufferSpin);
+    vbvTargetLabel = new QLabel(groupBox_2);
+    vbvTargetLabel->setObjectName("vbvTargetLabel");
+    vbvTargetSpin = makeSpin(groupBox_2, "vbvTargetSpin", kBufferSpin);
+    gridLayout1->addWidget(bitrateBufferLabel, 1, 0);
+    gridLayout1->addWidget(bitrateBufferSpin, 1, 1);
+    gridLayout1->addWidget(vbvInitialLabel, 2, 0);
+    gridLayout1->addWidget(vbvInitialSpin, 2, 1);
+    gridLayout1->addWidget(vbvTargetLabel, 3, 0);
+    gridLayout1->addWidget(vbvTargetSpin, 3, 1);
+    gridLayout->addWidget(groupBox_2, 3, 0, 1, 3);
+
+    hrdCheck = makeCheck(page, "hrdCheck");
+    gridLayout->addWidget(hrdCheck, 4, 0, 1, 2);
+    line_2 = makeLine(page, "line_2");
+    line_2->setMinimumHeight(16);
+    gridLayout->addWidget(line_2, 5, 0, 1, 3);
+
+    iSizeLabel = makeLabel(page, "iSizeLabel");
+    iSizeSpin = makeSpin(page, "iSizeSpin", kBufferSpin);
+    addRow(gridLayout, 6, iSizeLabel, iSizeSpin);
+    pSizeLabel = makeLabel(page, "pSizeLabel");
+    pSizeSpin = makeSpin(page, "pSizeSpin", kBufferSpin);
+    addRow(gridLayout, 7, pSizeLabel, pSizeSpin);
+    bSizeLabel = makeLabel(page, "bSizeLabel");
+    bSizeSpin = makeSpin(page, "bSizeSpin", kBufferSpin);
+    addRow(gridLayout, 8, bSizeLabel, bSizeSpin);
+    brSizeLabel = makeLabel(page, "brSizeLabel");
+    brSizeSpin = makeSpin(page, "brSizeSpin", kBufferSpin);
+    addRow(gridLayout, 9, brSizeLabel, brSizeSpin);
+
+    line_3 = makeLine(page, "line_3");
+    line_3->setMinimumHeight(16);
+    gridLayout->addWidget(line_3, 10, 0, 1, 3);
+
+    quantILabel = makeLabel(page, "quantILabel");
+    quantISpin = makeSpin(page, "quantISpin", kQuantSpin);
+    addRow(gridLayout, 11, quantILabel, quantISpin);
+    quantPLabel = makeLabel(page, "quantPLabel");
+    quantPSpin = makeSpin(page, "quantPSpin", kQuantSpin);
+    addRow(gridLayout, 12, quantPLabel, quantPSpin);
+    quantBLabel = makeLabel(page, "quantBLabel");
+    quantBSpin = makeSpin(page, "quantBSpin", kQuantSpin);
+    addRow(gridLayout, 13, quantBLabel, quantBSpin);
+    maxQuantLabel = makeLabel(page, "maxQuantLabel");
+    maxQuantSpin = makeSpin(page, "maxQuantSpin", kQuantSpin);
+    maxQuantSpin->setValue(62);
+    addRow(gridLayout, 14, maxQuantLabel, maxQuantSpin);
+    minQuantLabel = makeLabel(page, "minQuantLabel");
+    minQuantSpin = makeSpin(page, "minQuantSpin", kQuantSpin);
+    minQuantSpin->setValue(62);
+    addRow(gridLayout, 15, minQuantLabel, minQuantSpin);
+
+    gridLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 16, 0);
+
+    retranslateUi(page);
+    QMetaObject::connectSlotsByName(page);
+}
+
+void IBitratePage::retranslateUi(QFrame* page) {
+    page->setWindowTitle(QCoreApplication::translate("IBitratePage", "Bitrate Page"));
+    brModeLabel->setText(QCoreApplication::translate("IBitratePage", "Bitrate Mode"));
+    targetRateLabel->setText(QCoreApplication::translate("IBitratePage", "Target Bitrate (bps)"));
+    maxRateLabel->setText(QCoreApplication::translate("IBitratePage", "Max bitrate (bps)"));
+    groupBox_2->setTitle(QCoreApplication::translate("IBitratePage", "Buffers"));
+    groupBox->setTitle(QCoreApplication::translate("IBitratePage", "Units"));
+    units1Radio->setText(
+        QCoreApplication::translate("IBitratePage", "Bitrate buffer [bytes], VBV buffers [%]"));
+    units2Radio->setText(
+        QCoreApplication::translate("IBitratePage", "Bitrate buffer [bits], VBV buffers [bits]"));
+    units3Radio->setText(
+        QCoreApplication::translate("IBitratePage", "Bitrate buffer [bits], VBV buffers [90  kHz clock]"));
+    bitrateBufferLabel->setText(bufferLabelText());
+    vbvInitialLabel->setText(vbvInitialLabelText());
+    vbvTargetLabel->setText(vbvTargetLabelText());
+    hrdCheck->setText(QCoreApplication::translate("IBitratePage", "HRD conformance"));
+    iSizeLabel->setText(QCoreApplication::translate("IBitratePage", "Maximum I-frame size"));
+    pSizeLabel->setText(QCoreApplication::translate("IBitratePage", "Maximum P-frame size"));
+    bSizeLabel->setText(QCoreApplication::translate("IBitratePage", "Maximum B-frame size"));
+    brSizeLabel->setText(QCoreApplication::translate("IBitratePage", "Maximum Br-frame size"));
+    quantILabel->setText(QCoreApplication::translate("IBitratePage", "Quantizer I-frames"));
+    quantPLabel->setText(QCoreApplication::translate("IBitratePage", "Quantizer P-frames"));
+    quantBLabel->setText(QCoreApplication::translate("IBitratePage", "Quantizer B-frames"));
+    maxQuantLabel->setText(QCoreApplication::translate("IBitratePage", "Maximum Quantizer"));
+    minQuantLabel->setText(QCoreApplication::translate("IBitratePage", "Minimum Quantizer"));
+}
+
+BitratePage::BitratePage(QWidget* parent) : SectionPage(parent) {
+    form_.setupUi(this);
+
+    unitsGroup_.addButton(form_.units1Radio, 0);
+    unitsGroup_.addButton(form_.units2Radio, 1);
+    unitsGroup_.addButton(form_.units3Radio, 2);
+    unitsGroup_.setExclusive(true);
+
+    mapWidget(form_.bitrateModeList, "Bitrate Mode");
+    mapWidget(form_.targetRateSpin, "Target Bitrate");
+    mapWidget(form_.maxRateSpin, "Max Bitrate");
+    mapWidget(form_.bitrateBufferSpin, "Bitrate Buffer");
+    mapWidget(form_.iSizeSpin, "I Size");
+    mapWidget(form_.pSizeSpin, "P Size");
+    mapWidget(form_.bSizeSpin, "B Size");
+    mapWidget(form_.brSizeSpin, "Br Size");
+    mapWidget(form_.quantISpin, "I Quantizer");
+    mapWidget(form_.quantPSpin, "P Quantizer");
+    mapWidget(form_.quantBSpin, "B Quantizer");
+    mapWidget(form_.maxQuantSpin, "Max Quantizer");
+    mapWidget(form_.minQuantSpin, "Min Quantizer");
+    mapWidget(form_.hrdCheck, "HRD");
+    mapWidget(form_.vbvInitialSpin, "VBV Initial");
+    mapWidget(form_.vbvTargetSpin, "VBV Target");
+    mapWidget(&unitsGroup_, "Units");
+
+    connect(form_.bitrateModeList, &QComboBox::textActivated, this, &BitratePage::slotChangeBitrateMode);
+    connect(form_.targetRateSpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangeTargetRate);
+    connect(form_.maxRateSpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangeMaxRate);
+    connect(form_.bitrateBufferSpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangeBuffer);
+    connect(form_.iSizeSpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangeISize);
+    connect(form_.pSizeSpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangePSize);
+    connect(form_.bSizeSpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangeBSize);
+    connect(form_.brSizeSpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangeBrSize);
+    connect(form_.quantISpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangeQuantI);
+    connect(form_.quantPSpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangeQuantP);
+    connect(form_.quantBSpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangeQuantB);
+    connect(form_.maxQuantSpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangeQuantMax);
+    connect(form_.minQuantSpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangeQuantMin);
+    connect(form_.hrdCheck, &QCheckBox::toggled, this, &BitratePage::slotChangeHRD);
+    connect(form_.vbvInitialSpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangeVBVInitial);
+    connect(form_.vbvTargetSpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangeVBVTarget);
+    connect(&unitsGroup_, &QButtonGroup::buttonClicked, this, &BitratePage::slotChangeUnits);
+}
+
+void BitratePage::fillLists() {
+    form_.bitrateModeList->clear();
+    appendItems(form_.bitrateModeList, bitrateModeList());
+}
+
+void BitratePage::slotChangeBitrateMode(const QString& text) {
+    sendChange(text);
+}
+
+// The target never exceeds the maximum: raising the target past it raises the maximum too.
+void BitratePage::slotChangeTargetRate(int value) {
+    ConfigState state = changeState(value);
+    if (value > form_.maxRateSpin->value()) {
+        state.insert(keyOf(form_.maxRateSpin), value, true);
+        showEntry(form_.maxRateSpin, state);
+    }
+    emit stateChanged(state);
+}
+
+void BitratePage::slotChangeMaxRate(int value) {
+    ConfigState state = changeState(value);
+    if (value < form_.targetRateSpin->value()) {
+        state.insert(keyOf(form_.targetRateSpin), value, true);
+        showEntry(form_.targetRateSpin, state);
+    }
+    emit stateChanged(state);
+}
+
+void BitratePage::slotChangeBuffer(int value) {
+    sendChange(value);
+}
+void BitratePage::slotChangeISize(int value) {
+    sendChange(value);
+}
+void BitratePage::slotChangePSize(int value) {
+    sendChange(value);
+}
+void BitratePage::slotChangeBSize(int value) {
+    sendChange(value);
+}
+void BitratePage::slotChangeBrSize(int value) {
+    sendChange(value);
+}
+void BitratePage::slotChangeQuantI(int value) {
+    sendChange(value);
+}
+void BitratePage::slotChangeQuantP(int value) {
+    sendChange(value);
+}
+void BitratePage::slotChangeQuantB(int value) {
+    sendChange(value);
+}
+void BitratePage::slotChangeQuantMax(int value) {
+    sendChange(value);
+}
+void BitratePage::slotChangeQuantMin(int value) {
+    sendChange(value);
+}
+void BitratePage::slotChangeHRD(bool on) {
+    sendChange(on);
+}
+void BitratePage::slotChangeVBVInitial(int value) {
+    sendChange(value);
+}
+void BitratePage::slotChangeVBVTarget(int value) {
+    sendChange(value);
+}
+void BitratePage::slotChangeUnits(QAbstractButton* button) {
+    sendChange(unitsGroup_.id(button));
+}
+
+void BitratePage::slotReceiveState(const ConfigState& state) {
+    showEntries({form_.bitrateModeList, form_.targetRateSpin, form_.maxRateSpin, form_.bitrateBufferSpin,
+                 form_.iSizeSpin, form_.pSizeSpin, form_.bSizeSpin, form_.brSizeSpin, form_.quantISpin,
+                 form_.quantPSpin, form_.quantBSpin, form_.maxQuantSpin, form_.minQuantSpin, form_.hrdCheck,
+                 form_.vbvInitialSpin, form_.vbvTargetSpin},
+                state);
+    showUnitsButtons(state);
+    showModeRows(state);
+    showUnits(state.value(keyOf(&unitsGroup_)).toInt());
+}
+
+void BitratePage::showUnitsButtons(const ConfigState& state) {
+    const ConfigEntry entry = state.entry(keyOf(&unitsGroup_));
+    const QSignalBlocker blocker(&unitsGroup_);
+    if (QAbstractButton* button = unitsGroup_.button(entry.value.toInt())) {
+        button->setChecked(true);
+    } else if (QAbstractButton* checked = unitsGroup_.checkedButton()) {
+        // An exclusive group keeps one button on; a units value without a button turns them all off.
+        unitsGroup_.setExclusive(false);
+        checked->setChecked(false);
+        unitsGroup_.setExclusive(true);
+    }
+    for (QAbstractButton* button : unitsGroup_.buttons())
+        button->setEnabled(entry.enabled);
+}
+
+void BitratePage::showModeRows(const ConfigState& state) {
+    // The dialog sends its own copies of the mode texts, made through the general translation.
+    const QString modeText = state.value(keyOf(form_.bitrateModeList)).toString();
+    const int mode = bitrateModeList().codeOf(modeText, bitrateModeList().generalTexts()).value_or(-1);
+    const bool hrd = state.value(keyOf(form_.hrdCheck)).toInt() == 1;
+    const bool rateControlled = mode == kConstantBitrate || mode == kVariableBitrate;
+    const bool quantized = mode == kConstantQuantizer || mode == kAverageQuantizer;
+
+    const struct {
+        std::initializer_list<QWidget*> widgets;
+        bool shown;
+    } rows[] = {
+        {{form_.targetRateLabel, form_.targetRateSpin}, rateControlled},
+        {{form_.maxRateLabel, form_.maxRateSpin}, mode == kVariableBitrate && hrd},
+        {{form_.bitrateBufferLabel, form_.bitrateBufferSpin}, rateControlled && hrd},
+        {{form_.quantILabel, form_.quantISpin, form_.quantPLabel, form_.quantPSpin, form_.quantBLabel,
+          form_.quantBSpin, form_.maxQuantLabel, form_.maxQuantSpin, form_.minQuantLabel, form_.minQuantSpin},
+         quantized},
+        {{form_.iSizeLabel, form_.iSizeSpin, form_.pSizeLabel, form_.pSizeSpin, form_.bSizeLabel,
+          form_.bSizeSpin, form_.brSizeLabel, form_.brSizeSpin},
+         mode != kConstantQuantizer},
+    };
+    for (const auto& row : rows)
+        for (QWidget* widget : row.widgets)
+            widget->setVisible(row.shown);
+}
+
+// Runs with the spin boxes' signals live: a value above a new maximum is clamped and leaves as a change.
+void BitratePage::showUnits(int units) {
+    const bool known = units >= 0 && units < static_cast<int>(kUnitsPresentations.size());
+    if (known) {
+        const UnitsPresentation& shown = kUnitsPresentations[static_cast<std::size_t>(units)];
+        form_.bitrateBufferLabel->setText(QString::fromLatin1(shown.bufferLabel));
+        form_.vbvInitialLabel->setText(QString::fromLatin1(shown.initialLabel));
+        form_.vbvTargetLabel->setText(QString::fromLatin1(shown.targetLabel));
+        form_.bitrateBufferSpin->setMaximum(shown.bufferMaximum);
+        form_.vbvInitialSpin->setMaximum(shown.vbvMaximum);
+        form_.vbvTargetSpin->setMaximum(shown.vbvMaximum);
+        form_.bitrateBufferSpin->setSingleStep(shown.bufferStep);
+        form_.vbvInitialSpin->setSingleStep(shown.vbvStep);
+        form_.vbvTargetSpin->setSingleStep(shown.vbvStep);
+        return;
+    }
+    // Units no button stands for: the form's own labels and an unbounded range, so nothing is clamped.
+    form_.bitrateBufferLabel->setText(bufferLabelText());
+    form_.vbvInitialLabel->setText(vbvInitialLabelText());
+    form_.vbvTargetLabel->setText(vbvTargetLabelText());
+    for (QSpinBox* spin : {form_.bitrateBufferSpin, form_.vbvInitialSpin, form_.vbvTargetSpin}) {
+        spin->setMaximum(INT_MAX);
+        spin->setSingleStep(1);
+    }
+}

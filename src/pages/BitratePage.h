@@ -1,0 +1,100 @@
+#pragma once
+// The "Bitrate" section: rate control mode, bit rates kept in order, buffers with their units, HRD,
+// frame size limits and quantizers; which rows show depends on the received mode and HRD flag.
+
+#include "pages/SectionPage.h"
+
+#include <QButtonGroup>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QSpinBox;
+
+struct IBitratePage {
+    QGridLayout* gridLayout;
+    QLabel* brModeLabel;
+    QComboBox* bitrateModeList;
+    QLabel* targetRateLabel;
+    QSpinBox* targetRateSpin;
+    QLabel* maxRateLabel;
+    QSpinBox* maxRateSpin;
+    QGroupBox* groupBox_2;
+    QGridLayout* gridLayout1;
+    QGroupBox* groupBox;
+    QGridLayout* gridLayout2;
+    QRadioButton* units1Radio;
+    QRadioButton* units2Radio;
+    QRadioButton* units3Radio;
+    QLabel* bitrateBufferLabel;
+    QSpinBox* bitrateBufferSpin;
+    QLabel* vbvInitialLabel;
+    QSpinBox* vbvInitialSpin;
+    QLabel* vbvTargetLabel;
+    QSpinBox* vbvTargetSpin;
+    QCheckBox* hrdCheck;
+    QFrame* line_2;
+    QLabel* iSizeLabel;
+    QSpinBox* iSizeSpin;
+    QLabel* pSizeLabel;
+    QSpinBox* pSizeSpin;
+    QLabel* bSizeLabel;
+    QSpinBox* bSizeSpin;
+    QLabel* brSizeLabel;
+    QSpinBox* brSizeSpin;
+    QFrame* line_3;
+    QLabel* quantILabel;
+    QSpinBox* quantISpin;
+    QLabel* quantPLabel;
+    QSpinBox* quantPSpin;
+    QLabel* quantBLabel;
+    QSpinBox* quantBSpin;
+    QLabel* maxQuantLabel;
+    QSpinBox* maxQuantSpin;
+    QLabel* minQuantLabel;
+    QSpinBox* minQuantSpin;
+
+    void setupUi(QFrame* page);
+    void retranslateUi(QFrame* page);
+};
+
+class BitratePage : public SectionPage {
+    Q_OBJECT
+public:
+    explicit BitratePage(QWidget* parent = nullptr);
+
+    void fillLists();
+    void slotReceiveState(const ConfigState& state);
+
+public slots:
+    void slotChangeBitrateMode(const QString& text);
+    void slotChangeTargetRate(int value);
+    void slotChangeMaxRate(int value);
+    void slotChangeBuffer(int value);
+    void slotChangeISize(int value);
+    void slotChangePSize(int value);
+    void slotChangeBSize(int value);
+    void slotChangeBrSize(int value);
+    void slotChangeQuantI(int value);
+    void slotChangeQuantP(int value);
+    void slotChangeQuantB(int value);
+    void slotChangeQuantMax(int value);
+    void slotChangeQuantMin(int value);
+    void slotChangeHRD(bool on);
+    void slotChangeVBVInitial(int value);
+    void slotChangeVBVTarget(int value);
+    void slotChangeUnits(QAbstractButton* button);
+
+private:
+    void showUnitsButtons(const ConfigState& state);
+    void showModeRows(const ConfigState& state);
+    void showUnits(int units);
+
+    IBitratePage form_;
+    QButtonGroup unitsGroup_;
+};

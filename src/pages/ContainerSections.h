@@ -1,0 +1,22 @@
+#pragma once
+// What both tab pages do with their sections: stack them in a ToolBox on the collection frame.
+
+#include <QString>
+
+#include <initializer_list>
+#include <utility>
+
+class QFrame;
+class QWidget;
+class ToolBox;
+
+namespace qv::pages {
+
+inline constexpr const char* kCollapsedIcon = ":/res_avc/icons/down.png";
+inline constexpr const char* kExpandedIcon = ":/res_avc/icons/right.png";
+
+// Adds the sections in order under bold titles, the pages themselves in the normal weight.
+ToolBox* stackSections(QWidget* container, QFrame* collectionFrame,
+                       std::initializer_list<std::pair<QWidget*, QString>> sections);
+
+} // namespace qv::pages

@@ -1,0 +1,163 @@
+#include "pages/GOPStructurePage.h"
+
+#include "pages/FormParts.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace qv::pages;
+
+void IGOPStructurePage::setupUi(QFrame* page) {
+    if (page->objectName().isEmpty())
+        page->setObjectName("IGOPStructurePage");
+    page->resize(362, 531);
+    page->setFrameShape(QFrame::Panel);
+    page->setFrameShadow(QFrame::Sunken);
+
+    vboxLayout = new QVBoxLayout(page);
+    vboxLayout->setObjectName("vboxLayout");
+    gridLayout = new QGridLayout();
+    gridLayout->setObjectName("gridLayout");
+
+    sceneDetectCheck = makeCheck(page, "sceneDetectCheck");
+    gridLayout->addWidget(sceneDetectCheck, 0, 0);
+
+    groupBox = new QGroupBox(page);
+    groupBox->setObjectName("groupBox");
+    gridLayout1 = new QGridLayout(groupBox);
+    gridLayout1->setObjectName("gridLayout1");
+    pDistanceLabel = makeLabel(groupBox, "pDistanceLabel");
+    iFrameIntervalSpin =
+        makeSpin(groupBox, "iFrameIntervalSpin",
+                 {.minimum = 0, .maximum = 300, .value = 100, .plusMinus = true, .fixedPolicy = true});
+    pDistanceLabel_2 = makeLabel(groupBox, "pDistanceLabel_2");
+    iFrameForceSpin =
+        makeSpin(groupBox, "iFrameForceSpin",
+                 {.minimum = 0, .maximum = 999, .value = 1, .plusMinus = true, .fixedPolicy = true});
+    gridLayout1->addWidget(pDistanceLabel, 0, 0);
+    gridLayout1->addWidget(iFrameIntervalSpin, 0, 1);
+    gridLayout1->addWidget(pDistanceLabel_2, 1, 0);
+    gridLayout1->addWidget(iFrameForceSpin, 1, 1);
+
+    hboxLayout = new QHBoxLayout();
+    hboxLayout->setObjectName("hboxLayout");
+    label = makeLabel(groupBox, "label");
+    idrSpin = makeSpin(groupBox, "idrSpin", {.width = 80, .alignment = Qt::AlignCenter});
+    label_2 = makeLabel(groupBox, "label_2");
+    hboxLayout->addWidget(label);
+    hboxLayout->addWidget(idrSpin);
+    hboxLayout->addWidget(label_2);
+    hboxLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    gridLayout1->addLayout(hboxLayout, 2, 0, 1, 2);
+    fixedICheck = makeCheck(groupBox, "fixedICheck");
+    gridLayout1->addWidget(fixedICheck, 3, 0, 1, 2);
+    gridLayout->addWidget(groupBox, 1, 0);
+
+    groupBox_2 = new QGroupBox(page);
+    groupBox_2->setObjectName("groupBox_2");
+    gridLayout2 = new QGridLayout(groupBox_2);
+    gridLayout2->setObjectName("gridLayout2");
+    adaptiveBCheck = makeCheck(groupBox_2, "adaptiveBCheck");
+    piramydBCheck = makeCheck(groupBox_2, "piramydBCheck");
+    pDistanceLabel_3 = makeLabel(groupBox_2, "pDistanceLabel_3");
+    bBetweenIPSpin = makeSpin(
+        groupBox_2, "bBetweenIPSpin",
+        {.minimum = 0, .maximum = 3, .value = 1, .width = 80, .plusMinus = true, .fixedPolicy = true});
+    bAsReferenceCheck = makeCheck(groupBox_2, "bAsReferenceCheck");
+    gridLayout2->addWidget(adaptiveBCheck, 0, 0, 1, 2);
+    gridLayout2->addWidget(piramydBCheck, 1, 0, 1, 2);
+    gridLayout2->addWidget(pDistanceLabel_3, 2, 0);
+    gridLayout2->addWidget(bBetweenIPSpin, 2, 1);
+    gridLayout2->addWidget(bAsReferenceCheck, 3, 0, 1, 2);
+    gridLayout->addWidget(groupBox_2, 2, 0);
+
+    vboxLayout->addLayout(gridLayout);
+    vboxLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    retranslateUi(page);
+    QMetaObject::connectSlotsByName(page);
+}
+
+void IGOPStructurePage::retranslateUi(QFrame* page) {
+    page->setWindowTitle(QCoreApplication::translate("IGOPStructurePage", "GOP Structure Page"));
+    sceneDetectCheck->setText(QCoreApplication::translate("IGOPStructurePage", "Enable scene detection"));
+    groupBox->setTitle(QCoreApplication::translate("IGOPStructurePage", "I-frame settings"));
+    pDistanceLabel->setText(QCoreApplication::translate("IGOPStructurePage", "I-frame interval"));
+    pDistanceLabel_2->setText(QCoreApplication::translate("IGOPStructurePage", "Min. I-frame distance"));
+    label->setText(QCoreApplication::translate("IGOPStructurePage", "Mark every"));
+    label_2->setText(QCoreApplication::translate("IGOPStructurePage", "I-frame as IDR."));
+    fixedICheck->setText(QCoreApplication::translate("IGOPStructurePage", "Fixed I-frames distance"));
+    groupBox_2->setTitle(QCoreApplication::translate("IGOPStructurePage", "B-frame settings"));
+    adaptiveBCheck->setText(QCoreApplication::translate("IGOPStructurePage", "Adaptive B-frame placement"));
+    piramydBCheck->setText(
+        QCoreApplication::translate("IGOPStructurePage", "Pyramidal structure for B-frames"));
+    pDistanceLabel_3->setText(QCoreApplication::translate("IGOPStructurePage", "Number of B-frames"));
+    bAsReferenceCheck->setText(
+        QCoreApplication::translate("IGOPStructurePage", "B-frames as reference frames"));
+}
+
+GOPStructurePage::GOPStructurePage(QWidget* parent) : SectionPage(parent) {
+    form_.setupUi(this);
+
+    mapWidget(form_.sceneDetectCheck, "Scene Detection");
+    mapWidget(form_.iFrameIntervalSpin, "Interval I");
+    mapWidget(form_.iFrameForceSpin, "Force I");
+    mapWidget(form_.idrSpin, "IDR Marker");
+    mapWidget(form_.fixedICheck, "Fixed I");
+    mapWidget(form_.adaptiveBCheck, "Adaptive B");
+    mapWidget(form_.piramydBCheck, "Piramyd B");
+    mapWidget(form_.bBetweenIPSpin, "B Between");
+    mapWidget(form_.bAsReferenceCheck, "Reference B");
+
+    connect(form_.sceneDetectCheck, &QCheckBox::toggled, this, &GOPStructurePage::slotChangeSceneDetect);
+    connect(form_.iFrameIntervalSpin, &QSpinBox::valueChanged, this, &GOPStructurePage::slotChangeIInterval);
+    connect(form_.iFrameForceSpin, &QSpinBox::valueChanged, this, &GOPStructurePage::slotChangeIForce);
+    connect(form_.idrSpin, &QSpinBox::valueChanged, this, &GOPStructurePage::slotChangeIDR);
+    connect(form_.fixedICheck, &QCheckBox::toggled, this, &GOPStructurePage::slotChangeFixedI);
+    connect(form_.adaptiveBCheck, &QCheckBox::toggled, this, &GOPStructurePage::slotChangeAdaptiveB);
+    connect(form_.piramydBCheck, &QCheckBox::toggled, this, &GOPStructurePage::slotChangePiramydB);
+    connect(form_.bBetweenIPSpin, &QSpinBox::valueChanged, this, &GOPStructurePage::slotChangeBBetween);
+    connect(form_.bAsReferenceCheck, &QCheckBox::toggled, this, &GOPStructurePage::slotChangeReferenceB);
+}
+
+void GOPStructurePage::slotChangeSceneDetect(bool on) {
+    sendChange(on);
+}
+void GOPStructurePage::slotChangeIInterval(int value) {
+    sendChange(value);
+}
+void GOPStructurePage::slotChangeIForce(int value) {
+    sendChange(value);
+}
+void GOPStructurePage::slotChangeIDR(int value) {
+    sendChange(value);
+}
+void GOPStructurePage::slotChangeFixedI(bool on) {
+    sendChange(on);
+}
+void GOPStructurePage::slotChangeAdaptiveB(bool on) {
+    sendChange(on);
+}
+void GOPStructurePage::slotChangePiramydB(bool on) {
+    sendChange(on);
+}
+void GOPStructurePage::slotChangeBBetween(int value) {
+    sendChange(value);
+}
+void GOPStructurePage::slotChangeReferenceB(bool on) {
+    sendChange(on);
+}
+
+void GOPStructurePage::slotReceiveState(const ConfigState& state) {
+    showEntries({form_.sceneDetectCheck, form_.iFrameIntervalSpin, form_.iFrameForceSpin, form_.idrSpin,
+                 form_.fixedICheck, form_.adaptiveBCheck, form_.piramydBCheck, form_.bBetweenIPSpin,
+                 form_.bAsReferenceCheck},
+                state);
+}

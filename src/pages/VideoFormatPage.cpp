@@ -1,0 +1,262 @@
+#include "pages/VideoFormatPage.h"
+
+#include "pages/FormParts.h"
+#include "state/ChoiceLists.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace qv::pages;
+using namespace qv::state;
+
+namespace {
+
+QSpinBox* sizeSpin(QWidget* parent, const char* name, int minimum, int maximum, int value,
+                   bool keyboardTracking) {
+    return makeSpin(parent, name,
+                    {.minimum = minimum,
+                     .maximum = maximum,
+                     .value = value,
+                     .width = 60,
+                     .alignment = Qt::AlignCenter,
+                     .keyboardTracking = keyboardTracking,
+                     .plusMinus = true,
+                     .fixedPolicy = true});
+}
+
+QLabel* timesLabel(QWidget* parent, const char* name) {
+    QLabel* label = makeLabel(parent, name);
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    label->setMaximumWidth(10);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QComboBox* listCombo(QWidget* parent, const char* name) {
+    return makeCombo(parent, name, 140, true);
+}
+
+QFrame* line(QWidget* parent, const char* name, int minimumWidth) {
+    QFrame* frame = makeLine(parent, name);
+    frame->setMinimumSize(minimumWidth, 16);
+    frame->setMaximumHeight(16);
+    return frame;
+}
+
+} // namespace
+
+void IVideoFormatPage::setupUi(QFrame* page) {
+    if (page->objectName().isEmpty())
+        page->setObjectName("IVideoFormatPage");
+    page->resize(372, 549);
+    page->setFrameShape(QFrame::Panel);
+    page->setFrameShadow(QFrame::Sunken);
+    page->setAutoFillBackground(false);
+
+    vboxLayout = new QVBoxLayout(page);
+    vboxLayout->setObjectName("vboxLayout");
+    gridLayout = new QGridLayout();
+    gridLayout->setObjectName("gridLayout");
+
+    resolutionLabel = makeLabel(page, "resolutionLabel");
+    widthSpin = sizeSpin(page, "widthSpin", 16, 4096, 352, false);
+    textLabel5_2_2_2 = timesLabel(page, "textLabel5_2_2_2");
+    heightSpin = sizeSpin(page, "heightSpin", 16, 4096, 288, false);
+    gridLayout->addWidget(resolutionLabel, 0, 0);
+    gridLayout->addWidget(widthSpin, 0, 1);
+    gridLayout->addWidget(textLabel5_2_2_2, 0, 2);
+    gridLayout->addWidget(heightSpin, 0, 3);
+
+    aspectRatioCheck = makeCheck(page, "aspectRatioCheck");
+    aspectRatioList = listCombo(page, "aspectRatioList");
+    gridLayout->addWidget(aspectRatioCheck, 1, 0);
+    gridLayout->addWidget(aspectRatioList, 1, 1, 1, 3);
+
+    fpsLabel = makeLabel(page, "fpsLabel");
+    framerateList = listCombo(page, "framerateList");
+    framerateList->setMaxCount(240);
+    gridLayout->addWidget(fpsLabel, 2, 0);
+    gridLayout->addWidget(framerateList, 2, 1, 1, 3);
+
+    pixelLabel = makeLabel(page, "pixelLabel");
+    pixelXSpin = sizeSpin(page, "pixelXSpin", 1, 1000, 1, true);
+    pixelLabel2 = timesLabel(page, "pixelLabel2");
+    pixelYSpin = sizeSpin(page, "pixelYSpin", 1, 1000, 1, true);
+    gridLayout->addWidget(pixelLabel, 3, 0);
+    gridLayout->addWidget(pixelXSpin, 3, 1);
+    gridLayout->addWidget(pixelLabel2, 3, 2);
+    gridLayout->addWidget(pixelYSpin, 3, 3);
+
+    frame_4 = line(page, "frame_4", 32);
+    gridLayout->addWidget(frame_4, 4, 0, 1, 4);
+
+    interlaceLabel = makeLabel(page, "interlaceLabel");
+    interlaceList = listCombo(page, "interlaceList");
+    gridLayout->addWidget(interlaceLabel, 5, 0);
+    gridLayout->addWidget(interlaceList, 5, 1, 1, 3);
+    fieldOrderLabel = makeLabel(page, "fieldOrderLabel");
+    fieldOrderList = listCombo(page, "fieldOrderList");
+    gridLayout->addWidget(fieldOrderLabel, 6, 0);
+    gridLayout->addWidget(fieldOrderList, 6, 1, 1, 3);
+    pulldownLabel = makeLabel(page, "pulldownLabel");
+    pulldownList = listCombo(page, "pulldownList");
+    gridLayout->addWidget(pulldownLabel, 7, 0);
+    gridLayout->addWidget(pulldownList, 7, 1, 1, 3);
+
+    frame_5 = line(page, "frame_5", 16);
+    gridLayout->addWidget(frame_5, 8, 0, 1, 4);
+
+    label = makeLabel(page, "label");
+    chromaList = listCombo(page, "chromaList");
+    gridLayout->addWidget(label, 9, 0);
+    gridLayout->addWidget(chromaList, 9, 1, 1, 3);
+    label_2 = makeLabel(page, "label_2");
+    bitdepthLList = listCombo(page, "bitdepthLList");
+    gridLayout->addWidget(label_2, 10, 0);
+    gridLayout->addWidget(bitdepthLList, 10, 1, 1, 3);
+    label_3 = makeLabel(page, "label_3");
+    bitdepthCList = listCombo(page, "bitdepthCList");
+    gridLayout->addWidget(label_3, 11, 0);
+    gridLayout->addWidget(bitdepthCList, 11, 1, 1, 3);
+
+    vboxLayout->addLayout(gridLayout);
+    vboxLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    retranslateUi(page);
+    fieldOrderList->setCurrentIndex(-1);
+    QMetaObject::connectSlotsByName(page);
+}
+
+void IVideoFormatPage::retranslateUi(QFrame* page) {
+    page->setWindowTitle(QCoreApplication::translate("IVideoFormatPage", "Video Format Page"));
+    resolutionLabel->setText(QCoreApplication::translate("IVideoFormatPage", "Resolution"));
+    textLabel5_2_2_2->setText(QCoreApplication::translate("IVideoFormatPage", "x"));
+    aspectRatioCheck->setText(QCoreApplication::translate("IVideoFormatPage", "Keep Aspect Ratio"));
+    fpsLabel->setText(QCoreApplication::translate("IVideoFormatPage", "Frame Rate"));
+    pixelLabel->setText(QCoreApplication::translate("IVideoFormatPage", "Pixel aspect ratio"));
+    pixelLabel2->setText(QCoreApplication::translate("IVideoFormatPage", "x"));
+    interlaceLabel->setText(QCoreApplication::translate("IVideoFormatPage", "Picture structure"));
+    fieldOrderLabel->setText(QCoreApplication::translate("IVideoFormatPage", "Field Order"));
+    pulldownLabel->setText(QCoreApplication::translate("IVideoFormatPage", "Pulldown"));
+    label->setText(QCoreApplication::translate("IVideoFormatPage", "Chroma Format"));
+    label_2->setText(QCoreApplication::translate("IVideoFormatPage", "Bit-depth Luma"));
+    label_3->setText(QCoreApplication::translate("IVideoFormatPage", "Bit-depth Chroma"));
+}
+
+VideoFormatPage::VideoFormatPage(QWidget* parent) : SectionPage(parent) {
+    form_.setupUi(this);
+
+    mapWidget(form_.widthSpin, "Horizontal Size");
+    mapWidget(form_.heightSpin, "Vertical Size");
+    mapWidget(form_.framerateList, "Frame Rate");
+    mapWidget(form_.pixelXSpin, "Pixel X");
+    mapWidget(form_.pixelYSpin, "Pixel Y");
+    mapWidget(form_.interlaceList, "Interlace");
+    mapWidget(form_.fieldOrderList, "Field Order");
+    mapWidget(form_.pulldownList, "Pulldown");
+    mapWidget(form_.chromaList, "Chroma Format");
+    mapWidget(form_.bitdepthLList, "Bit-depth Luma");
+    mapWidget(form_.bitdepthCList, "Bit-depth Chroma");
+
+    connect(form_.widthSpin, &QSpinBox::valueChanged, this, &VideoFormatPage::slotChangeWidth);
+    connect(form_.heightSpin, &QSpinBox::valueChanged, this, &VideoFormatPage::slotChangeHeight);
+    connect(form_.framerateList, &QComboBox::textActivated, this, &VideoFormatPage::slotChangeFramerate);
+    connect(form_.pixelXSpin, &QSpinBox::valueChanged, this, &VideoFormatPage::slotChangePixelX);
+    connect(form_.pixelYSpin, &QSpinBox::valueChanged, this, &VideoFormatPage::slotChangePixelY);
+    connect(form_.interlaceList, &QComboBox::textActivated, this, &VideoFormatPage::slotChangeInterlace);
+    connect(form_.fieldOrderList, &QComboBox::textActivated, this, &VideoFormatPage::slotChangeFieldOrder);
+    connect(form_.pulldownList, &QComboBox::textActivated, this, &VideoFormatPage::slotChangePulldown);
+    connect(form_.chromaList, &QComboBox::textActivated, this, &VideoFormatPage::slotChangeChroma);
+    connect(form_.bitdepthCList, &QComboBox::textActivated, this, &VideoFormatPage::slotChangeBitdepthChroma);
+    connect(form_.bitdepthLList, &QComboBox::textActivated, this, &VideoFormatPage::slotChangeBitdepthLuma);
+}
+
+void VideoFormatPage::fillLists() {
+    appendItems(form_.aspectRatioList, aspectRatioList());
+    appendItems(form_.framerateList, frameRateList());
+    appendItems(form_.interlaceList, pictureStructureList());
+    appendItems(form_.fieldOrderList, fieldOrderList());
+    appendItems(form_.pulldownList, pulldownList());
+    appendItems(form_.chromaList, chromaFormatList());
+    appendItems(form_.bitdepthLList, bitDepthList());
+    appendItems(form_.bitdepthCList, bitDepthList());
+}
+
+void VideoFormatPage::addFramerateItem(const QString& text) {
+    if (extraFramerateAdded_)
+        return;
+    form_.framerateList->addItem(text);
+    extraFramerateAdded_ = true;
+}
+
+double VideoFormatPage::keptRatio(int width, int height) const {
+    const double fixedRatio = aspectRatioList().codeAt(form_.aspectRatioList->currentIndex()).value_or(0.0);
+    return fixedRatio > 0.0 ? fixedRatio : static_cast<double>(width) / static_cast<double>(height);
+}
+
+void VideoFormatPage::slotChangeWidth(int width) {
+    const int height = form_.heightSpin->value();
+    ConfigState state = changeState(width);
+    if (form_.aspectRatioCheck->isChecked()) {
+        const double newHeight = static_cast<double>(width) / keptRatio(width, height);
+        state.insert(keyOf(form_.heightSpin), static_cast<int>(newHeight), true);
+        showEntry(form_.heightSpin, state);
+    }
+    emit stateChanged(state);
+}
+
+void VideoFormatPage::slotChangeHeight(int height) {
+    const int width = form_.widthSpin->value();
+    ConfigState state = changeState(height);
+    if (form_.aspectRatioCheck->isChecked()) {
+        const double newWidth = static_cast<double>(height) * keptRatio(width, height);
+        state.insert(keyOf(form_.widthSpin), static_cast<int>(newWidth), true);
+        showEntry(form_.widthSpin, state);
+    }
+    emit stateChanged(state);
+}
+
+void VideoFormatPage::slotChangeFramerate(const QString& text) {
+    sendChange(text);
+}
+void VideoFormatPage::slotChangePixelX(int value) {
+    sendChange(value);
+}
+void VideoFormatPage::slotChangePixelY(int value) {
+    sendChange(value);
+}
+void VideoFormatPage::slotChangeInterlace(const QString& text) {
+    sendChange(text);
+}
+void VideoFormatPage::slotChangeFieldOrder(const QString& text) {
+    sendChange(text);
+}
+void VideoFormatPage::slotChangePulldown(const QString& text) {
+    sendChange(text);
+}
+void VideoFormatPage::slotChangeChroma(const QString& text) {
+    sendChange(text);
+}
+void VideoFormatPage::slotChangeBitdepthChroma(const QString& text) {
+    sendChange(text);
+}
+void VideoFormatPage::slotChangeBitdepthLuma(const QString& text) {
+    sendChange(text);
+}
+
+void VideoFormatPage::slotReceiveState(const ConfigState& state) {
+    showEntries({form_.widthSpin, form_.heightSpin, form_.framerateList, form_.pixelXSpin, form_.pixelYSpin,
+                 form_.interlaceList, form_.fieldOrderList, form_.pulldownList, form_.chromaList,
+                 form_.bitdepthLList, form_.bitdepthCList},
+                state);
+    // The aspect controls only make sense while both sizes may be edited.
+    const bool sizesEditable = form_.widthSpin->isEnabled() && form_.heightSpin->isEnabled();
+    form_.aspectRatioCheck->setEnabled(sizesEditable);
+    form_.aspectRatioList->setEnabled(sizesEditable);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Every choice list of the settings pages, with the record codes its items stand for.
+
+#include "state/ChoiceList.h"
+
+#include <QString>
+
+namespace qv::state {
+
+// A frame-rate item's rate; rates of the form n/1001 also take a recorded value within kNearFrameRate.
+struct FrameRate {
+    double rate;
+    bool matchesNear;
+
+    friend bool operator==(const FrameRate&, const FrameRate&) = default;
+};
+inline constexpr double kNearFrameRate = 0.0001;
+
+// The aspect list carries the ratio it fixes; 0 keeps the ratio of the current picture size.
+const ChoiceList<double>& aspectRatioList();
+const ChoiceList<FrameRate>& frameRateList();
+const ChoiceList<int>& pictureStructureList();
+const ChoiceList<int>& fieldOrderList();
+const ChoiceList<int>& pulldownList();
+const ChoiceList<int>& chromaFormatList();
+const ChoiceList<int>& bitDepthList();
+const ChoiceList<int>& bitrateModeList();
+const ChoiceList<int>& macroblockSearchList();
+const ChoiceList<int>& subpixelSearchList();
+const ChoiceList<int>& entropyCodingList();
+
+// The index of the frame-rate item that stands for a recorded rate, or -1 for a custom rate: exact
+// equality, except for the n/1001 rates, which match within kNearFrameRate.
+qsizetype frameRateIndexOf(double rate);
+
+// Record codes of the bitrate mode list, for the rules that depend on the mode.
+enum BitrateModeCode : int {
+    kConstantBitrate = 0,
+    kConstantQuantizer = 1,
+    kVariableBitrate = 2,
+    kAverageQuantizer = 3,
+};
+
+} // namespace qv::state

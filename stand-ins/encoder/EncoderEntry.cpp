@@ -1,0 +1,26 @@
+// The library's two C entry points. Nothing is thrown across them and nothing is kept between calls:
+// the printers come from the callback of each check.
+
+#include "CheckRules.h"
+#include "Presets.h"
+#include "companions/EncoderLibrary.h"
+
+#define QV_ENCODER_EXPORT extern "C" __attribute__((visibility("default")))
+
+QV_ENCODER_EXPORT int32_t h264OutVideoDefaults(AVCEncoderSettings* settings, int32_t preset, int32_t pal) {
+    if (!settings)
+        return 1;
+    qv::encoder::fillDefaults(*settings, preset, pal == 1);
+    return 0;
+}
+
+QV_ENCODER_EXPORT int32_t h264OutVideoChkSettings(QvResourceCallback callback, AVCEncoderSettings* settings,
+                                                  int32_t /*options*/, int32_t /*reserved*/) {
+    const auto printers = qv::encoder::Printers::from(callback);
+    if (!settings) {
+        if (printers.error)
+            printers.error("No settings to check.");
+        return 1;
+    }
+    return qv::encoder::checkSettings(*settings, printers) ? 0 : 1;
+}

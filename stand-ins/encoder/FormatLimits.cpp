@@ -1,0 +1,105 @@
+#include "FormatLimits.h"
+
+#include <array>
+#include <cmath>
+
+namespace qv::encoder {
+namespace {
+
+constexpr double kFilm = 24000.0 / 1001;
+constexpr double kNtsc = 30000.0 / 1001;
+constexpr double kNtscDouble = 60000.0 / 1001;
+constexpr double kRateTolerance = 0.01;
+
+constexpr unsigned profileBit(int id) {
+    return 1u << id;
+}
+constexpr unsigned kBaseline = profileBit(0), kMain = profileBit(1), kHigh = profileBit(3),
+                   kHigh10 = profileBit(4), kHigh422 = profileBit(5);
+
+constexpr auto P = Scan::Progressive;
+constexpr auto I = Scan::Interlaced;
+constexpr auto A = Scan::Any;
+
+// 25p and 29.97p at 1080 travel only as interlaced-coded pictures.
+constexpr std::array kBluRayModes{
+    VideoMode{1920, 1080, kFilm, P},      VideoMode{1920, 1080, 24, P}, VideoMode{1920, 1080, 25, I},
+    VideoMode{1920, 1080, kNtsc, I},      VideoMode{1920, 1080, 30, I}, VideoMode{1440, 1080, kFilm, P},
+    VideoMode{1440, 1080, 24, P},         VideoMode{1440, 1080, 25, I}, VideoMode{1440, 1080, kNtsc, I},
+    VideoMode{1280, 720, kFilm, P},       VideoMode{1280, 720, 24, P},  VideoMode{1280, 720, 50, P},
+    VideoMode{1280, 720, kNtscDouble, P}, VideoMode{720, 576, 25, I},   VideoMode{720, 480, kNtsc, I},
+    VideoMode{720, 480, kFilm, P},
+};
+constexpr std::array kAvchdModes{
+    VideoMode{1920, 1080, kNtsc, I}, VideoMode{1920, 1080, 25, I},    VideoMode{1920, 1080, kFilm, P},
+    VideoMode{1920, 1080, 24, P},    VideoMode{1440, 1080, kNtsc, I}, VideoMode{1440, 1080, 25, I},
+    VideoMode{1440, 1080, kFilm, P}, VideoMode{1440, 1080, 24, P},    VideoMode{1280, 720, kNtscDouble, P},
+    VideoMode{1280, 720, 50, P},     VideoMode{1280, 720, kFilm, P},  VideoMode{1280, 720, 24, P},
+    VideoMode{720, 480, kNtsc, I},   VideoMode{720, 576, 25, I},
+};
+constexpr std::array kHdDvdModes{
+    VideoMode{1920, 1080, 0, A},
+    VideoMode{1280, 720, 0, P},
+};
+constexpr std::array kSdDiscModes{VideoMode{720, 480, kNtsc, A}, VideoMode{720, 576, 25, A}};
+constexpr std::array kSmallScreenModes{VideoMode{320, 240, 0, P}};
+constexpr std::array kVgaModes{VideoMode{640, 480, 0, P}};
+constexpr std::array kPspModes{VideoMode{320, 240, 0, P}, VideoMode{368, 208, 0, P},
+                               VideoMode{480, 272, 0, P}, VideoMode{480, 270, 0, P}};
+constexpr std::array kOneSegModes{VideoMode{320, 240, 0, P}, VideoMode{320, 180, 0, P}};
+constexpr std::array kClass50Modes{VideoMode{1440, 1080, 0, A}, VideoMode{960, 720, 0, P}};
+constexpr std::array kClass100Modes{VideoMode{1920, 1080, 0, A}, VideoMode{1280, 720, 0, P}};
+constexpr std::array kWebLowModes{VideoMode{320, 240, 0, P}, VideoMode{480, 270, 0, P}};
+
+constexpr auto E = Severity::Error;
+constexpr auto W = Severity::Warning;
+
+// clang-format off
+constexpr std::array kFormats{
+//  type name                 sev profiles           text                  level  max rate    buffer      gop s  B   refs   slices pyramid AUD  HRD   intra  CBR   chroma depth entropy maxW  maxH  maxFps modes
+    FormatLimits{8,  "Blu-ray",            E, kMain | kHigh,      "Main or High",       41, 40000000, 30000000,  1.0, 3, 4, 6,  4, 0, true,  true,  true,  false, false, 2, 8,  -1, 0,    0,    0,  kBluRayModes},
+    FormatLimits{9,  "Blu-ray (HDMV)",     E, kMain | kHigh,      "Main or High",       41, 40000000, 30000000,  1.0, 3, 4, 6,  4, 0, true,  true,  true,  false, false, 2, 8,  -1, 0,    0,    0,  kBluRayModes},
+    FormatLimits{64, "HD DVD and Blu-ray", E, kMain | kHigh,      "Main or High",       41, 29400000, 30000000,  1.0, 3, 4, 6,  4, 0, true,  true,  true,  false, false, 2, 8,  -1, 0,    0,    0,  kBluRayModes},
+    FormatLimits{7,  "HD DVD",             E, kMain | kHigh,      "Main or High",       41, 29400000, 0,         0,   3, -1, -1, 0, 0, true,  false, false, false, false, 2, 8,  -1, 0,    0,    0,  kHdDvdModes},
+    FormatLimits{14, "AVCHD",              E, kMain | kHigh,      "Main or High",       41, 24000000, 0,         1.0, 3, 6, 6,  0, 0, true,  true,  true,  false, false, 2, 8,  -1, 0,    0,    0,  kAvchdModes},
+    FormatLimits{6,  "SD disc",            E, kMain | kHigh,      "Main or High",       30, 9800000,  0,         0,   -1, 6, 6, 0, 0, true,  false, false, false, false, 2, 8,  -1, 0,    0,    0,  kSdDiscModes},
+    FormatLimits{13, "iPod",               E, kBaseline,          "Baseline",           13, 768000,   0,         0,   0, 1, 1,  0, 0, false, false, false, false, false, 2, 8,  0,  0,    0,    30, kSmallScreenModes},
+    FormatLimits{15, "iPod 640x480",       E, kBaseline,          "Baseline",           30, 2500000,  0,         0,   0, 1, 1,  0, 0, false, false, false, false, false, 2, 8,  0,  0,    0,    30, kVgaModes},
+    FormatLimits{10, "PSP",                E, kMain,              "Main",               30, 768000,   10000000,  0,   -1, 2, 2, 0, 1, false, false, false, false, false, 2, 8,  -1, 0,    0,    30, kPspModes},
+    FormatLimits{20, "PSP 480x272",        E, kMain,              "Main",               30, 768000,   10000000,  0,   -1, 2, 2, 0, 1, false, false, false, false, false, 2, 8,  -1, 0,    0,    30, kPspModes},
+    FormatLimits{21, "PSP 640x480",        E, kMain,              "Main",               30, 0,        10000000,  0,   -1, 3, 3, 0, 1, false, false, false, false, false, 2, 8,  -1, 0,    0,    30, kVgaModes},
+    FormatLimits{16, "1seg",               E, kBaseline,          "Baseline",           12, 384000,   0,         0,   0, -1, -1, 0, 0, false, false, false, false, false, 2, 8,  0,  0,    0,    15, kOneSegModes},
+    FormatLimits{17, "Intra High 10",      E, kHigh10,            "High 10",            0,  0,        0,         0,   0, -1, -1, 0, 0, false, false, false, true,  false, 0, 0,  -1, 0,    0,    0,  {}},
+    FormatLimits{18, "Intra class 50",     E, kHigh10,            "High 10",            0,  0,        0,         0,   0, -1, -1, 0, 0, false, false, false, true,  true,  2, 10, 1,  0,    0,    0,  kClass50Modes},
+    FormatLimits{19, "Intra class 100",    E, kHigh422,           "High 4:2:2",         0,  0,        0,         0,   0, -1, -1, 0, 0, false, false, false, true,  true,  3, 10, 0,  0,    0,    0,  kClass100Modes},
+    FormatLimits{22, "DivX HD",            E, kHigh | kMain,      "Main or High",       40, 20000000, 25000000,  4.0, 3, -1, -1, 0, 0, true,  false, false, false, false, 2, 8,  -1, 1920, 1080, 0,  {}},
+    FormatLimits{23, "Web video (low resolution)",  W, kBaseline | kMain, "Baseline or Main", 0, 400000, 0,  0,   -1, -1, -1, 0, 0, true,  false, false, false, false, 2, 8,  -1, 0,    0,    0,  kWebLowModes},
+    FormatLimits{24, "Web video (high resolution)", W, kMain | kHigh,     "Main or High",     0, 2500000, 0, 0,   -1, -1, -1, 0, 0, true,  false, false, false, false, 2, 8,  -1, 1280, 720,  0,  {}},
+};
+// clang-format on
+
+} // namespace
+
+const FormatLimits* findFormat(int videoType) {
+    for (const auto& format : kFormats)
+        if (format.videoType == videoType)
+            return &format;
+    return nullptr;
+}
+
+bool allowsProfile(const FormatLimits& format, int profileId) {
+    return profileId >= 0 && profileId < 32 && (format.profileMask & (1u << profileId)) != 0;
+}
+
+// A GOP of one second at 29.97 fps holds 30 pictures: the limit rounds up.
+int maxGopFrames(const FormatLimits& format, double frameRate) {
+    return static_cast<int>(std::ceil(format.maxGopSeconds * frameRate - kRateTolerance));
+}
+
+bool matchesMode(const VideoMode& mode, int width, int height, double frameRate, bool interlaced) {
+    return mode.width == width && mode.height == height &&
+           (mode.frameRate == 0 || std::fabs(mode.frameRate - frameRate) < kRateTolerance) &&
+           (mode.scan == Scan::Any || (mode.scan == Scan::Interlaced) == interlaced);
+}
+
+} // namespace qv::encoder

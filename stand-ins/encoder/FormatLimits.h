@@ -1,0 +1,59 @@
+#pragma once
+// The delivery formats that some presets target, with the limits each format sets on a stream.
+
+#include <span>
+
+namespace qv::encoder {
+
+enum class Severity { Error, Warning, Information, FormatOwn };
+
+enum class Scan { Progressive, Interlaced, Any };
+
+// One picture mode a format allows; a frame rate of 0 allows any rate.
+struct VideoMode {
+    int width;
+    int height;
+    double frameRate;
+    Scan scan;
+};
+
+// Zero (or a negative count, or an empty list) leaves the limit out.
+struct FormatLimits {
+    int videoType;
+    const char* name;
+    Severity severity;    // how the format treats a stream outside its limits
+    unsigned profileMask; // bit per profile_id
+    const char* profileText;
+    int maxLevelId;
+    int maxBitRate; // bits per second
+    int maxBufferBits;
+    double maxGopSeconds;
+    int maxBFrames;
+    int maxRefFramesHd; // pictures of 1080 lines
+    int maxRefFramesSd;
+    int minSlicesHd;
+    int maxSlices;
+    bool allowsPyramid;
+    bool needsAccessUnitDelimiters;
+    bool needsHrd;
+    bool intraOnly;
+    bool constantBitRate;
+    int chromaFormat; // chroma_format code, 0 for any
+    int bitDepth;
+    int entropyCodingMode; // -1 for any
+    int maxWidth;
+    int maxHeight;
+    double maxFrameRate;
+    std::span<const VideoMode> modes;
+};
+
+// Null when the video type names no delivery format.
+const FormatLimits* findFormat(int videoType);
+
+bool allowsProfile(const FormatLimits& format, int profileId);
+int maxGopFrames(const FormatLimits& format, double frameRate);
+bool matchesMode(const VideoMode& mode, int width, int height, double frameRate, bool interlaced);
+
+inline constexpr int kHdLines = 1080;
+
+} // namespace qv::encoder

@@ -268,8 +268,8 @@ constexpr std::array kRules{
         [](F f, R r) { if (f.format && !matchesAnyMode(f)) r(f.format->name, f.record.def_horizontal_size, f.record.def_vertical_size, f.scanName, f.record.frame_rate); }},
 
     // Summary.
-    CheckRule{I, "Stream: %s profile at level %s, %d x %d %s at %.3f fps, %s at %d kbit/s.",
-        [](F f, R r) { if (f.rateControlled) r(f.profileName, f.levelName, f.record.def_horizontal_size, f.record.def_vertical_size, f.scanName, f.record.frame_rate, f.rateModeName, kbit(f.peakBitRate)); }},
+    CheckRule{I, "Stream: %s profile at level %s, %d x %d %s at %.3f fps, %s at %d kbit/s (peak %d kbit/s).",
+        [](F f, R r) { if (f.rateControlled) r(f.profileName, f.levelName, f.record.def_horizontal_size, f.record.def_vertical_size, f.scanName, f.record.frame_rate, f.rateModeName, kbit(f.record.bit_rate), kbit(f.peakBitRate)); }},
     CheckRule{I, "Stream: %s profile at level %s, %d x %d %s at %.3f fps, %s with I %d, P %d, B %d.",
         [](F f, R r) { if (!f.rateControlled) r(f.profileName, f.levelName, f.record.def_horizontal_size, f.record.def_vertical_size, f.scanName, f.record.frame_rate, f.rateModeName, f.record.quant_pI, f.record.quant_pP, f.record.quant_pB); }},
 };

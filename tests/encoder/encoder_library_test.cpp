@@ -1,0 +1,467 @@
+// Drives the built qv_enc_avc.so through its two C entry points, as the dialog does.
+
+#include "companions/EncoderLibrary.h"
+#include "settings/VideoTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Messages {
+    std::vector<std::string> errors, warnings, informations;
+};
+Messages* collected = nullptr;
+
+void append(std::vector<std::string>& target, const char* format, va_list args) {
+    char buffer[544];
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    target.emplace_back(buffer);
+}
+void errorPrinter(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    append(collected->errors, format, args);
+    va_end(args);
+}
+void warningPrinter(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    append(collected->warnings, format, args);
+    va_end(args);
+}
+void informationPrinter(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    append(collected->informations, format, args);
+    va_end(args);
+}
+
+void* collectingCallback(const char* name) {
+    if (std::strcmp(name, "err_printf") == 0)
+        return reinterpret_cast<void*>(&errorPrinter);
+    if (std::strcmp(name, "wrn_printf") == 0)
+        return reinterpret_cast<void*>(&warningPrinter);
+    if (std::strcmp(name, "inf_printf") == 0)
+        return reinterpret_cast<void*>(&informationPrinter);
+    return nullptr;
+}
+void* nullCallback(const char*) {
+    return nullptr;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+class EncoderLibrary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        handle_ = dlopen(QV_BIN_DIR "/qv_enc_avc.so", RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(handle_, nullptr) << dlerror();
+        defaults_ = reinterpret_cast<H264OutVideoDefaultsFn>(dlsym(handle_, QV_ENCODER_DEFAULTS_SYMBOL));
+        check_ = reinterpret_cast<H264OutVideoChkSettingsFn>(dlsym(handle_, QV_ENCODER_CHECK_SYMBOL));
+        ASSERT_NE(defaults_, nullptr);
+        ASSERT_NE(check_, nullptr);
+    }
+    void TearDown() override {
+        collected = nullptr;
+        if (handle_)
+            dlclose(handle_);
+    }
+
+    AVCEncoderSettings preset(int id, bool pal) {
+        AVCEncoderSettings record;
+        std::memset(&record, 0xA5, sizeof record);
+        defaults_(&record, id, pal ? 1 : 0);
+        return record;
+    }
+
+    int check(AVCEncoderSettings& record) {
+        messages_ = {};
+        collected = &messages_;
+        return check_(&collectingCallback, &record, 3, 0);
+    }
+
+    void* handle_ = nullptr;
+    H264OutVideoDefaultsFn defaults_ = nullptr;
+    H264OutVideoChkSettingsFn check_ = nullptr;
+    Messages messages_;
+};
+
+TEST_F(EncoderLibrary, ExportsExactlyTheTwoEntryPoints) {
+    const std::string command = "nm -D --defined-only " QV_BIN_DIR "/qv_enc_avc.so";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::vector<std::string> symbols;
+    char line[512];
+    while (std::fgets(line, sizeof line, pipe)) {
+        std::string text(line);
+        symbols.push_back(
+            text.substr(text.find_last_of(' ') + 1, text.find_last_not_of('\n') - text.find_last_of(' ')));
+    }
+    pclose(pipe);
+    std::sort(symbols.begin(), symbols.end());
+    EXPECT_EQ(symbols, (std::vector<std::string>{"h264OutVideoChkSettings", "h264OutVideoDefaults"}));
+}
+
+TEST_F(EncoderLibrary, EveryPresetInBothVariantsPassesTheCheck) {
+    for (const auto& type : qv::settings::kVideoTypes)
+        for (bool pal : {true, false}) {
+            AVCEncoderSettings record = preset(type.id, pal);
+            EXPECT_EQ(check(record), 0)
+                << type.name << (pal ? " PAL\n" : " NTSC\n") << joined(messages_.errors);
+            EXPECT_EQ(record.video_type, type.id);
+            EXPECT_TRUE(messages_.warnings.empty())
+                << type.name << (pal ? " PAL\n" : " NTSC\n") << joined(messages_.warnings);
+            ASSERT_EQ(messages_.informations.size(), 1u) << type.name << joined(messages_.informations);
+            EXPECT_EQ(messages_.informations[0].rfind("Stream: ", 0), 0u);
+        }
+}
+
+TEST_F(EncoderLibrary, VariantsFollowTheirFamilies) {
+    struct Case {
+        int id;
+        bool pal;
+        int width, height;
+        double frameRate;
+    };
+    const Case cases[] = {
+        {6, true, 720, 576, 25},   {6, false, 720, 480, 30000.0 / 1001},
+        {8, true, 1920, 1080, 25}, {8, false, 1920, 1080, 30000.0 / 1001},
+        {11, true, 1280, 720, 50}, {11, false, 1280, 720, 60000.0 / 1001},
+    };
+    for (const auto& c : cases) {
+        const AVCEncoderSettings r = preset(c.id, c.pal);
+        EXPECT_EQ(r.def_horizontal_size, c.width) << c.id;
+        EXPECT_EQ(r.def_vertical_size, c.height) << c.id;
+        EXPECT_DOUBLE_EQ(r.frame_rate, c.frameRate) << c.id;
+        EXPECT_DOUBLE_EQ(r.time_scale / (2.0 * r.num_units_in_tick), c.frameRate) << c.id;
+    }
+}
+
+TEST_F(EncoderLibrary, UnknownIdFallsBackToBaselineAndReservedBytesAreZero) {
+    AVCEncoderSettings baseline = preset(0, true);
+    AVCEncoderSettings unknown = preset(25, true);
+    EXPECT_EQ(unknown.video_type, 25);
+    unknown.video_type = 0;
+    EXPECT_EQ(std::memcmp(&baseline, &unknown, sizeof baseline), 0);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&baseline);
+    for (size_t offset = offsetof(AVCEncoderSettings, reserved_272); offset < 1804; ++offset)
+        ASSERT_EQ(bytes[offset], 0) << offset;
+}
+
+TEST_F(EncoderLibrary, NullCallbackAndNullRecordDoNotCrash) {
+    AVCEncoderSettings record = preset(8, true);
+    EXPECT_EQ(check_(&nullCallback, &record, 3, 0), 0);
+    record.bit_rate_mode = 9;
+    EXPECT_EQ(check_(&nullCallback, &record, 3, 0), 1);
+    EXPECT_EQ(check_(nullptr, &record, 3, 0), 1);
+    collected = &messages_;
+    EXPECT_EQ(check_(&collectingCallback, nullptr, 3, 0), 1);
+    EXPECT_EQ(messages_.errors.size(), 1u);
+    EXPECT_EQ(defaults_(nullptr, 0, 1), 1);
+}
+
+// A rule's case: a change that breaks it (the message must appear) and one that just meets it.
+struct RuleCase {
+    const char* name;
+    int presetId;
+    bool pal;
+    std::function<void(AVCEncoderSettings&)> breaks;
+    std::function<void(AVCEncoderSettings&)> meets;
+    const char* message; // a piece of the expected line
+    bool isError;
+};
+
+void PrintTo(const RuleCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RuleCases : public EncoderLibrary, public ::testing::WithParamInterface<RuleCase> {};
+
+bool contains(const std::vector<std::string>& lines, const char* piece) {
+    for (const auto& line : lines)
+        if (line.find(piece) != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST_P(RuleCases, BreakingReportsAndMeetingDoesNot) {
+    const RuleCase& c = GetParam();
+    AVCEncoderSettings broken = preset(c.presetId, c.pal);
+    c.breaks(broken);
+    const int brokenResult = check(broken);
+    const auto& lines = c.isError ? messages_.errors : messages_.warnings;
+    EXPECT_TRUE(contains(lines, c.message)) << joined(messages_.errors) << joined(messages_.warnings);
+    EXPECT_EQ(brokenResult, c.isError ? 1 : 0);
+    for (const auto& line : lines)
+        EXPECT_EQ(line.find('%'), std::string::npos) << line;
+
+    AVCEncoderSettings met = preset(c.presetId, c.pal);
+    c.meets(met);
+    EXPECT_EQ(check(met), 0) << joined(messages_.errors);
+    EXPECT_FALSE(contains(messages_.errors, c.message) || contains(messages_.warnings, c.message))
+        << joined(messages_.errors) << joined(messages_.warnings);
+}
+
+using R = AVCEncoderSettings&;
+const RuleCase kRuleCases[] = {
+    {"FrameSizeAboveLevel", 0, true,
+     [](R r) {
+         r.def_horizontal_size = 720;
+         r.def_vertical_size = 576;
+         r.level_id = 20;
+     },
+     [](R r) {
+         r.def_horizontal_size = 352;
+         r.def_vertical_size = 288;
+     },
+     "exceeds level 2 (at most 396); level 3 would fit", true},
+    {"MacroblockRateAboveLevel", 0, true,
+     [](R r) {
+         r.frame_rate = 30.5;
+         r.num_units_in_tick = 0;
+     },
+     [](R r) {
+         r.frame_rate = 30;
+         r.num_units_in_tick = 0;
+     },
+     "macroblocks per second exceed level 2 (at most 11880); level 2.1", true},
+    {"BitRateAboveLevelWithFactor", 5, true, [](R r) { r.max_bit_rate = 25000001; },
+     [](R r) { r.max_bit_rate = 25000000; },
+     "Bit rate of 25000 kbit/s exceeds level 4 with profile High (at most 25000 kbit/s); level 4.1", true},
+    {"BufferAboveLevel", 5, true, [](R r) { r.bit_rate_buffer_size = 31250001; },
+     [](R r) {
+         r.bit_rate_buffer_size = 31250000;
+         r.vbv_buffer_fullness = 100;
+         r.vbv_buffer_fullness_trg = 100;
+     },
+     "Buffer of 31250 kbit exceeds level 4", true},
+    {"ReferenceFramesAboveLevel", 5, true, [](R r) { r.num_reference_frames = 5; },
+     [](R r) { r.num_reference_frames = 4; },
+     "5 reference frames exceed level 4 at this picture size (at most 4); level 5 would fit", true},
+    {"InterlaceOnProgressiveLevel", 1, true, [](R r) { r.interlace_mode = 1; },
+     [](R r) {
+         r.interlace_mode = 1;
+         r.level_id = 21;
+     },
+     "allows progressive pictures only; level 2.1", true},
+    {"NoLevelFits", 5, true,
+     [](R r) {
+         r.def_horizontal_size = 4096;
+         r.def_vertical_size = 4096;
+         r.frame_rate = 60;
+     },
+     [](R r) { r.def_horizontal_size = 1920; }, "No H.264 level fits", true},
+    {"UnknownLevelNamesTheFit", 0, true, [](R r) { r.level_id = 16; }, [](R r) { r.level_id = 20; },
+     "Level id 16 is not an H.264 level; level 2 would fit", true},
+    {"BaselineBFrames", 0, true,
+     [](R r) {
+         r.reordering_delay = 2;
+         r.num_reference_frames = 2;
+     },
+     [](R r) {
+         r.reordering_delay = 1;
+         r.num_reference_frames = 2;
+     },
+     "does not allow B-frames", true},
+    {"BaselineCabac", 0, true, [](R r) { r.entropy_coding_mode = 1; }, [](R r) { r.entropy_coding_mode = 0; },
+     "does not allow CABAC", true},
+    {"BaselineInterlace", 0, true,
+     [](R r) {
+         r.interlace_mode = 2;
+         r.level_id = 21;
+     },
+     [](R r) { r.level_id = 21; }, "does not allow interlaced coding", true},
+    {"BaselineWeightedPrediction", 0, true, [](R r) { r.me_weighted_p_mode = 1; },
+     [](R r) { r.me_weighted_p_mode = 0; }, "does not allow weighted prediction", true},
+    {"MainChroma422", 2, true, [](R r) { r.chroma_format = 3; }, [](R r) { r.chroma_format = 2; },
+     "does not allow chroma format code 3", true},
+    {"HighTenBits", 5, true, [](R r) { r.bit_depth_luma = 10; },
+     [](R r) {
+         r.profile_id = 4;
+         r.bit_depth_luma = 10;
+         r.bit_depth_chroma = 10;
+     },
+     "allows at most 8-bit samples", true},
+    {"HeightFor420Interlaced", 2, true, [](R r) { r.def_vertical_size = 574; },
+     [](R r) { r.def_vertical_size = 572; }, "is not a multiple of 4", true},
+    {"WidthFor420", 2, true, [](R r) { r.def_horizontal_size = 719; },
+     [](R r) { r.def_horizontal_size = 718; }, "width 719 is not a multiple of 2", true},
+    {"QuantizerOrder", 0, true,
+     [](R r) {
+         r.bit_rate_mode = 1;
+         r.min_quant = 30;
+         r.max_quant = 29;
+     },
+     [](R r) {
+         r.bit_rate_mode = 1;
+         r.min_quant = 20;
+         r.max_quant = 24;
+     },
+     "the minimum not above the maximum", true},
+    {"QuantizerRange", 0, true,
+     [](R r) {
+         r.bit_rate_mode = 1;
+         r.quant_pB = 52;
+         r.max_quant = 51;
+     },
+     [](R r) {
+         r.bit_rate_mode = 1;
+         r.quant_pB = 51;
+     },
+     "must lie within 0 to 51", true},
+    {"QuantizersOutsideLimits", 0, true,
+     [](R r) {
+         r.bit_rate_mode = 3;
+         r.max_quant = 23;
+     },
+     [](R r) {
+         r.bit_rate_mode = 3;
+         r.max_quant = 24;
+     },
+     "will be clamped", false},
+    {"TargetAboveMaximum", 2, true, [](R r) { r.bit_rate = 8000001; }, [](R r) { r.bit_rate = 8000000; },
+     "is above the maximum bit rate", true},
+    {"VbvPercentAbove100", 2, true,
+     [](R r) {
+         r.vbv_buffer_units = 0;
+         r.bit_rate_buffer_size = 1000000;
+         r.vbv_buffer_fullness = 101;
+         r.vbv_buffer_fullness_trg = 50;
+     },
+     [](R r) {
+         r.vbv_buffer_units = 0;
+         r.bit_rate_buffer_size = 1000000;
+         r.vbv_buffer_fullness = 100;
+         r.vbv_buffer_fullness_trg = 50;
+     },
+     "Initial buffer level 101 is outside the buffer (0 to 100", true},
+    {"VbvBitsAboveBuffer", 2, true, [](R r) { r.vbv_buffer_fullness_trg = r.bit_rate_buffer_size + 1; },
+     [](R r) { r.vbv_buffer_fullness_trg = r.bit_rate_buffer_size; }, "Target buffer level", true},
+    {"VbvTicksAboveBuffer", 2, true,
+     [](R r) {
+         r.vbv_buffer_units = 2;
+         r.vbv_buffer_fullness = 90001;
+         r.vbv_buffer_fullness_trg = 0;
+     },
+     [](R r) {
+         r.vbv_buffer_units = 2;
+         r.vbv_buffer_fullness = 90000;
+         r.vbv_buffer_fullness_trg = 0;
+     },
+     "(0 to 90000 in these units)", true},
+    {"BFramesNeedTwoReferences", 2, true, [](R r) { r.num_reference_frames = 1; },
+     [](R r) { r.num_reference_frames = 2; }, "need at least 2 reference frames", true},
+    {"BFramesAgainstInterval", 2, true, [](R r) { r.idr_interval = 2; }, [](R r) { r.idr_interval = 3; },
+     "do not fit an I-frame interval", true},
+    {"ReorderingDelayRange", 2, true, [](R r) { r.reordering_delay = 5; },
+     [](R r) {
+         r.reordering_delay = 4;
+         r.idr_interval = 13;
+     },
+     "Reordering delay 5", true},
+    {"SlicesAboveRows", 2, true,
+     [](R r) {
+         r.slice_arg = 19;
+         r.slice_mode = 1;
+     },
+     [](R r) {
+         r.slice_arg = 18;
+         r.slice_mode = 1;
+     },
+     "the 18 macroblock rows", true},
+    {"ThreadsRange", 2, true, [](R r) { r.num_threads = 17; }, [](R r) { r.num_threads = 16; },
+     "Thread count 17", true},
+    {"FrameRatePositive", 2, true, [](R r) { r.frame_rate = 0; }, [](R r) { r.frame_rate = 25; },
+     "Frame rate 0.000 must be above 0", true},
+    {"SliceModeMismatch", 2, true, [](R r) { r.slice_arg = 2; },
+     [](R r) {
+         r.slice_arg = 2;
+         r.slice_mode = 1;
+     },
+     "does not match 2 slices", false},
+    {"BluRayRate", 8, true, [](R r) { r.max_bit_rate = 40000001; }, [](R r) { r.max_bit_rate = 40000000; },
+     "Blu-ray allows at most 40000 kbit/s", true},
+    {"BluRayGop", 8, false, [](R r) { r.idr_interval = 31; }, [](R r) { r.idr_interval = 30; },
+     "Blu-ray allows at most 30 pictures between I-frames", true},
+    {"BluRayBFrames", 8, true, [](R r) { r.reordering_delay = 5; }, [](R r) { r.reordering_delay = 4; },
+     "allows at most 3 B-frames", true},
+    {"BluRaySlices", 8, true, [](R r) { r.slice_arg = 3; }, [](R r) { r.slice_arg = 4; },
+     "needs at least 4 slices", true},
+    {"BluRayDelimiters", 8, true, [](R r) { r.write_au_delimiters = 0; },
+     [](R r) { r.write_au_delimiters = 1; }, "needs access unit delimiters", true},
+    {"BluRayProgressive25", 8, true, [](R r) { r.interlace_mode = 0; }, [](R r) { r.interlace_mode = 2; },
+     "does not allow 1920 x 1080 progressive pictures at 25.000", true},
+    {"IntraClassGop", 18, true, [](R r) { r.idr_interval = 2; }, [](R r) { r.idr_interval = 1; },
+     "is intra-only", true},
+    {"IpodBitRate", 13, false, [](R r) { r.max_bit_rate = 768001; }, [](R r) { r.max_bit_rate = 768000; },
+     "iPod allows at most 768 kbit/s", true},
+    {"WebVideoRateIsAWarning", 23, true,
+     [](R r) {
+         r.bit_rate = 400001;
+         r.max_bit_rate = 400001;
+     },
+     [](R r) { r.bit_rate = 400000; }, "allows at most 400 kbit/s", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, RuleCases, ::testing::ValuesIn(kRuleCases),
+                         [](const ::testing::TestParamInfo<RuleCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
+
+// Each level's own frame size limit: exactly at the limit fits (as far as frame size goes), one
+// macroblock more asks for the next level up.
+TEST_F(EncoderLibrary, LevelFrameSizeLimitsAtAndAboveEachLevel) {
+    struct LevelCase {
+        int levelId;
+        int maxFrameMbs;
+        const char* next;
+    };
+    const LevelCase cases[] = {{10, 99, "1.1"},   {11, 396, "2.1"},  {21, 792, "2.2"},
+                               {30, 1620, "3.1"}, {31, 3600, "3.2"}, {32, 5120, "4"},
+                               {40, 8192, "4.2"}, {42, 8704, "5"},   {50, 22080, "5.1"}};
+    for (const auto& c : cases) {
+        AVCEncoderSettings r = preset(5, true);
+        r.level_id = c.levelId;
+        r.interlace_mode = 0;
+        r.frame_rate = 1;
+        r.num_units_in_tick = 0;
+        r.bit_rate = r.max_bit_rate = 50000;
+        r.bit_rate_buffer_size = 50000;
+        r.vbv_buffer_fullness = r.vbv_buffer_fullness_trg = 0;
+        r.num_reference_frames = 1;
+        r.reordering_delay = 1;
+        r.idr_interval = 1;
+        r.search_range = 16;
+        r.def_vertical_size = 16;
+        r.def_horizontal_size = 16 * c.maxFrameMbs;
+        // A one-row picture breaks the square rule, so use a near-square one with the same area.
+        for (int h = 1; h * h <= c.maxFrameMbs; ++h)
+            if (c.maxFrameMbs % h == 0) {
+                r.def_vertical_size = 16 * h;
+                r.def_horizontal_size = 16 * (c.maxFrameMbs / h);
+            }
+        EXPECT_EQ(check(r), 0) << c.levelId << "\n" << joined(messages_.errors);
+        r.def_horizontal_size += 16;
+        EXPECT_EQ(check(r), 1) << c.levelId;
+        ASSERT_FALSE(messages_.errors.empty()) << c.levelId;
+        EXPECT_NE(messages_.errors[0].find(std::string("level ") + c.next + " would fit"), std::string::npos)
+            << c.levelId << ": " << joined(messages_.errors);
+    }
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+#include "dialog/AVCVideoEncoderDlg.h"
+
+#include "dialog/Skins.h"
+#include "pages/AdvancedPage.h"
+#include "pages/BasicPage.h"
+#include "res_avc/ResourcePaths.h"
+#include "res_avc/ResourceRegistration.h"
+
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+struct ButtonIcon {
+    QPushButton* Ui_IAVCVideoEncoderDlg::*button;
+    const char* path;
+};
+
+constexpr std::array<ButtonIcon, 5> kButtonIcons{{
+    {&Ui_IAVCVideoEncoderDlg::presetButton, qv::res::kRestoreIcon},
+    {&Ui_IAVCVideoEncoderDlg::buttonLoad, qv::res::kLoadIcon},
+    {&Ui_IAVCVideoEncoderDlg::buttonSave, qv::res::kSaveIcon},
+    {&Ui_IAVCVideoEncoderDlg::buttonOk, qv::res::kOkIcon},
+    {&Ui_IAVCVideoEncoderDlg::buttonCancel, qv::res::kCancelIcon},
+}};
+
+// The dialog never grows past this share of the screen, so OK and Cancel stay reachable.
+constexpr int kMaximumHeightPercent = 95;
+
+} // namespace
+
+AVCVideoEncoderDlg::AVCVideoEncoderDlg(AVCEncoderSettings* record, uint32_t flags, QWidget* parent)
+    : QDialog(parent) {
+    form_.setupUi(this);
+    connect(form_.buttonOk, &QPushButton::clicked, this, &AVCVideoEncoderDlg::slotAccept);
+    connect(form_.buttonCancel, &QPushButton::clicked, this, &AVCVideoEncoderDlg::slotReject);
+    connect(form_.buttonLoad, &QPushButton::clicked, this, &AVCVideoEncoderDlg::slotLoadSettings);
+    connect(form_.buttonSave, &QPushButton::clicked, this, &AVCVideoEncoderDlg::slotSaveSettings);
+    form_.tabWidget->setCurrentIndex(2);
+
+    qv::res::registerResources();
+    setWindowTitle(tr("Quorvane AVC Video Encoder Dialog"));
+    qv::dialog::applySkin(*this, QString::fromLatin1(qv::dialog::kDefaultSkinName));
+    for (const ButtonIcon& icon : kButtonIcons)
+        (form_.*icon.button)->setIcon(QIcon(QString::fromLatin1(icon.path)));
+
+    fillNameTables();
+    keys_.insert(form_.presetList, QStringLiteral("Video Type"));
+    keys_.insert(form_.presetButton, QStringLiteral("Restore Preset"));
+    fillPresetList();
+
+    if (record == nullptr)
+        return;
+    hostRecord_ = record;
+    flags_ = flags;
+    std::memcpy(&working_, record, sizeof working_);
+
+    QPalette palette = form_.errorLog->palette();
+    palette.setColor(QPalette::All, QPalette::Base, Qt::black);
+    form_.errorLog->setPalette(palette);
+    // Set in full before the first check, so that its messages already follow flag 0x40.
+    setMessageColours();
+
+    if ((flags_ & QV_AVC_DLG_HIDE_BANNER) != 0)
+        form_.bannerFrame->hide();
+
+    connect(form_.presetList, &QComboBox::textActivated, this, &AVCVideoEncoderDlg::slotChangePreset);
+    connect(form_.presetButton, &QPushButton::clicked, this, &AVCVideoEncoderDlg::slotRestorePreset);
+    connect(this, &AVCVideoEncoderDlg::stateChanged, this, &AVCVideoEncoderDlg::slotReceiveState);
+
+    // The form's placeholder tabs give way to the pages the flags ask for.
+    while (form_.tabWidget->count() > 0)
+        delete form_.tabWidget->widget(0);
+    if ((flags_ & QV_AVC_DLG_BASIC_TAB) != 0) {
+        basicPage_ = new BasicPage();
+        form_.tabWidget->addTab(basicPage_, tr("Basic Settings"));
+        connect(basicPage_, &BasicPage::stateChanged, this, &AVCVideoEncoderDlg::slotReceiveState);
+    }
+    if ((flags_ & QV_AVC_DLG_ADVANCED_TAB) != 0) {
+        advancedPage_ = new AdvancedPage();
+        advancedPage_->fillProfileLevelLists(profileNames_, levelNames_);
+        form_.tabWidget->addTab(advancedPage_, tr("Advanced Settings"));
+        connect(advancedPage_, &AdvancedPage::stateChanged, this, &AVCVideoEncoderDlg::slotReceiveState);
+    }
+
+    if ((flags_ & QV_AVC_DLG_LOAD_SAVE) == 0) {
+        form_.buttonLoad->hide();
+        form_.buttonSave->hide();
+    } else if ((flags_ & QV_AVC_DLG_SKIP_FIRST_CHECK) == 0) {
+        checkSettings();
+    }
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setMaximumHeight(screen->availableGeometry().height() * kMaximumHeightPercent / 100);
+
+    // A buffer value clamped by the bitrate page during this first display must not run a check yet.
+    checkSuppressed_ = true;
+    showSettings();
+    checkSuppressed_ = false;
+
+    form_.tabWidget->setAcceptDrops(true);
+    form_.tabWidget->installEventFilter(this);
+    installEventFilter(this);
+}
+
+AVCVideoEncoderDlg::~AVCVideoEncoderDlg() {
+    qv::res::unregisterResources();
+}
+
+void AVCVideoEncoderDlg::slotAccept() {
+    if (!checkSettings())
+        return;
+    if (hostRecord_ != nullptr)
+        std::memcpy(hostRecord_, &working_, sizeof working_);
+    accept();
+}
+
+void AVCVideoEncoderDlg::slotReject() {
+    reject();
+}
+
+void AVCVideoEncoderDlg::slotReceiveState(const ConfigState& state) {
+    applyState(state);
+    checkSettings();
+}
+
+bool AVCVideoEncoderDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (!watched->isWidgetType())
+        return false;
+    if (watched == this && event->type() == QEvent::KeyPress) {
+        if (const auto skin = qv::dialog::skinForKey(static_cast<QKeyEvent*>(event)->key()))
+            qv::dialog::applySkin(*this, *skin);
+    } else if (watched == form_.tabWidget && event->type() == QEvent::DragEnter) {
+        handleDragEnter(static_cast<QDragEnterEvent*>(event));
+    } else if (watched == form_.tabWidget && event->type() == QEvent::Drop) {
+        handleDrop(static_cast<QDropEvent*>(event));
+    }
+    return false;
+}

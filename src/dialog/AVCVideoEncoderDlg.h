@@ -1,0 +1,103 @@
+#pragma once
+// The modal configuration dialog: edits a working copy of the host's settings record through the Basic
+// and Advanced pages, lets the encoder library check it and hands it back only when the check passes.
+
+#include "dialog/DialogForm.h"
+#include "dialog/StateKeys.h"
+#include "qv_config_avc.h"
+#include "state/ConfigState.h"
+#include "state/NameTables.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QMap>
+#include <QString>
+
+#include <cstdint>
+
+class AdvancedPage;
+class BasicPage;
+class QDragEnterEvent;
+class QDropEvent;
+
+class AVCVideoEncoderDlg : public QDialog {
+    Q_OBJECT
+public:
+    AVCVideoEncoderDlg(AVCEncoderSettings* record, uint32_t flags, QWidget* parent = nullptr);
+    ~AVCVideoEncoderDlg() override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+signals:
+    void stateChanged(const ConfigState& state);
+
+public slots:
+    void slotAccept();
+    void slotReject();
+    void slotLoadSettings();
+    void slotSaveSettings();
+    void slotReceiveState(const ConfigState& state);
+    void slotChangePreset(const QString& text);
+    void slotRestorePreset();
+
+protected:
+    // The file dialogs and message boxes, overridable so that the dialog can be driven without a user.
+    // An empty path means the user chose nothing.
+    virtual QString chooseLoadFile(const QString& caption, const QString& folder, const QString& filter);
+    virtual QString chooseSaveFile(const QString& caption, const QString& folder, const QString& filter);
+    virtual bool confirmOverwrite(const QString& title, const QString& question);
+    virtual void reportSaveFailure(const QString& title, const QString& message);
+
+private:
+    struct MessageColours {
+        QColor error;
+        QColor warning;
+        QColor information;
+    };
+
+    // Presets and name tables.
+    void fillNameTables();
+    void fillPresetList();
+    void showPreset();
+    void applyPreset(const QString& name, int32_t pal);
+
+    // Record to states and back.
+    void showSettings();
+    ConfigState shownState(qv::dialog::Tab tab);
+    void insertShownEntry(ConfigState& state, const qv::dialog::StateKey& key);
+    void insertFrameRate(ConfigState& state, const qv::dialog::StateKey& key);
+    void insertFieldOrder(ConfigState& state, const qv::dialog::StateKey& key) const;
+    void applyState(const ConfigState& state);
+    void storeEntry(const qv::dialog::StateKey& key, const QVariant& value);
+    void storeFrameRate(const QString& text);
+
+    // The encoder library's check and its messages.
+    void setMessageColours();
+    bool checkSettings();
+    void writeInformationWindow();
+
+    // Config files.
+    void loadIntoDialog(const QString& path);
+    void saveFromDialog(const QString& path);
+    void handleDragEnter(QDragEnterEvent* event) const;
+    void handleDrop(QDropEvent* event);
+
+    bool isLocked(uint32_t lockFlag) const { return (flags_ & lockFlag) != 0; }
+
+    AVCEncoderSettings* hostRecord_ = nullptr;
+    AVCEncoderSettings working_{};
+    uint32_t flags_ = 0;
+    bool checkSuppressed_ = false;
+    Ui::IAVCVideoEncoderDlg form_;
+    QMap<const QObject*, QString> keys_;
+    BasicPage* basicPage_ = nullptr;
+    AdvancedPage* advancedPage_ = nullptr;
+    qv::state::NameTable presetNames_;
+    qv::state::NameTable profileNames_;
+    qv::state::NameTable levelNames_;
+    QString lastLoadFolder_ = QStringLiteral("./");
+    QString lastSaveFolder_ = QStringLiteral("./");
+    QString customFrameRateText_;
+    double customFrameRateValue_ = 0.0;
+    MessageColours colours_;
+};

@@ -1,0 +1,118 @@
+// Loading and saving config files from the dialog, and files dropped on its tabs.
+
+#include "dialog/AVCVideoEncoderDlg.h"
+
+#include "settings/SettingsFile.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
+
+#include <array>
+
+namespace {
+
+// Config files and the MPEG stream files the open dialog also offers.
+constexpr std::array<const char*, 16> kDroppableSuffixes{
+    "cfg",  "ini", "m2p", "m2t", "m2v", "m4p", "mp2", "mp4",
+    "mpeg", "mpg", "mpv", "mxf", "trp", "ts",  "vob", "ifo",
+};
+
+bool isDroppable(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix();
+    for (const char* droppable : kDroppableSuffixes)
+        if (suffix.compare(QLatin1String(droppable), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString firstLocalFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().isEmpty())
+        return {};
+    return data->urls().constFirst().toLocalFile();
+}
+
+QString messageTitle() {
+    return AVCVideoEncoderDlg::tr("Quorvane AVC Video Encoder");
+}
+
+} // namespace
+
+QString AVCVideoEncoderDlg::chooseLoadFile(const QString& caption, const QString& folder,
+                                           const QString& filter) {
+    return QFileDialog::getOpenFileName(nullptr, caption, folder, filter);
+}
+
+QString AVCVideoEncoderDlg::chooseSaveFile(const QString& caption, const QString& folder,
+                                           const QString& filter) {
+    return QFileDialog::getSaveFileName(nullptr, caption, folder, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+bool AVCVideoEncoderDlg::confirmOverwrite(const QString& title, const QString& question) {
+    return QMessageBox::question(nullptr, title, question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::NoButton) != QMessageBox::No;
+}
+
+void AVCVideoEncoderDlg::reportSaveFailure(const QString& title, const QString& message) {
+    QMessageBox::warning(this, title, message);
+}
+
+void AVCVideoEncoderDlg::loadIntoDialog(const QString& path) {
+    // Keys the file lacks, and the reserved stretches, start from zero rather than from the old copy.
+    AVCEncoderSettings loaded{};
+    if (qv::settings::loadSettingsFile(&loaded, QFile::encodeName(path).constData()) != QV_AVC_OK)
+        return;
+    working_ = loaded;
+    checkSettings();
+    showSettings();
+}
+
+void AVCVideoEncoderDlg::saveFromDialog(const QString& path) {
+    // The verdict is shown but does not stop the save.
+    checkSettings();
+    AVCEncoderSettings copy = working_;
+    if (qv::settings::saveSettingsFile(&copy, QFile::encodeName(path).constData()) != QV_AVC_OK)
+        reportSaveFailure(messageTitle(), tr("The settings could not be saved to\n%1").arg(path));
+}
+
+void AVCVideoEncoderDlg::slotLoadSettings() {
+    const QString path = chooseLoadFile(
+        tr("Load Config File..."), lastLoadFolder_,
+        tr("Config Files (*.cfg *.ini);;MPEG Files (*.m2p *.m2t *.m2v *.m4p *.mp2 *.mp4 *.mpeg *.mpg *.mpv "
+           "*.mxf *.trp *.ts *.vob *.ifo)"));
+    if (path.isEmpty())
+        return;
+    loadIntoDialog(path);
+    lastLoadFolder_ = QFileInfo(path).absolutePath();
+}
+
+void AVCVideoEncoderDlg::slotSaveSettings() {
+    QString path =
+        chooseSaveFile(tr("Save Config File..."), lastSaveFolder_, tr("Config Files (*.cfg *.ini)"));
+    if (path.isEmpty())
+        return;
+    const QString lower = path.toLower();
+    if (!lower.endsWith(QLatin1String(".cfg")) && !lower.endsWith(QLatin1String(".ini")))
+        path += QLatin1String(".ini");
+    if (QFileInfo::exists(path) &&
+        !confirmOverwrite(messageTitle(), tr("File already exists.\nDo you want to overwrite it?")))
+        return;
+    saveFromDialog(path);
+    lastSaveFolder_ = QFileInfo(path).absolutePath();
+}
+
+void AVCVideoEncoderDlg::handleDragEnter(QDragEnterEvent* event) const {
+    if (isDroppable(firstLocalFile(event->mimeData())))
+        event->acceptProposedAction();
+}
+
+void AVCVideoEncoderDlg::handleDrop(QDropEvent* event) {
+    loadIntoDialog(firstLocalFile(event->mimeData()));
+    event->acceptProposedAction();
+}

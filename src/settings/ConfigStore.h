@@ -1,0 +1,92 @@
+#pragma once
+// The config file store: the lines of one sectioned "key = value" text file, read whole, looked up and
+// changed by section and key, and written back with every other line in its place.
+
+#include "settings/FileIo.h"
+#include "settings/SectionIndex.h"
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv::settings {
+
+enum ConfigLineKind : int32_t { kSectionLine = 0, kEntryLine = 1, kOtherLine = -1 };
+
+// The texts are views into the store's file buffer or its own copies; they stay valid until the store
+// is released.
+struct ConfigLine {
+    ConfigLineKind kind = kOtherLine;
+    uint32_t next = 0;        // the following line in file order, or kNoLine
+    std::string_view name;    // section name, key, or the whole text of an other line
+    std::string_view value;   // value text of an entry
+    std::string_view comment; // comment of a section or entry, without its number sign
+};
+
+class ConfigStore {
+public:
+    static constexpr std::string_view kPlaceholderLine = "# config file";
+
+    // The store of a file with no lines: the single placeholder line.
+    ConfigStore();
+    // The lines of a file's text; NUL bytes and any other bytes are ordinary characters.
+    static ConfigStore fromText(std::string_view text);
+    static ConfigStore fromFile(FileContents contents);
+
+    ConfigStore(ConfigStore&&) noexcept = default;
+    ConfigStore& operator=(ConfigStore&&) noexcept = default;
+    ConfigStore(const ConfigStore&) = delete;
+    ConfigStore& operator=(const ConfigStore&) = delete;
+
+    // Whether the file was read, missing, or present but unreadable (a save must then not replace it).
+    FileReadResult fileState() const { return fileState_; }
+    std::size_t lineCount() const { return lines_.size(); }
+
+    // Calls visit(const ConfigLine&) for every line in file order.
+    template <typename Visitor>
+    void forEachLine(Visitor&& visit) const {
+        for (uint32_t id = lines_.empty() ? kNoLine : head_; id != kNoLine; id = lines_[id].next)
+            visit(lines_[id]);
+    }
+
+    std::optional<std::string_view> find(std::string_view section, std::string_view key);
+    void set(std::string_view section, std::string_view key, std::string_view text);
+    void release();
+
+private:
+    void parse(std::string_view text);
+    void appendParsedLine(std::string_view line);
+    uint32_t insertAfter(uint32_t previous, ConfigLine line);
+    std::string_view keep(std::string_view text);
+    SectionIndex& indexFor(std::string_view section);
+
+    std::unique_ptr<char[]> fileBytes_;
+    std::vector<ConfigLine> lines_;
+    std::deque<std::string> ownTexts_; // texts set after reading; a deque never moves its elements
+    uint32_t head_ = 0;
+    uint32_t tail_ = 0;
+    FileReadResult fileState_ = FileReadResult::Missing;
+    SectionIndex index_;
+};
+
+// A missing or unreadable file gives the one-line placeholder store.
+ConfigStore readConfigFile(const std::string& path);
+// The value of the first entry named key in any run of the section; both names ignore case.
+std::optional<std::string_view> findConfigValue(ConfigStore& store, std::string_view section,
+                                                std::string_view key);
+// Replaces the value in the section's first run, else adds the entry at the end of that run, else
+// appends the section with the entry to the store.
+void setConfigValue(ConfigStore& store, std::string_view section, std::string_view key,
+                    std::string_view text);
+// Writes every line (aligned or compact entries) and releases the store. False when the file could not
+// be written; it is then left exactly as it was.
+bool writeConfigFile(ConfigStore& store, const std::string& path, bool aligned);
+// The text writeConfigFile writes, for callers that keep it in memory.
+std::string formatConfigText(const ConfigStore& store, bool aligned);
+void releaseConfigStore(ConfigStore& store);
+
+} // namespace qv::settings

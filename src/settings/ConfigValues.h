@@ -1,0 +1,32 @@
+#pragma once
+// Typed values of the config store: one table of value types, and the exchange of a value or an array
+// between memory and the store.
+
+#include "settings/ConfigStore.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qv::settings {
+
+struct ConfigValueType {
+    std::string_view name;
+    std::size_t elementSize; // bytes of one element in memory
+    void (*write)(std::string& out, const void* element);
+    void (*read)(std::string_view text, void* element);
+};
+
+// The value type named exactly name, or null.
+const ConfigValueType* findConfigValueType(std::string_view name);
+
+// Moves the value of key between data and the store. mode is exactly "load" or "save"; count is null
+// for a single value, else the number of array elements, which a load sets to the number it stored.
+// A load gives 1 when the key is missing (data untouched), any other mode gives 1 and does nothing;
+// everything else gives 0. A "str" load stores a copy made with malloc, which the caller frees with
+// free(); the text the field pointed to before is not freed.
+int32_t exchangeConfigValue(ConfigStore& store, std::string_view mode, std::string_view section,
+                            std::string_view key, std::string_view type, void* data, int* count);
+
+} // namespace qv::settings

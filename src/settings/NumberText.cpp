@@ -1,0 +1,151 @@
+#include "settings/NumberText.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace qv::settings {
+
+namespace {
+
+bool isSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+int digitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+struct NumberStart {
+    std::string_view digits; // the text after white space, sign and base prefix
+    bool negative = false;
+    int base = 10;
+};
+
+NumberStart splitNumberStart(std::string_view text) {
+    NumberStart start;
+    std::size_t i = 0;
+    while (i < text.size() && isSpace(text[i]))
+        ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        start.negative = text[i] == '-';
+        ++i;
+    }
+    if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        start.base = 16;
+        i += 2;
+    }
+    start.digits = text.substr(i);
+    return start;
+}
+
+// Decimal exponent of the leading significant digit of a decimal number text, used only to tell an
+// overflow from an underflow after the exact conversion refused the value.
+long decimalMagnitude(std::string_view number) {
+    long leadingDigitPosition = 0; // digits before the point, minus zeros after it before the first digit
+    bool seenDigit = false, afterPoint = false;
+    std::size_t i = 0;
+    for (; i < number.size(); ++i) {
+        const char c = number[i];
+        if (c == '.') {
+            afterPoint = true;
+        } else if (c >= '0' && c <= '9') {
+            if (c != '0')
+                seenDigit = true;
+            if (!afterPoint && seenDigit)
+                ++leadingDigitPosition;
+            else if (afterPoint && !seenDigit)
+                --leadingDigitPosition;
+        } else {
+            break;
+        }
+    }
+    long exponent = 0;
+    if (i < number.size() && (number[i] == 'e' || number[i] == 'E'))
+        exponent = long(parseIntegerText(number.substr(i + 1), -1'000'000'000, 1'000'000'000));
+    return leadingDigitPosition + exponent;
+}
+
+} // namespace
+
+int64_t parseIntegerText(std::string_view text, int64_t minimum, int64_t maximum) {
+    const NumberStart start = splitNumberStart(text);
+    // Accumulate the magnitude, saturating well above any range a field can ask for.
+    constexpr uint64_t kSaturated = uint64_t(1) << 62;
+    uint64_t magnitude = 0;
+    for (char c : start.digits) {
+        const int digit = digitValue(c);
+        if (digit < 0 || digit >= start.base)
+            break;
+        magnitude = std::min(kSaturated, magnitude * uint64_t(start.base) + uint64_t(digit));
+    }
+    const int64_t value = start.negative ? -int64_t(magnitude) : int64_t(magnitude);
+    return std::clamp(value, minimum, maximum);
+}
+
+int64_t parseInt64Text(std::string_view text) {
+    const NumberStart start = splitNumberStart(text);
+    uint64_t magnitude = 0;
+    for (char c : start.digits) {
+        const int digit = digitValue(c);
+        if (digit < 0)
+            break;
+        magnitude = magnitude * uint64_t(start.base) + uint64_t(digit);
+    }
+    if (start.negative)
+        magnitude = uint64_t(0) - magnitude;
+    return std::bit_cast<int64_t>(magnitude);
+}
+
+double parseDoubleText(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && isSpace(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::string_view number = text.substr(i);
+    // A second sign is no number; from_chars would otherwise accept the minus itself.
+    if (!number.empty() && (number.front() == '-' || number.front() == '+'))
+        return 0.0;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range)
+        value = decimalMagnitude(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    else if (error != std::errc())
+        value = 0.0;
+    return negative ? -value : value;
+}
+
+void appendInteger(std::string& out, int64_t value) {
+    std::array<char, 24> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    out.append(buffer.data(), result.ptr);
+}
+
+void appendUnsigned(std::string& out, uint64_t value) {
+    std::array<char, 24> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    out.append(buffer.data(), result.ptr);
+}
+
+void appendFixed10(std::string& out, double value) {
+    // The largest double has 309 integer digits; sign, point and ten decimals fit in the rest.
+    std::array<char, 330> buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 10);
+    out.append(buffer.data(), result.ptr);
+}
+
+} // namespace qv::settings

@@ -1,0 +1,60 @@
+#include "settings/SettingsSchema.h"
+
+#include "settings/ConfigStore.h"
+#include "settings/ConfigValues.h"
+#include "settings/SettingsKeys.h"
+
+#include <cmath>
+
+namespace qv::settings {
+
+namespace {
+
+struct FrameRateSnap {
+    int32_t lowest; // frame rate times 100, truncated
+    int32_t highest;
+    double exactRate;
+};
+
+constexpr FrameRateSnap kFrameRateSnaps[] = {
+    {2397, 2398, 24 / 1.001},
+    {2997, 2997, 30 / 1.001},
+    {5994, 5994, 60 / 1.001},
+};
+
+} // namespace
+
+SchemaResult exchangeSettings(SchemaMode mode, const std::string& path, AVCEncoderSettings& settings) {
+    ConfigStore store = readConfigFile(path);
+    if (mode == SchemaMode::Load && store.lineCount() == 1)
+        return SchemaResult::NothingToLoad;
+    // Replacing a file that exists but could not be read would lose everything else it holds.
+    if (mode == SchemaMode::Save && store.fileState() == FileReadResult::Unreadable)
+        return SchemaResult::NotWritten;
+    const std::string_view modeName = mode == SchemaMode::Load ? "load" : "save";
+    auto* record = reinterpret_cast<unsigned char*>(&settings);
+    for (const SettingsKey& row : settingsKeys()) {
+        int count = row.count;
+        exchangeConfigValue(store, modeName, kSettingsSection, row.key, row.type, record + row.offset,
+                            row.count > 1 ? &count : nullptr);
+    }
+    if (mode == SchemaMode::Load)
+        return SchemaResult::Done;
+    return writeConfigFile(store, path, true) ? SchemaResult::Done : SchemaResult::NotWritten;
+}
+
+void snapFrameRate(AVCEncoderSettings& settings) {
+    const double hundredths = settings.frame_rate * 100;
+    // Outside the int32 range (or NaN) the truncation is undefined, and no snap applies anyway.
+    if (!(std::fabs(hundredths) < 2147483647.0))
+        return;
+    const auto truncated = int32_t(hundredths);
+    for (const FrameRateSnap& snap : kFrameRateSnaps) {
+        if (truncated >= snap.lowest && truncated <= snap.highest) {
+            settings.frame_rate = snap.exactRate;
+            return;
+        }
+    }
+}
+
+} // namespace qv::settings

@@ -1,0 +1,43 @@
+#include "DialogDriver.h"
+
+#include <QAbstractItemView>
+
+namespace {
+
+QString takeFirst(QStringList& answers) {
+    return answers.isEmpty() ? QString() : answers.takeFirst();
+}
+
+} // namespace
+
+QString ScriptedDialog::chooseLoadFile(const QString&, const QString& folder, const QString& filter) {
+    loadFolders.append(folder);
+    loadFilters.append(filter);
+    return takeFirst(loadAnswers);
+}
+
+QString ScriptedDialog::chooseSaveFile(const QString&, const QString& folder, const QString& filter) {
+    saveFolders.append(folder);
+    saveFilters.append(filter);
+    return takeFirst(saveAnswers);
+}
+
+bool ScriptedDialog::confirmOverwrite(const QString&, const QString& question) {
+    overwriteQuestions.append(question);
+    return overwriteAnswer;
+}
+
+void ScriptedDialog::reportSaveFailure(const QString&, const QString& message) {
+    saveFailures.append(message);
+}
+
+bool chooseItem(QComboBox* combo, const QString& text) {
+    const int index = combo->findText(text);
+    if (index < 0)
+        return false;
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    view->setCurrentIndex(view->model()->index(index, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    return !view->isVisible();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Drives the dialog as a user does: widgets found by object name, combo items chosen so that their
+// activation fires, and the file dialogs and message boxes answered from a script.
+
+#include "dialog/AVCVideoEncoderDlg.h"
+
+#include <QComboBox>
+#include <QStringList>
+#include <QTest>
+
+class ScriptedDialog : public AVCVideoEncoderDlg {
+public:
+    using AVCVideoEncoderDlg::AVCVideoEncoderDlg;
+
+    // Answers of the file dialogs, taken in order; an exhausted list answers with no file.
+    QStringList loadAnswers;
+    QStringList saveAnswers;
+    bool overwriteAnswer = true;
+
+    // What the dialog asked.
+    QStringList loadFolders;
+    QStringList saveFolders;
+    QStringList loadFilters;
+    QStringList saveFilters;
+    QStringList overwriteQuestions;
+    QStringList saveFailures;
+
+protected:
+    QString chooseLoadFile(const QString& caption, const QString& folder, const QString& filter) override;
+    QString chooseSaveFile(const QString& caption, const QString& folder, const QString& filter) override;
+    bool confirmOverwrite(const QString& title, const QString& question) override;
+    void reportSaveFailure(const QString& title, const QString& message) override;
+};
+
+template <typename Widget>
+Widget* findWidget(const QWidget* root, const char* name) {
+    Widget* widget = root->findChild<Widget*>(QString::fromLatin1(name));
+    if (widget == nullptr)
+        qFatal("no widget named %s", name);
+    return widget;
+}
+
+// Opens the combo's list and picks the item with the keyboard, as a user would.
+bool chooseItem(QComboBox* combo, const QString& text);

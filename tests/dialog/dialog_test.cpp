@@ -1,0 +1,789 @@
+// The dialog driven through its widgets, with a stand-in encoder library whose verdict the tests set.
+
+#include "DialogDriver.h"
+#include "TestEncoder.h"
+
+#include "companions/CompanionLibraries.h"
+#include "settings/SettingsFile.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QMetaMethod>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QUrl>
+
+#include <cstring>
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr uint32_t kBothTabs = QV_AVC_DLG_BASIC_TAB | QV_AVC_DLG_ADVANCED_TAB;
+constexpr uint32_t kQuietStart = kBothTabs | QV_AVC_DLG_LOAD_SAVE | QV_AVC_DLG_SKIP_FIRST_CHECK;
+
+const QColor kError(235, 0, 0, 255);
+const QColor kWarning(235, 192, 0, 255);
+const QColor kInformation(235, 255, 255, 255);
+
+TestEncoderControl& encoder() {
+    return *testEncoderControl();
+}
+
+void setMessages(const char* warning, const char* error, const char* information) {
+    std::strncpy(encoder().warning, warning, TEST_ENCODER_MESSAGE_SIZE - 1);
+    std::strncpy(encoder().error, error, TEST_ENCODER_MESSAGE_SIZE - 1);
+    std::strncpy(encoder().information, information, TEST_ENCODER_MESSAGE_SIZE - 1);
+}
+
+// A plausible NTSC record from the stand-in's defaults, with every reserved byte marked.
+AVCEncoderSettings sampleRecord() {
+    AVCEncoderSettings record{};
+    const int32_t calls = encoder().defaultsCalls;
+    const H264OutVideoDefaultsFn defaults = qv::companions::encoderDefaultsFunction();
+    defaults(&record, 6, 0);
+    encoder().defaultsCalls = calls;
+    std::memset(record.reserved_140, 0xA5, sizeof record.reserved_140);
+    std::memset(record.reserved_6728, 0x5A, sizeof record.reserved_6728);
+    return record;
+}
+
+bool sameBytes(const AVCEncoderSettings& a, const AVCEncoderSettings& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+struct Run {
+    AVCEncoderSettings host;
+    std::unique_ptr<ScriptedDialog> dialog;
+
+    explicit Run(uint32_t flags, const AVCEncoderSettings& record = sampleRecord()) : host(record) {
+        dialog = std::make_unique<ScriptedDialog>(&host, flags);
+        dialog->show();
+    }
+    template <typename Widget>
+    Widget* widget(const char* name) const {
+        return findWidget<Widget>(dialog.get(), name);
+    }
+    QComboBox* combo(const char* name) const { return widget<QComboBox>(name); }
+    QSpinBox* spin(const char* name) const { return widget<QSpinBox>(name); }
+    void clickOk() const { QTest::mouseClick(widget<QPushButton>("buttonOk"), Qt::LeftButton); }
+    // Accepts (the check must pass) and hands back what the host then holds.
+    AVCEncoderSettings accepted() {
+        clickOk();
+        if (dialog->result() != QDialog::Accepted)
+            qFatal("the dialog refused OK");
+        return host;
+    }
+    QTextEdit* log() const { return widget<QTextEdit>("errorLog"); }
+};
+
+QStringList tabTexts(const QTabWidget* tabs) {
+    QStringList texts;
+    for (int i = 0; i < tabs->count(); ++i)
+        texts.append(tabs->tabText(i));
+    return texts;
+}
+
+struct Paragraph {
+    QString text;
+    QColor colour;
+};
+
+QList<Paragraph> paragraphs(const QTextEdit* log) {
+    QList<Paragraph> result;
+    for (QTextBlock block = log->document()->begin(); block.isValid(); block = block.next())
+        result.append({block.text(), block.charFormat().foreground().color()});
+    return result;
+}
+
+// Drags (and, when the drag is taken, drops) one file onto the tab widget; true when the drag was taken.
+bool dropFile(QWidget* tabs, const QString& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint centre = tabs->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(tabs, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(tabs, &drop);
+    return true;
+}
+
+void writeText(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+} // namespace
+
+class DialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QCOMPARE(qv::companions::loadCompanionLibraries(), 0); }
+    void cleanupTestCase() { qv::companions::releaseCompanionLibraries(); }
+    void init() { encoder() = TestEncoderControl{}; }
+
+    void metaObjectNamesItsSignalAndSlotsInOrder();
+    void flagsChooseTabsAndButtons_data();
+    void flagsChooseTabsAndButtons();
+    void locksGreyOutTheirSettings_data();
+    void locksGreyOutTheirSettings();
+    void presetListHoldsEveryPresetByName();
+    void choosingPresetPassesIdAndPalFlag_data();
+    void choosingPresetPassesIdAndPalFlag();
+    void restoreReturnsToTheShownPresetsDefaults();
+    void unnamedVideoTypeShowsNoPresetAndRestoresTheFirst();
+    void frameRatesOfTheListShowAsTheirItems_data();
+    void frameRatesOfTheListShowAsTheirItems();
+    void customFrameRateAddsOneItemAndCanBeChosenAgain();
+    void anEditWritesOnlyItsKeyAndTheSliceRule();
+    void bFramesAndSlices_data();
+    void bFramesAndSlices();
+    void choicesWriteTheirCodes_data();
+    void choicesWriteTheirCodes();
+    void codesShowAsTheirTexts_data();
+    void codesShowAsTheirTexts();
+    void fieldOrderIsGreyedOutForProgressivePictures_data();
+    void fieldOrderIsGreyedOutForProgressivePictures();
+    void fixedIFramesTravelBothWays();
+    void receivedStatesFollowTheirRules_data();
+    void receivedStatesFollowTheirRules();
+    void checkMessagesAndColours_data();
+    void checkMessagesAndColours();
+    void constructorCheckDependsOnFlags_data();
+    void constructorCheckDependsOnFlags();
+    void okIsRefusedWhileTheCheckFails();
+    void leavingWithoutOkKeepsTheHostRecord_data();
+    void leavingWithoutOkKeepsTheHostRecord();
+    void reservedBytesSurviveAnAcceptedRun();
+    void droppedFiles();
+    void loadingStartsFromZeroAndRemembersTheFolder();
+    void saveNamesGetTheIniSuffix_data();
+    void saveNamesGetTheIniSuffix();
+    void overwriteQuestionCanStopTheSave();
+    void failedSaveIsReported();
+    void maximumHeightIs95PercentOfTheScreen();
+    void skinKeysSwitchTheStyleSheet();
+};
+
+void DialogTest::metaObjectNamesItsSignalAndSlotsInOrder() {
+    const QMetaObject& meta = AVCVideoEncoderDlg::staticMetaObject;
+    QCOMPARE(meta.className(), "AVCVideoEncoderDlg");
+    QStringList methods;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        methods.append(QString::fromLatin1(meta.method(i).methodSignature()));
+    QCOMPARE(methods,
+             QStringList({"stateChanged(ConfigState)", "slotAccept()", "slotReject()", "slotLoadSettings()",
+                          "slotSaveSettings()", "slotReceiveState(ConfigState)", "slotChangePreset(QString)",
+                          "slotRestorePreset()"}));
+}
+
+void DialogTest::flagsChooseTabsAndButtons_data() {
+    QTest::addColumn<uint>("flags");
+    QTest::addColumn<QStringList>("tabs");
+    QTest::addColumn<bool>("fileButtons");
+    QTest::addColumn<bool>("banner");
+    QTest::newRow("none") << 0u << QStringList() << false << true;
+    QTest::newRow("both") << 0x3u << QStringList({"Basic Settings", "Advanced Settings"}) << false << true;
+    QTest::newRow("advanced only") << 0x2u << QStringList({"Advanced Settings"}) << false << true;
+    QTest::newRow("basic, files") << 0x11u << QStringList({"Basic Settings"}) << true << true;
+    QTest::newRow("no banner") << 0x1003u << QStringList({"Basic Settings", "Advanced Settings"}) << false
+                               << false;
+}
+
+void DialogTest::flagsChooseTabsAndButtons() {
+    QFETCH(uint, flags);
+    QFETCH(QStringList, tabs);
+    QFETCH(bool, fileButtons);
+    QFETCH(bool, banner);
+    Run run(flags);
+    QCOMPARE(tabTexts(run.widget<QTabWidget>("tabWidget")), tabs);
+    QCOMPARE(run.widget<QPushButton>("buttonLoad")->isVisible(), fileButtons);
+    QCOMPARE(run.widget<QPushButton>("buttonSave")->isVisible(), fileButtons);
+    QCOMPARE(run.widget<QWidget>("bannerFrame")->isVisible(), banner);
+    // Even without any tab, OK accepts a record that passes the check.
+    run.clickOk();
+    QCOMPARE(run.dialog->result(), int(QDialog::Accepted));
+}
+
+void DialogTest::locksGreyOutTheirSettings_data() {
+    QTest::addColumn<uint>("lock");
+    QTest::addColumn<QStringList>("locked");
+    QTest::newRow("none") << 0u << QStringList();
+    QTest::newRow("preset") << 0x2000u << QStringList({"presetList"});
+    QTest::newRow("size") << 0x4000u << QStringList({"widthSpin", "heightSpin"});
+    QTest::newRow("frame rate") << 0x8000u << QStringList({"framerateList"});
+    QTest::newRow("pixel aspect") << 0x10000u << QStringList({"pixelXSpin", "pixelYSpin"});
+    QTest::newRow("profile") << 0x20000u << QStringList({"profileList"});
+    QTest::newRow("level") << 0x40000u << QStringList({"levelList"});
+}
+
+void DialogTest::locksGreyOutTheirSettings() {
+    QFETCH(uint, lock);
+    QFETCH(QStringList, locked);
+    AVCEncoderSettings record = sampleRecord();
+    record.interlace_mode = 1; // so that the field order is not greyed out for its own reason
+    Run run(kQuietStart | lock, record);
+    const char* lockable[] = {"presetList", "widthSpin",  "heightSpin",  "framerateList",
+                              "pixelXSpin", "pixelYSpin", "profileList", "levelList"};
+    for (const char* name : lockable)
+        QVERIFY2(run.widget<QWidget>(name)->isEnabled() != locked.contains(QLatin1String(name)), name);
+    QVERIFY(run.widget<QWidget>("presetButton")->isEnabled());
+    QVERIFY(run.widget<QWidget>("fieldOrderList")->isEnabled());
+}
+
+void DialogTest::presetListHoldsEveryPresetByName() {
+    Run run(kQuietStart);
+    const QComboBox* presets = run.combo("presetList");
+    QCOMPARE(presets->count(), 27);
+    QCOMPARE(presets->itemText(0), QString("H264_1SEG"));
+    QCOMPARE(presets->itemText(26), QString("H264_iPOD_640x480"));
+    QCOMPARE(presets->currentText(), QString("H264_DVD"));
+}
+
+void DialogTest::choosingPresetPassesIdAndPalFlag_data() {
+    QTest::addColumn<double>("frameRate");
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("pal");
+    QTest::newRow("DVD at 25") << 25.0 << "H264_DVD" << 6 << 1;
+    QTest::newRow("DVD at 29.97") << 30000.0 / 1001.0 << "H264_DVD" << 6 << 0;
+    QTest::newRow("12.5 is PAL") << 12.5 << "H264_BD" << 8 << 1;
+    QTest::newRow("50 is PAL") << 50.0 << "H264_BD" << 8 << 1;
+    QTest::newRow("nearly 25 is not") << 25.000001 << "H264_BD" << 8 << 0;
+    QTest::newRow("id 64") << 24.0 << "H264_HD_DVD_BD_MV" << 64 << 0;
+    QTest::newRow("id 27") << 24.0 << "H264_LAST_H264_TYPE" << 27 << 0;
+}
+
+void DialogTest::choosingPresetPassesIdAndPalFlag() {
+    QFETCH(double, frameRate);
+    QFETCH(QString, preset);
+    QFETCH(int, id);
+    QFETCH(int, pal);
+    AVCEncoderSettings record = sampleRecord();
+    record.frame_rate = frameRate;
+    Run run(kQuietStart, record);
+    QVERIFY(chooseItem(run.combo("presetList"), preset));
+    QCOMPARE(encoder().defaultsCalls, 1);
+    QCOMPARE(encoder().lastPreset, id);
+    QCOMPARE(encoder().lastPal, pal);
+    QCOMPARE(run.combo("presetList")->currentText(), preset);
+    QCOMPARE(run.accepted().video_type, id);
+}
+
+void DialogTest::restoreReturnsToTheShownPresetsDefaults() {
+    Run run(kQuietStart);
+    run.spin("threadsSpin")->setValue(7);
+    QCOMPARE(run.spin("threadsSpin")->value(), 7);
+    QTest::mouseClick(run.widget<QPushButton>("presetButton"), Qt::LeftButton);
+    QCOMPARE(encoder().lastPreset, 6);
+    QCOMPARE(run.spin("threadsSpin")->value(), TEST_ENCODER_PRESET_THREADS);
+    // Choosing the preset already shown applies its defaults again.
+    QVERIFY(chooseItem(run.combo("presetList"), "H264_DVD"));
+    QCOMPARE(encoder().defaultsCalls, 2);
+    QCOMPARE(run.accepted().num_threads, TEST_ENCODER_PRESET_THREADS);
+}
+
+void DialogTest::unnamedVideoTypeShowsNoPresetAndRestoresTheFirst() {
+    AVCEncoderSettings record = sampleRecord();
+    record.video_type = 25;
+    Run run(kQuietStart, record);
+    QCOMPARE(run.combo("presetList")->currentIndex(), -1);
+    QTest::mouseClick(run.widget<QPushButton>("presetButton"), Qt::LeftButton);
+    QCOMPARE(encoder().lastPreset, 0);
+    QCOMPARE(run.combo("presetList")->currentText(), QString("H264_BASELINE"));
+}
+
+void DialogTest::frameRatesOfTheListShowAsTheirItems_data() {
+    QTest::addColumn<double>("frameRate");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("23.976") << 23.976 << "23.98";
+    QTest::newRow("29.97") << 29.97 << "29.97";
+    QTest::newRow("59.94") << 59.94 << "59.94";
+    QTest::newRow("25") << 25.0 << "25.00";
+    QTest::newRow("7.6") << 7.6 << "7.60";
+}
+
+void DialogTest::frameRatesOfTheListShowAsTheirItems() {
+    QFETCH(double, frameRate);
+    QFETCH(QString, shown);
+    AVCEncoderSettings record = sampleRecord();
+    record.frame_rate = frameRate;
+    Run run(kQuietStart | QV_AVC_DLG_LOCK_FRAME_RATE, record);
+    QCOMPARE(run.combo("framerateList")->currentText(), shown);
+    QCOMPARE(run.combo("framerateList")->count(), 14);
+    QVERIFY(!run.combo("framerateList")->isEnabled());
+}
+
+void DialogTest::customFrameRateAddsOneItemAndCanBeChosenAgain() {
+    AVCEncoderSettings record = sampleRecord();
+    record.frame_rate = 20.0;
+    {
+        Run locked(kQuietStart | QV_AVC_DLG_LOCK_FRAME_RATE, record);
+        QComboBox* rates = locked.combo("framerateList");
+        QCOMPARE(rates->count(), 15);
+        QCOMPARE(rates->currentText(), QString("20"));
+        QVERIFY(rates->isEnabled()); // the lock covers only the rates of the list
+    }
+
+    Run run(kQuietStart, record);
+    QComboBox* rates = run.combo("framerateList");
+    // Leaving the custom rate and coming back restores its exact value.
+    QVERIFY(chooseItem(rates, "25.00"));
+    QVERIFY(chooseItem(rates, "20"));
+    QCOMPARE(rates->currentText(), QString("20"));
+    QCOMPARE(run.accepted().frame_rate, 20.0);
+
+    // A different custom rate from a preset is remembered, but gets no second item.
+    Run again(kQuietStart, record);
+    encoder().defaultsFrameRate = 18.0;
+    QTest::mouseClick(again.widget<QPushButton>("presetButton"), Qt::LeftButton);
+    QCOMPARE(again.combo("framerateList")->count(), 15);
+    QCOMPARE(again.combo("framerateList")->currentIndex(), -1);
+    QCOMPARE(again.accepted().frame_rate, 18.0);
+}
+
+void DialogTest::anEditWritesOnlyItsKeyAndTheSliceRule() {
+    AVCEncoderSettings record = sampleRecord();
+    record.slice_arg = 0;
+    record.slice_mode = 1;
+    Run run(kQuietStart, record);
+    QSignalSpy pageStates(run.dialog->findChild<QObject*>("IAdvancedPage"),
+                          SIGNAL(stateChanged(ConfigState)));
+    run.spin("threadsSpin")->setValue(4);
+    QCOMPARE(pageStates.count(), 1); // showing the record again sent nothing more
+    AVCEncoderSettings expected = record;
+    expected.num_threads = 4;
+    expected.slice_arg = 1;
+    expected.slice_mode = 0;
+    QVERIFY(sameBytes(run.accepted(), expected));
+}
+
+void DialogTest::bFramesAndSlices_data() {
+    QTest::addColumn<QString>("spin");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("reorderingDelay");
+    QTest::addColumn<int>("sliceArg");
+    QTest::addColumn<int>("sliceMode");
+    QTest::newRow("2 B-frames") << "bBetweenIPSpin" << 2 << 3 << 1 << 0;
+    QTest::newRow("no B-frames") << "bBetweenIPSpin" << 0 << 1 << 1 << 0;
+    QTest::newRow("4 slices") << "slicesSpin" << 4 << 3 << 4 << 1;
+    QTest::newRow("1 slice") << "slicesSpin" << 1 << 3 << 1 << 0;
+}
+
+void DialogTest::bFramesAndSlices() {
+    QFETCH(QString, spin);
+    QFETCH(int, value);
+    QFETCH(int, reorderingDelay);
+    QFETCH(int, sliceArg);
+    QFETCH(int, sliceMode);
+    Run run(kQuietStart);
+    QCOMPARE(run.spin("bBetweenIPSpin")->value(), 2); // reordering delay 3
+    run.spin(spin.toLatin1().constData())->setValue(value);
+    const AVCEncoderSettings result = run.accepted();
+    QCOMPARE(result.reordering_delay, reorderingDelay);
+    QCOMPARE(result.slice_arg, sliceArg);
+    QCOMPARE(result.slice_mode, sliceMode);
+}
+
+void DialogTest::choicesWriteTheirCodes_data() {
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("code");
+    const auto at = [](std::size_t offset) { return int(offset); };
+    QTest::newRow("bitrate mode") << "bitrateModeList"
+                                  << "Const. Quality - Constant Quantizer"
+                                  << at(offsetof(AVCEncoderSettings, bit_rate_mode)) << 1;
+    QTest::newRow("pulldown") << "pulldownList"
+                              << "2:3 P" << at(offsetof(AVCEncoderSettings, video_pulldown_flag)) << 4;
+    QTest::newRow("chroma") << "chromaList"
+                            << "4:0:0" << at(offsetof(AVCEncoderSettings, chroma_format)) << 1;
+    QTest::newRow("luma depth") << "bitdepthLList"
+                                << "10 bits" << at(offsetof(AVCEncoderSettings, bit_depth_luma)) << 10;
+    QTest::newRow("chroma depth") << "bitdepthCList"
+                                  << "10 bits" << at(offsetof(AVCEncoderSettings, bit_depth_chroma)) << 10;
+    QTest::newRow("profile") << "profileList"
+                             << "High" << at(offsetof(AVCEncoderSettings, profile_id)) << 3;
+    QTest::newRow("level") << "levelList"
+                           << "4.1" << at(offsetof(AVCEncoderSettings, level_id)) << 41;
+    QTest::newRow("entropy") << "entropyList"
+                             << "CABAC" << at(offsetof(AVCEncoderSettings, entropy_coding_mode)) << 1;
+    QTest::newRow("subpixel") << "subSearchList"
+                              << "Half" << at(offsetof(AVCEncoderSettings, me_subpel_mode)) << 1;
+    QTest::newRow("interlace") << "interlaceList"
+                               << "MBAFF" << at(offsetof(AVCEncoderSettings, interlace_mode)) << 2;
+}
+
+void DialogTest::choicesWriteTheirCodes() {
+    QFETCH(QString, combo);
+    QFETCH(QString, item);
+    QFETCH(int, offset);
+    QFETCH(int, code);
+    Run run(kQuietStart);
+    QComboBox* list = run.combo(combo.toLatin1().constData());
+    QVERIFY(chooseItem(list, item));
+    QCOMPARE(list->currentText(), item);
+    const AVCEncoderSettings result = run.accepted();
+    int32_t stored = 0;
+    std::memcpy(&stored, reinterpret_cast<const char*>(&result) + offset, sizeof stored);
+    QCOMPARE(stored, code);
+}
+
+void DialogTest::codesShowAsTheirTexts_data() {
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("shown");
+    const auto at = [](std::size_t offset) { return int(offset); };
+    QTest::newRow("variable bitrate")
+        << "bitrateModeList" << at(offsetof(AVCEncoderSettings, bit_rate_mode)) << 2 << "Variable Bitrate";
+    QTest::newRow("chroma 0") << "chromaList" << at(offsetof(AVCEncoderSettings, chroma_format)) << 0
+                              << "4:2:0";
+    QTest::newRow("chroma 5") << "chromaList" << at(offsetof(AVCEncoderSettings, chroma_format)) << 5
+                              << "4:2:0";
+    QTest::newRow("pulldown 3") << "pulldownList" << at(offsetof(AVCEncoderSettings, video_pulldown_flag))
+                                << 3 << "";
+    QTest::newRow("profile High10") << "profileList" << at(offsetof(AVCEncoderSettings, profile_id)) << 4
+                                    << "High10";
+    QTest::newRow("unknown level") << "levelList" << at(offsetof(AVCEncoderSettings, level_id)) << 33 << "";
+    QTest::newRow("depth 12") << "bitdepthLList" << at(offsetof(AVCEncoderSettings, bit_depth_luma)) << 12
+                              << "";
+}
+
+void DialogTest::codesShowAsTheirTexts() {
+    QFETCH(QString, combo);
+    QFETCH(int, offset);
+    QFETCH(int, code);
+    QFETCH(QString, shown);
+    AVCEncoderSettings record = sampleRecord();
+    std::memcpy(reinterpret_cast<char*>(&record) + offset, &code, sizeof code);
+    Run run(kQuietStart, record);
+    QCOMPARE(run.combo(combo.toLatin1().constData())->currentText(), shown);
+}
+
+void DialogTest::fieldOrderIsGreyedOutForProgressivePictures_data() {
+    QTest::addColumn<int>("interlace");
+    QTest::addColumn<int>("fieldOrder");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("progressive, top") << 0 << 0 << "Top Field First" << false;
+    QTest::newRow("progressive, bottom") << 0 << 1 << "Bot Field First" << false;
+    QTest::newRow("interlaced, top") << 1 << 0 << "Top Field First" << true;
+    QTest::newRow("MBAFF, bottom") << 2 << 1 << "Bot Field First" << true;
+    QTest::newRow("interlaced, odd code") << 1 << 7 << "Bot Field First" << true;
+}
+
+void DialogTest::fieldOrderIsGreyedOutForProgressivePictures() {
+    QFETCH(int, interlace);
+    QFETCH(int, fieldOrder);
+    QFETCH(QString, shown);
+    QFETCH(bool, enabled);
+    AVCEncoderSettings record = sampleRecord();
+    record.interlace_mode = interlace;
+    record.field_order = fieldOrder;
+    Run run(kQuietStart, record);
+    QCOMPARE(run.combo("fieldOrderList")->currentText(), shown);
+    QCOMPARE(run.combo("fieldOrderList")->isEnabled(), enabled);
+}
+
+void DialogTest::fixedIFramesTravelBothWays() {
+    AVCEncoderSettings record = sampleRecord();
+    record.fixed_i_position = 1;
+    Run run(kQuietStart, record);
+    QCheckBox* fixedI = run.widget<QCheckBox>("fixedICheck");
+    QVERIFY(fixedI->isChecked());
+    fixedI->click();
+    QCOMPARE(run.accepted().fixed_i_position, 0);
+}
+
+// States as a page or the preset controls send them, for the rules no single widget reaches.
+void DialogTest::receivedStatesFollowTheirRules_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("29.97 is exact") << QStringList({"Frame Rate"}) << QVariantList({"29.97"}) << "frame_rate"
+                                    << 30000.0 / 1001.0;
+    QTest::newRow("unknown rate") << QStringList({"Frame Rate"}) << QVariantList({"31.5"}) << "frame_rate"
+                                  << 24.0;
+    QTest::newRow("empty rate") << QStringList({"Frame Rate"}) << QVariantList({""}) << "frame_rate" << 24.0;
+    QTest::newRow("unknown chroma") << QStringList({"Chroma Format"}) << QVariantList({"4:1:1"})
+                                    << "chroma_format" << 2.0;
+    QTest::newRow("unknown pulldown")
+        << QStringList({"Pulldown"}) << QVariantList({"9:9"}) << "video_pulldown_flag" << 5.0;
+    QTest::newRow("unknown profile") << QStringList({"Profile"}) << QVariantList({"Ultra"}) << "profile_id"
+                                     << 0.0;
+    QTest::newRow("bool") << QStringList({"Hadamard"}) << QVariantList({true}) << "use_hadamard_transform"
+                          << 1.0;
+    QTest::newRow("restore wins") << QStringList({"Restore Preset", "Video Type"})
+                                  << QVariantList({"H264_BD", "H264_DVD"}) << "video_type" << 8.0;
+    QTest::newRow("unknown preset") << QStringList({"Video Type"}) << QVariantList({"H264_NONE"})
+                                    << "video_type" << 0.0;
+    QTest::newRow("preset only") << QStringList({"Video Type", "Threads"}) << QVariantList({"H264_BD", 9})
+                                 << "num_threads" << double(TEST_ENCODER_PRESET_THREADS);
+}
+
+void DialogTest::receivedStatesFollowTheirRules() {
+    QFETCH(QStringList, keys);
+    QFETCH(QVariantList, values);
+    QFETCH(QString, field);
+    QFETCH(double, expected);
+    AVCEncoderSettings record = sampleRecord();
+    record.frame_rate = 24.0;
+    record.video_pulldown_flag = 5;
+    Run run(kQuietStart, record);
+    ConfigState state;
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        state.insert(keys[i], values[i]);
+    emit run.dialog->stateChanged(state);
+    const AVCEncoderSettings result = run.accepted();
+    const std::map<QString, double> fields{
+        {"frame_rate", result.frame_rate},
+        {"chroma_format", result.chroma_format},
+        {"video_pulldown_flag", result.video_pulldown_flag},
+        {"profile_id", result.profile_id},
+        {"use_hadamard_transform", result.use_hadamard_transform},
+        {"video_type", result.video_type},
+        {"num_threads", result.num_threads},
+    };
+    QCOMPARE(fields.at(field), expected);
+}
+
+void DialogTest::checkMessagesAndColours_data() {
+    QTest::addColumn<uint>("colourFlag");
+    QTest::addColumn<QColor>("warning");
+    QTest::addColumn<QColor>("error");
+    QTest::newRow("coloured") << uint(QV_AVC_DLG_MESSAGE_COLOURS) << kWarning << kError;
+    QTest::newRow("plain") << 0u << kInformation << kInformation;
+}
+
+void DialogTest::checkMessagesAndColours() {
+    QFETCH(uint, colourFlag);
+    QFETCH(QColor, warning);
+    QFETCH(QColor, error);
+    Run run(kQuietStart | colourFlag);
+    setMessages("w", "e <b>not bold</b>", "");
+    run.spin("threadsSpin")->setValue(2);
+    const QList<Paragraph> shown = paragraphs(run.log());
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown[0].text, QString("w"));
+    QCOMPARE(shown[0].colour, warning);
+    QCOMPARE(shown[1].text, QString("e <b>not bold</b>")); // messages are never read as markup
+    QCOMPARE(shown[1].colour, error);
+    QCOMPARE(shown[2].text, QString());
+    QCOMPARE(shown[2].colour, kInformation);
+
+    setMessages("", "", "");
+    run.spin("threadsSpin")->setValue(3);
+    QCOMPARE(run.log()->toPlainText(), QString("\n\n"));
+}
+
+void DialogTest::constructorCheckDependsOnFlags_data() {
+    QTest::addColumn<uint>("flags");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("checked at once, plain colours") << uint(kBothTabs | QV_AVC_DLG_LOAD_SAVE) << "\nbad\n";
+    QTest::newRow("first check skipped") << kQuietStart << "";
+    QTest::newRow("no file buttons") << kBothTabs << "";
+}
+
+void DialogTest::constructorCheckDependsOnFlags() {
+    QFETCH(uint, flags);
+    QFETCH(QString, shown);
+    setMessages("", "bad", "");
+    encoder().verdict = 1;
+    Run run(flags);
+    QCOMPARE(run.log()->toPlainText(), shown);
+    for (const Paragraph& paragraph : paragraphs(run.log()))
+        if (!paragraph.text.isEmpty())
+            QCOMPARE(paragraph.colour, kInformation);
+}
+
+void DialogTest::okIsRefusedWhileTheCheckFails() {
+    const AVCEncoderSettings original = sampleRecord();
+    Run run(kQuietStart, original);
+    run.spin("threadsSpin")->setValue(5);
+    encoder().verdict = 1;
+    setMessages("", "threads", "");
+    run.clickOk();
+    QVERIFY(run.dialog->isVisible());
+    QVERIFY(sameBytes(run.host, original));
+    QVERIFY(run.log()->toPlainText().contains("threads"));
+    encoder().verdict = 0;
+    QCOMPARE(run.accepted().num_threads, 5);
+}
+
+void DialogTest::leavingWithoutOkKeepsTheHostRecord_data() {
+    QTest::addColumn<int>("way");
+    QTest::newRow("cancel") << 0;
+    QTest::newRow("escape") << 1;
+    QTest::newRow("close") << 2;
+}
+
+void DialogTest::leavingWithoutOkKeepsTheHostRecord() {
+    QFETCH(int, way);
+    const AVCEncoderSettings original = sampleRecord();
+    Run run(kQuietStart, original);
+    run.spin("threadsSpin")->setValue(5);
+    QVERIFY(chooseItem(run.combo("presetList"), "H264_BD"));
+    if (way == 0)
+        QTest::mouseClick(run.widget<QPushButton>("buttonCancel"), Qt::LeftButton);
+    else if (way == 1)
+        QTest::keyClick(run.dialog.get(), Qt::Key_Escape);
+    else
+        run.dialog->close();
+    QCOMPARE(run.dialog->result(), int(QDialog::Rejected));
+    QVERIFY(!run.dialog->isVisible());
+    QVERIFY(sameBytes(run.host, original));
+}
+
+void DialogTest::reservedBytesSurviveAnAcceptedRun() {
+    AVCEncoderSettings original = sampleRecord();
+    std::memset(original.reserved_272, 0x77, sizeof original.reserved_272);
+    Run run(kQuietStart, original);
+    run.spin("idrSpin")->setValue(9);
+    const AVCEncoderSettings result = run.accepted();
+    QCOMPARE(result.idr_frequency, 9);
+    QCOMPARE(std::memcmp(result.reserved_140, original.reserved_140, sizeof original.reserved_140), 0);
+    QCOMPARE(std::memcmp(result.reserved_272, original.reserved_272, sizeof original.reserved_272), 0);
+    QCOMPARE(std::memcmp(result.reserved_6728, original.reserved_6728, sizeof original.reserved_6728), 0);
+}
+
+void DialogTest::droppedFiles() {
+    QTemporaryDir folder;
+    AVCEncoderSettings saved = sampleRecord();
+    saved.num_threads = 6;
+    const QString config = folder.filePath("drop.cfg");
+    QCOMPARE(qv::settings::saveSettingsFile(&saved, QFile::encodeName(config).constData()), 0);
+    writeText(folder.filePath("stream.ts"), "not a config file");
+    writeText(folder.filePath("notes.txt"), "[AVC Settings]\nnum_threads = 2\n");
+
+    Run run(kQuietStart);
+    QWidget* tabs = run.widget<QWidget>("tabWidget");
+    QVERIFY(!dropFile(tabs, folder.filePath("notes.txt")));
+    QVERIFY(dropFile(tabs, folder.filePath("stream.ts")));
+    QCOMPARE(run.spin("threadsSpin")->value(), TEST_ENCODER_PRESET_THREADS);
+    const int checks = encoder().checkCalls;
+    QVERIFY(dropFile(tabs, config));
+    QCOMPARE(run.spin("threadsSpin")->value(), 6);
+    QCOMPARE(encoder().checkCalls, checks + 1);
+    // A drop does not move the open dialog's folder.
+    run.dialog->slotLoadSettings();
+    QCOMPARE(run.dialog->loadFolders, QStringList({"./"}));
+}
+
+void DialogTest::loadingStartsFromZeroAndRemembersTheFolder() {
+    QTemporaryDir folder;
+    const QString config = folder.filePath("profile.cfg");
+    writeText(config, "[AVC Settings]\nprofile_id = 3\n");
+
+    Run run(kQuietStart);
+    run.dialog->loadAnswers = {config};
+    QTest::mouseClick(run.widget<QPushButton>("buttonLoad"), Qt::LeftButton);
+    QVERIFY(run.dialog->loadFilters.constFirst().startsWith("Config Files (*.cfg *.ini);;MPEG Files ("));
+    AVCEncoderSettings expected{};
+    expected.profile_id = 3;
+    run.dialog->slotLoadSettings(); // no file chosen: nothing happens
+    QCOMPARE(run.dialog->loadFolders, QStringList({"./", QFileInfo(config).absolutePath()}));
+    QCOMPARE(run.dialog->saveFolders, QStringList());
+    QVERIFY(sameBytes(run.accepted(), expected));
+}
+
+void DialogTest::saveNamesGetTheIniSuffix_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("bare") << "name"
+                          << "name.ini";
+    QTest::newRow("upper-case cfg") << "NAME.CFG"
+                                    << "NAME.CFG";
+    QTest::newRow("txt") << "name.txt"
+                         << "name.txt.ini";
+    QTest::newRow("ini") << "name.ini"
+                         << "name.ini";
+}
+
+void DialogTest::saveNamesGetTheIniSuffix() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QTemporaryDir folder;
+    Run run(kQuietStart);
+    run.dialog->saveAnswers = {folder.filePath(chosen)};
+    QTest::mouseClick(run.widget<QPushButton>("buttonSave"), Qt::LeftButton);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({written}));
+    QCOMPARE(run.dialog->saveFilters, QStringList({"Config Files (*.cfg *.ini)"}));
+    QVERIFY(run.dialog->overwriteQuestions.isEmpty());
+    QVERIFY(run.dialog->saveFailures.isEmpty());
+
+    AVCEncoderSettings reloaded{};
+    QCOMPARE(
+        qv::settings::loadSettingsFile(&reloaded, QFile::encodeName(folder.filePath(written)).constData()),
+        written.endsWith(".CFG") ? 1 : 0); // the load takes lower-case extensions only
+}
+
+void DialogTest::overwriteQuestionCanStopTheSave() {
+    QTemporaryDir folder;
+    const QString target = folder.filePath("kept.cfg");
+    writeText(target, "# mine\n");
+    Run run(kQuietStart);
+    run.dialog->overwriteAnswer = false;
+    run.dialog->saveAnswers = {target};
+    run.dialog->slotSaveSettings();
+    QCOMPARE(run.dialog->overwriteQuestions,
+             QStringList({"File already exists.\nDo you want to overwrite it?"}));
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("# mine\n"));
+    file.close();
+
+    run.dialog->overwriteAnswer = true;
+    run.dialog->saveAnswers = {target};
+    run.dialog->slotSaveSettings();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("num_threads"));
+    // Only the save that went ahead moved the folder.
+    QCOMPARE(run.dialog->saveFolders, QStringList({"./", "./"}));
+    run.dialog->slotSaveSettings();
+    QCOMPARE(run.dialog->saveFolders.last(), QFileInfo(target).absolutePath());
+}
+
+void DialogTest::failedSaveIsReported() {
+    QTemporaryDir folder;
+    const QString target = folder.filePath("missing/folder/out.cfg");
+    Run run(kQuietStart);
+    run.dialog->saveAnswers = {target};
+    run.dialog->slotSaveSettings();
+    QCOMPARE(run.dialog->saveFailures.size(), 1);
+    QVERIFY(run.dialog->saveFailures.constFirst().contains(target));
+    QVERIFY(!QFileInfo::exists(target));
+}
+
+void DialogTest::maximumHeightIs95PercentOfTheScreen() {
+    Run run(kQuietStart);
+    const int available = QGuiApplication::primaryScreen()->availableGeometry().height();
+    QCOMPARE(run.dialog->maximumHeight(), available * 95 / 100);
+    QCOMPARE(run.dialog->maximumWidth(), 400);
+}
+
+void DialogTest::skinKeysSwitchTheStyleSheet() {
+    Run run(kQuietStart);
+    const QString initial = run.dialog->styleSheet();
+    QTest::keyClick(run.dialog.get(), Qt::Key_F6);
+    const QString metal = run.dialog->styleSheet();
+    QVERIFY(metal != initial);
+    QTest::keyClick(run.dialog.get(), Qt::Key_F5);
+    QCOMPARE(run.dialog->styleSheet(), initial);
+    QVERIFY(run.widget<QWidget>("bannerFrame")->isVisible());
+}
+
+QTEST_MAIN(DialogTest)
+#include "dialog_test.moc"

@@ -5,12 +5,14 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScrollArea>
+#include <QSpacerItem>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 ToolBox::ToolBox(QWidget* parent, Qt::WindowFlags flags)
     : QFrame(parent, flags), scrollArea_(new QScrollArea(this)), content_(new QFrame(this)),
-      grid_(new QGridLayout(content_)) {
+      grid_(new QGridLayout(content_)),
+      spareSpace_(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding)) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     scrollArea_->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
@@ -18,6 +20,7 @@ ToolBox::ToolBox(QWidget* parent, Qt::WindowFlags flags)
     scrollArea_->setWidget(content_);
     outer->addWidget(scrollArea_);
     grid_->setAlignment(Qt::AlignTop);
+    grid_->addItem(spareSpace_, spareRow_, 0);
 }
 
 void ToolBox::addItem(QWidget* page, const QString& title, const QString& collapsedIcon,
@@ -40,4 +43,12 @@ void ToolBox::addItem(QWidget* page, const QString& title, const QString& collap
     grid_->addWidget(label, row, 1, 1, 1);
     grid_->addWidget(page, row + 1, 0, 1, 2);
     connect(button, &QToolButton::toggled, page, &QWidget::setVisible);
+
+    // The pages end in expanding spacers; the row below the last section takes the spare height instead,
+    // so every section keeps its own height and collapsing one moves the others up.
+    grid_->removeItem(spareSpace_);
+    grid_->setRowStretch(spareRow_, 0);
+    spareRow_ = row + 2;
+    grid_->addItem(spareSpace_, spareRow_, 0, 1, 2);
+    grid_->setRowStretch(spareRow_, 1);
 }

@@ -5,6 +5,7 @@
 
 class QGridLayout;
 class QScrollArea;
+class QSpacerItem;
 
 class ToolBox : public QFrame {
     Q_OBJECT
@@ -19,4 +20,6 @@ private:
     QScrollArea* scrollArea_;
     QFrame* content_;
     QGridLayout* grid_;
+    QSpacerItem* spareSpace_;
+    int spareRow_ = 0;
 };

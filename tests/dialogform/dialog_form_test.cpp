@@ -4,6 +4,7 @@
 #include "dialog/Skins.h"
 #include "res_avc/ResourceRegistration.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QResource>
 #include <QtCore/QTranslator>
@@ -79,6 +80,7 @@ private slots:
     void texts();
     void textsUseTheFormContext();
     void shortcutsClickTheirButtons();
+    void resourceTree();
     void resourceImages_data();
     void resourceImages();
     void skinsReadBackWhole_data();
@@ -373,6 +375,19 @@ void DialogFormTest::shortcutsClickTheirButtons() {
     QTest::keyClick(fixture.dialog.get(), Qt::Key_L, Qt::AltModifier);
     QTest::qWait(300);
     QCOMPARE(loadClicks.size(), 1);
+}
+
+void DialogFormTest::resourceTree() {
+    const auto entries = [](const char* folder) {
+        return QDir(QStringLiteral(":/res_avc/") + QLatin1String(folder))
+            .entryList(QDir::NoFilter, QDir::Name);
+    };
+    QCOMPARE(entries(""), QStringList({"backgrounds", "banners", "icons", "skins"}));
+    QCOMPARE(entries("icons"), QStringList({"cancel.png", "down.png", "load.png", "next.png", "ok.png",
+                                            "prev.png", "restore.png", "right.png", "save.png", "up.png"}));
+    QCOMPARE(entries("skins"), QStringList({"default.qss", "metal.qss"}));
+    QCOMPARE(entries("banners"), QStringList({"banner.png"}));
+    QCOMPARE(entries("backgrounds"), QStringList({"box.png", "main.png"}));
 }
 
 void DialogFormTest::resourceImages_data() {

@@ -1,0 +1,269 @@
+// The behaviour every section page shares: one-entry states from user edits, silence while showing,
+// defaults for missing keys and greyed widgets for disabled entries.
+
+#include "PageTesting.h"
+
+#include "pages/BitratePage.h"
+#include "pages/GOPStructurePage.h"
+#include "pages/MiscPage.h"
+#include "pages/MotionEstimationPage.h"
+#include "pages/RateDistortionPage.h"
+#include "pages/VideoFormatPage.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <memory>
+
+using namespace qv::testing;
+
+namespace {
+
+// A freshly built page of the named class, lists filled, as its container sets it up.
+std::unique_ptr<SectionPage> makePage(const QString& className) {
+    const auto filled = [](auto* page) {
+        page->fillLists();
+        return std::unique_ptr<SectionPage>(page);
+    };
+    if (className == "VideoFormatPage")
+        return filled(new VideoFormatPage);
+    if (className == "BitratePage")
+        return filled(new BitratePage);
+    if (className == "GOPStructurePage")
+        return filled(new GOPStructurePage);
+    if (className == "MotionEstimationPage")
+        return filled(new MotionEstimationPage);
+    if (className == "RateDistortionPage")
+        return filled(new RateDistortionPage);
+    return filled(new MiscPage);
+}
+
+void showState(SectionPage* page, const ConfigState& state) {
+    if (auto* videoFormat = qobject_cast<VideoFormatPage*>(page))
+        videoFormat->slotReceiveState(state);
+    else if (auto* bitrate = qobject_cast<BitratePage*>(page))
+        bitrate->slotReceiveState(state);
+    else if (auto* gop = qobject_cast<GOPStructurePage*>(page))
+        gop->slotReceiveState(state);
+    else if (auto* motion = qobject_cast<MotionEstimationPage*>(page))
+        motion->slotReceiveState(state);
+    else if (auto* rateDistortion = qobject_cast<RateDistortionPage*>(page))
+        rateDistortion->slotReceiveState(state);
+    else if (auto* misc = qobject_cast<MiscPage*>(page))
+        misc->slotReceiveState(state);
+}
+
+const QStringList kPageClasses{"VideoFormatPage",      "BitratePage",        "GOPStructurePage",
+                               "MotionEstimationPage", "RateDistortionPage", "MiscPage"};
+
+// Widgets that carry no key keep their own values whatever arrives.
+bool carriesKey(const QWidget* widget) {
+    return widget->objectName() != "aspectRatioCheck" && widget->objectName() != "aspectRatioList";
+}
+
+QList<QWidget*> editingWidgets(SectionPage* page) {
+    QList<QWidget*> widgets;
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        const bool editing = qobject_cast<QComboBox*>(widget) || qobject_cast<QSpinBox*>(widget) ||
+                             qobject_cast<QSlider*>(widget) || qobject_cast<QCheckBox*>(widget) ||
+                             qobject_cast<QRadioButton*>(widget);
+        if (editing && carriesKey(widget))
+            widgets.append(widget);
+    }
+    return widgets;
+}
+
+ConfigState withEnabled(const ConfigState& state, bool enabled) {
+    ConfigState result;
+    for (auto it = state.entries().cbegin(); it != state.entries().cend(); ++it)
+        result.insert(it.key(), it.value().value, enabled);
+    return result;
+}
+
+} // namespace
+
+class SectionPatternTest : public QObject {
+    Q_OBJECT
+private slots:
+    void userEditSendsOneEntry_data();
+    void userEditSendsOneEntry();
+    void showingIsSilent_data();
+    void showingIsSilent();
+    void missingKeysShowDefaults_data() { showingIsSilent_data(); }
+    void missingKeysShowDefaults();
+    void disabledEntriesGreyWidgets_data() { showingIsSilent_data(); }
+    void disabledEntriesGreyWidgets();
+    void slotCalledWithoutSenderUsesEmptyKey();
+    void metaObjectNamesFollowTheClasses();
+};
+
+void SectionPatternTest::userEditSendsOneEntry_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QVariant>("input");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("frame rate") << "VideoFormatPage"
+                                << "framerateList" << QVariant("29.97") << "Frame Rate" << QVariant("29.97");
+    QTest::newRow("width, aspect off") << "VideoFormatPage"
+                                       << "widthSpin" << QVariant(720) << "Horizontal Size" << QVariant(720);
+    QTest::newRow("pixel x") << "VideoFormatPage"
+                             << "pixelXSpin" << QVariant(4) << "Pixel X" << QVariant(4);
+    QTest::newRow("field order") << "VideoFormatPage"
+                                 << "fieldOrderList" << QVariant("Bot Field First") << "Field Order"
+                                 << QVariant("Bot Field First");
+    QTest::newRow("luma depth") << "VideoFormatPage"
+                                << "bitdepthLList" << QVariant("10 bits") << "Bit-depth Luma"
+                                << QVariant("10 bits");
+    QTest::newRow("chroma depth") << "VideoFormatPage"
+                                  << "bitdepthCList" << QVariant("10 bits") << "Bit-depth Chroma"
+                                  << QVariant("10 bits");
+    QTest::newRow("bitrate mode") << "BitratePage"
+                                  << "bitrateModeList" << QVariant("Variable Bitrate") << "Bitrate Mode"
+                                  << QVariant("Variable Bitrate");
+    QTest::newRow("vbv initial") << "BitratePage"
+                                 << "vbvInitialSpin" << QVariant(400) << "VBV Initial" << QVariant(400);
+    QTest::newRow("vbv target") << "BitratePage"
+                                << "vbvTargetSpin" << QVariant(500) << "VBV Target" << QVariant(500);
+    QTest::newRow("hrd") << "BitratePage"
+                         << "hrdCheck" << QVariant() << "HRD" << QVariant(true);
+    QTest::newRow("units button") << "BitratePage"
+                                  << "units2Radio" << QVariant() << "Units" << QVariant(1);
+    QTest::newRow("br size") << "BitratePage"
+                             << "brSizeSpin" << QVariant(9000) << "Br Size" << QVariant(9000);
+    QTest::newRow("min quantizer") << "BitratePage"
+                                   << "minQuantSpin" << QVariant(10) << "Min Quantizer" << QVariant(10);
+    QTest::newRow("adaptive b") << "GOPStructurePage"
+                                << "adaptiveBCheck" << QVariant() << "Adaptive B" << QVariant(true);
+    QTest::newRow("fixed i") << "GOPStructurePage"
+                             << "fixedICheck" << QVariant() << "Fixed I" << QVariant(true);
+    QTest::newRow("b between") << "GOPStructurePage"
+                               << "bBetweenIPSpin" << QVariant(3) << "B Between" << QVariant(3);
+    QTest::newRow("macroblock search")
+        << "MotionEstimationPage"
+        << "macroSearchList" << QVariant("8 x 8") << "Macroblock Search" << QVariant("8 x 8");
+    QTest::newRow("current item chosen again")
+        << "MotionEstimationPage"
+        << "subSearchList" << QVariant("Full") << "Subpixel Search" << QVariant("Full");
+    QTest::newRow("search range") << "MotionEstimationPage"
+                                  << "searchRangeSpin" << QVariant(16) << "Motion Search" << QVariant(16);
+    QTest::newRow("hadamard") << "RateDistortionPage"
+                              << "hadamardCheck" << QVariant() << "Hadamard" << QVariant(true);
+    QTest::newRow("complexity slider") << "RateDistortionPage"
+                                       << "complexitySlider" << QVariant(40) << "Complexity" << QVariant(40);
+    QTest::newRow("entropy") << "MiscPage"
+                             << "entropyList" << QVariant("CABAC") << "Entropy" << QVariant("CABAC");
+    QTest::newRow("slices") << "MiscPage"
+                            << "slicesSpin" << QVariant(12) << "Slices" << QVariant(12);
+    QTest::newRow("threads") << "MiscPage"
+                             << "threadsSpin" << QVariant(3) << "Threads" << QVariant(3);
+}
+
+void SectionPatternTest::userEditSendsOneEntry() {
+    QFETCH(QString, page);
+    QFETCH(QString, widget);
+    QFETCH(QVariant, input);
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+
+    const auto sectionPage = makePage(page);
+    QWidget* edited = sectionPage->findChild<QWidget*>(widget);
+    QVERIFY(edited);
+    QSignalSpy spy(sectionPage.get(), &SectionPage::stateChanged);
+
+    if (auto* combo = qobject_cast<QComboBox*>(edited))
+        chooseItem(combo, input.toString());
+    else if (auto* spin = qobject_cast<QSpinBox*>(edited))
+        spin->setValue(input.toInt());
+    else if (auto* slider = qobject_cast<QSlider*>(edited))
+        slider->setValue(input.toInt());
+    else
+        qobject_cast<QAbstractButton*>(edited)->click();
+
+    QCOMPARE(spy.count(), 1);
+    const ConfigState sent = onlyState(spy);
+    QCOMPARE(sent.keys(), QStringList{key});
+    QCOMPARE(sent.entry(key), ConfigEntry(value, true));
+}
+
+void SectionPatternTest::showingIsSilent_data() {
+    QTest::addColumn<QString>("page");
+    for (const QString& name : kPageClasses)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void SectionPatternTest::showingIsSilent() {
+    QFETCH(QString, page);
+    const auto sectionPage = makePage(page);
+    QSignalSpy spy(sectionPage.get(), &SectionPage::stateChanged);
+
+    showState(sectionPage.get(), fullState());
+    ConfigState changed = fullState();
+    for (const char* key : {"Horizontal Size", "Target Bitrate", "Interval I", "Motion Search", "Contrast"})
+        changed.insert(key, changed.value(key).toInt() + 8, true);
+    for (const char* key : {"HRD", "Adaptive B", "Weighted P", "Hadamard", "Deblocking"})
+        changed.insert(key, !changed.value(key).toBool(), false);
+    changed.insert("Entropy", "CAVLC", true);
+    changed.insert("Bitrate Mode", "Constant Bitrate", true);
+    showState(sectionPage.get(), changed);
+
+    QCOMPARE(spy.count(), 0);
+}
+
+void SectionPatternTest::missingKeysShowDefaults() {
+    QFETCH(QString, page);
+    const auto sectionPage = makePage(page);
+    showState(sectionPage.get(), withEnabled(fullState(), false));
+    showState(sectionPage.get(), ConfigState());
+
+    for (QWidget* widget : editingWidgets(sectionPage.get())) {
+        const QByteArray name = widget->objectName().toLatin1();
+        QVERIFY2(widget->isEnabled(), name);
+        if (auto* combo = qobject_cast<QComboBox*>(widget))
+            QVERIFY2(combo->currentIndex() == -1, name);
+        else if (auto* spin = qobject_cast<QSpinBox*>(widget))
+            QVERIFY2(spin->value() == qBound(spin->minimum(), 0, spin->maximum()), name);
+        else if (auto* slider = qobject_cast<QSlider*>(widget))
+            QVERIFY2(slider->value() == 0, name);
+        else if (auto* check = qobject_cast<QCheckBox*>(widget))
+            QVERIFY2(!check->isChecked(), name);
+    }
+}
+
+void SectionPatternTest::disabledEntriesGreyWidgets() {
+    QFETCH(QString, page);
+    const auto sectionPage = makePage(page);
+    showState(sectionPage.get(), withEnabled(fullState(), false));
+    for (QWidget* widget : editingWidgets(sectionPage.get()))
+        QVERIFY2(!widget->isEnabled(), widget->objectName().toLatin1());
+    // The units box itself stays enabled; only its buttons follow the entry.
+    if (auto* unitsBox = sectionPage->findChild<QGroupBox*>("groupBox"); unitsBox && page == "BitratePage")
+        QVERIFY(unitsBox->isEnabled());
+
+    showState(sectionPage.get(), fullState());
+    for (QWidget* widget : editingWidgets(sectionPage.get()))
+        QVERIFY2(widget->isEnabled(), widget->objectName().toLatin1());
+}
+
+void SectionPatternTest::slotCalledWithoutSenderUsesEmptyKey() {
+    MiscPage page;
+    QSignalSpy spy(&page, &SectionPage::stateChanged);
+    page.slotChangeSlices(7);
+    QCOMPARE(onlyState(spy).entry(QString()), ConfigEntry(7, true));
+}
+
+void SectionPatternTest::metaObjectNamesFollowTheClasses() {
+    for (const QString& name : kPageClasses) {
+        const auto page = makePage(name);
+        QCOMPARE(QString(page->metaObject()->className()), name);
+        QCOMPARE(page->objectName(), "I" + name);
+    }
+}
+
+QTEST_MAIN(SectionPatternTest)
+#include "section_pattern_test.moc"

@@ -13,6 +13,10 @@ constexpr Command kCommands[] = {
     {"check", "FILE", "load FILE and print the encoder library's verdict on it", runCheck},
     {"new", "FILE --preset NAME [--pal]", "write the defaults of a preset to FILE", runNew},
     {"presets", "", "list the presets with their video type ids", runPresets},
+    {"edit", "FILE [--flags HEX] [--preset NAME] [--screenshot PNG [--skin NAME]]",
+     "edit FILE in the dialog, save it on OK; a new FILE starts from the preset (H264_HIGH); --screenshot "
+     "renders the dialog (skin default or metal) to PNG and leaves FILE alone",
+     runEdit},
 };
 
 } // namespace

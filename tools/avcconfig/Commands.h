@@ -32,5 +32,6 @@ int runSet(const Arguments& arguments);
 int runCheck(const Arguments& arguments);
 int runNew(const Arguments& arguments);
 int runPresets(const Arguments& arguments);
+int runEdit(const Arguments& arguments);
 
 } // namespace avcconfig

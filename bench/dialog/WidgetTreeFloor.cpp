@@ -1,0 +1,115 @@
+#include "WidgetTreeFloor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+struct WidgetKind {
+    const char* className;
+    QWidget* (*make)();
+};
+
+template <typename Widget>
+QWidget* make() {
+    return new Widget;
+}
+
+// Most derived first, so a class finds its own row before a base class's.
+const std::array kKinds{
+    WidgetKind{"QWidget", make<QWidget>}, // fallback, row 0
+    WidgetKind{"QDialog", make<QDialog>},
+    WidgetKind{"QCheckBox", make<QCheckBox>},
+    WidgetKind{"QRadioButton", make<QRadioButton>},
+    WidgetKind{"QPushButton", make<QPushButton>},
+    WidgetKind{"QToolButton", make<QToolButton>},
+    WidgetKind{"QComboBox", make<QComboBox>},
+    WidgetKind{"QDoubleSpinBox", make<QDoubleSpinBox>},
+    WidgetKind{"QSpinBox", make<QSpinBox>},
+    WidgetKind{"QSlider", make<QSlider>},
+    WidgetKind{"QLineEdit", make<QLineEdit>},
+    WidgetKind{"QTextEdit", make<QTextEdit>},
+    WidgetKind{"QScrollArea", make<QScrollArea>},
+    WidgetKind{"QLabel", make<QLabel>},
+    WidgetKind{"QGroupBox", make<QGroupBox>},
+    WidgetKind{"QTabWidget", make<QTabWidget>},
+    WidgetKind{"QSplitter", make<QSplitter>},
+    WidgetKind{"QFrame", make<QFrame>},
+};
+
+int kindOf(const QWidget& widget) {
+    for (const QMetaObject* meta = widget.metaObject(); meta != nullptr; meta = meta->superClass())
+        for (size_t kind = 1; kind < kKinds.size(); ++kind)
+            if (std::strcmp(meta->className(), kKinds[kind].className) == 0)
+                return int(kind);
+    return 0;
+}
+
+void collect(QWidget& widget, int parent, WidgetTreeShape& shape) {
+    int self = parent;
+    if (!widget.objectName().startsWith(QLatin1String("qt_"))) {
+        shape.nodes.push_back({kindOf(widget), parent, widget.layout() != nullptr});
+        self = int(shape.nodes.size()) - 1;
+    }
+    for (QObject* child : widget.children())
+        if (auto* childWidget = qobject_cast<QWidget*>(child); childWidget && !childWidget->isWindow())
+            collect(*childWidget, self, shape);
+}
+
+void attach(QWidget* child, QWidget* parent, bool parentLaidOut) {
+    if (auto* tabs = qobject_cast<QTabWidget*>(parent))
+        tabs->addTab(child, QString());
+    else if (auto* splitter = qobject_cast<QSplitter*>(parent))
+        splitter->addWidget(child);
+    else if (auto* area = qobject_cast<QScrollArea*>(parent))
+        area->setWidget(child);
+    else if (parentLaidOut)
+        parent->layout()->addWidget(child);
+    else
+        child->setParent(parent);
+}
+
+} // namespace
+
+WidgetTreeShape shapeOf(QWidget& top) {
+    WidgetTreeShape shape;
+    collect(top, -1, shape);
+    shape.styleSheet = top.styleSheet();
+    return shape;
+}
+
+std::unique_ptr<QWidget> buildFloorTree(const WidgetTreeShape& shape) {
+    std::vector<QWidget*> built;
+    built.reserve(shape.nodes.size());
+    for (const auto& node : shape.nodes) {
+        QWidget* const widget = kKinds[size_t(node.kind)].make();
+        if (node.laidOut && !qobject_cast<QSplitter*>(widget) && !qobject_cast<QTabWidget*>(widget))
+            new QVBoxLayout(widget);
+        if (node.parent >= 0)
+            attach(widget, built[size_t(node.parent)], shape.nodes[size_t(node.parent)].laidOut);
+        built.push_back(widget);
+    }
+    std::unique_ptr<QWidget> top(built.front());
+    top->setStyleSheet(shape.styleSheet);
+    return top;
+}

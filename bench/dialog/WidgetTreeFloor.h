@@ -1,0 +1,27 @@
+#pragma once
+// The floor for building the dialog: the same widgets, of the same kinds, in the same tree, with the same
+// style sheet, but none of the dialog's own work (record, states, check, texts).
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+struct WidgetTreeShape {
+    struct Node {
+        int kind = 0;    // index into the floor's table of widget kinds
+        int parent = -1; // index of the parent node; -1 for the top
+        bool laidOut = false;
+    };
+    std::vector<Node> nodes;
+    QString styleSheet;
+};
+
+// The shape of `top`'s widget tree. Widgets a Qt widget makes for itself (named "qt_...") are left out:
+// the floor's widgets of the same kinds make their own.
+WidgetTreeShape shapeOf(QWidget& top);
+
+// Builds a plain widget tree of `shape` and returns its top.
+std::unique_ptr<QWidget> buildFloorTree(const WidgetTreeShape& shape);

@@ -1,0 +1,47 @@
+#include "host/DialogRuns.h"
+#include "host/DisplayAvailability.h"
+#include "host/HostWindow.h"
+#include "host/Localization.h"
+
+#include "dialog/AVCVideoEncoderDlg.h"
+
+#include <QApplication>
+#include <QWindow>
+
+#include <memory>
+
+namespace qv::host {
+
+namespace {
+
+int32_t runOverHostWindow(QApplication& application, AVCEncoderSettings& settings, uint32_t flags,
+                          void* host) {
+    setupLocalization(application);
+    // Declared before the dialog, so the dialog goes first and never outlives its transient parent.
+    const std::unique_ptr<QWindow> hostWindow = foreignHostWindow(reinterpret_cast<WId>(host));
+    const auto dialog = std::make_unique<AVCVideoEncoderDlg>(&settings, flags, nullptr);
+    if (hostWindow)
+        placeOver(*dialog, *hostWindow);
+    return runModally(application, *dialog, true);
+}
+
+} // namespace
+
+int32_t runInOwnApplication(AVCEncoderSettings& settings, uint32_t flags, void* host) {
+    // A second application object in one process is fatal, so a Qt host that forgot the host flag gets
+    // its own application used, and a non-widget one a refusal.
+    if (QCoreApplication::instance() != nullptr) {
+        auto* const existing = qobject_cast<QApplication*>(QCoreApplication::instance());
+        return existing ? runOverHostWindow(*existing, settings, flags, host) : QV_AVC_DLG_NOT_STARTED;
+    }
+    if (!displayAvailable())
+        return QV_AVC_DLG_NOT_STARTED;
+    // The toolkit keeps referring to the argument count and vector, so they live as long as the application.
+    int argumentCount = 1;
+    char programName[] = "qv_config_avc";
+    char* arguments[] = {programName, nullptr};
+    QApplication application(argumentCount, arguments);
+    return runOverHostWindow(application, settings, flags, host);
+}
+
+} // namespace qv::host

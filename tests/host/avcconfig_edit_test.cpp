@@ -1,0 +1,152 @@
+// avcconfig edit, run as a user runs it: the module's own application mode, rendered offscreen or refused
+// without a display.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kExample = fs::path(QV_SOURCE_DIR) / "examples" / "hd1080-high.cfg";
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The width and height in a PNG's header chunk, or 0 x 0 when the file is no PNG.
+struct PngSize {
+    unsigned width = 0;
+    unsigned height = 0;
+};
+
+PngSize pngSize(const fs::path& path) {
+    const std::string bytes = readFile(path);
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0)
+        return {};
+    auto bigEndian = [&bytes](size_t at) {
+        unsigned value = 0;
+        for (size_t i = 0; i < 4; ++i)
+            value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return value;
+    };
+    return {bigEndian(16), bigEndian(20)};
+}
+
+struct Outcome {
+    int status = -1;
+    std::string err;
+};
+
+class AvcConfigEdit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("avcconfig-edit-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // Runs avcconfig without any display, whatever the test's own environment has.
+    Outcome edit(const std::vector<std::string>& arguments) {
+        std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
+                              std::string(QV_BIN_DIR) + "/avcconfig' edit";
+        for (const auto& argument : arguments)
+            command += " '" + argument + "'";
+        command += " >/dev/null 2>'" + (folder / "stderr").string() + "'";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(folder / "stderr")};
+    }
+
+    fs::path folder;
+};
+
+TEST_F(AvcConfigEdit, ScreenshotOfMissingFileWritesPictureAndNoFile) {
+    const fs::path config = folder / "new.cfg";
+    const fs::path picture = folder / "dialog.png";
+    const Outcome outcome = edit({config.string(), "--screenshot", picture.string()});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    const PngSize size = pngSize(picture);
+    EXPECT_EQ(size.width, 400u);  // the dialog's fixed width
+    EXPECT_GE(size.height, 500u); // its minimum height
+    EXPECT_FALSE(fs::exists(config));
+}
+
+TEST_F(AvcConfigEdit, ScreenshotLeavesExistingFileByteForByte) {
+    const fs::path config = folder / "hd1080-high.cfg";
+    fs::copy_file(kExample, config);
+    const std::string before = readFile(config);
+    const Outcome outcome = edit({config.string(), "--screenshot", (folder / "dialog.png").string()});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(readFile(config), before);
+    EXPECT_GT(pngSize(folder / "dialog.png").width, 0u);
+}
+
+TEST_F(AvcConfigEdit, SkinsRenderDifferently) {
+    const fs::path config = folder / "new.cfg";
+    ASSERT_EQ(edit({config.string(), "--screenshot", (folder / "default.png").string()}).status, 0);
+    ASSERT_EQ(
+        edit({config.string(), "--screenshot", (folder / "metal.png").string(), "--skin", "metal"}).status,
+        0);
+    EXPECT_NE(readFile(folder / "default.png"), readFile(folder / "metal.png"));
+}
+
+TEST_F(AvcConfigEdit, WithoutDisplayAndScreenshotSaysSo) {
+    const fs::path config = folder / "new.cfg";
+    const Outcome outcome = edit({config.string()});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.err.find("no display"), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find("--screenshot"), std::string::npos) << outcome.err;
+    EXPECT_FALSE(fs::exists(config));
+}
+
+struct RefusedCase {
+    const char* name;
+    std::vector<std::string> arguments; // after FILE
+    const char* file;                   // within the test folder
+    int status;
+};
+
+void PrintTo(const RefusedCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class AvcConfigEditRefuses : public AvcConfigEdit, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(AvcConfigEditRefuses, WithoutTouchingAnything) {
+    const RefusedCase& row = GetParam();
+    const fs::path config = folder / row.file;
+    const fs::path picture = folder / "dialog.png";
+    std::vector<std::string> arguments{config.string(), "--screenshot", picture.string()};
+    arguments.insert(arguments.end(), row.arguments.begin(), row.arguments.end());
+    const Outcome outcome = edit(arguments);
+    EXPECT_EQ(outcome.status, row.status) << outcome.err;
+    EXPECT_FALSE(outcome.err.empty());
+    EXPECT_FALSE(fs::exists(config));
+    EXPECT_FALSE(fs::exists(picture));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, AvcConfigEditRefuses,
+    ::testing::Values(RefusedCase{"UnknownSkin", {"--skin", "chrome"}, "new.cfg", 2},
+                      RefusedCase{"FlagsNotHex", {"--flags", "0x5G"}, "new.cfg", 2},
+                      RefusedCase{"FlagsTooLong", {"--flags", "123456789"}, "new.cfg", 2},
+                      RefusedCase{"WrongExtension", {}, "new.txt", 2},
+                      RefusedCase{"UnknownPreset", {"--preset", "H264_NONE"}, "new.cfg", 1}),
+    [](const ::testing::TestParamInfo<RefusedCase>& row) { return std::string(row.param.name); });
+
+} // namespace

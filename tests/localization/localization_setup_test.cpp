@@ -1,0 +1,71 @@
+// The setup at a dialog start and the release at its end, in the language the run's environment sets.
+
+#include "companions/MessagePrinters.h"
+#include "host/Localization.h"
+#include "localization/LanguageEnvironment.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTest>
+
+using qv::testing::expectedLanguage;
+
+namespace {
+
+constexpr const char* kTargetAboveMaximum = "Target bit rate %d is above the maximum bit rate %d.";
+
+bool localizationLibraryMapped() {
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/gui_avclocalize.so");
+}
+
+QString printedError() {
+    qv::companions::clearMessageTexts();
+    qv::companions::printError(kTargetAboveMaximum, 1, 2);
+    return QString::fromStdString(qv::companions::messageTexts().errors).chopped(1);
+}
+
+} // namespace
+
+class LocalizationSetupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        // The test program lives apart from the module; its folder is where the files are.
+        QCoreApplication::addLibraryPath(QV_BIN_DIR);
+    }
+
+    void theEnvironmentSetsTheLanguage() {
+        QCOMPARE(QLocale::system().language(), expectedLanguage().locale);
+    }
+
+    void eachRunInstallsTheTranslatorAndBindsTheLibraryAfresh() {
+        const auto& expected = expectedLanguage();
+        for (int run = 1; run <= 2; ++run) {
+            qv::host::setupLocalization(*QCoreApplication::instance());
+            QCOMPARE(QCoreApplication::translate("IBitratePage", "Units"), expected.unitsLabel);
+            QCOMPARE(QCoreApplication::translate("BitratePage", "Constant Bitrate"),
+                     expected.constantBitrate);
+            QCOMPARE(printedError(), expected.targetAboveMaximum);
+            QCOMPARE(localizationLibraryMapped(), expected.translated);
+
+            qv::host::releaseLocalization();
+            QVERIFY2(!localizationLibraryMapped(), qPrintable(QString("run %1").arg(run)));
+            QCOMPARE(printedError(), QString("Target bit rate 1 is above the maximum bit rate 2."));
+            // The translator stays installed until the next start.
+            QCOMPARE(QCoreApplication::translate("IBitratePage", "Units"), expected.unitsLabel);
+        }
+    }
+
+    void aSecondSetupWithoutReleaseLeavesOneLibraryBound() {
+        qv::host::setupLocalization(*QCoreApplication::instance());
+        qv::host::setupLocalization(*QCoreApplication::instance());
+        QCOMPARE(printedError(), expectedLanguage().targetAboveMaximum);
+        qv::host::releaseLocalization();
+        QVERIFY(!localizationLibraryMapped());
+    }
+};
+
+QTEST_GUILESS_MAIN(LocalizationSetupTest)
+#include "localization_setup_test.moc"

@@ -1,0 +1,59 @@
+// The built gui_avclocalize.so through its two exported functions, as the module resolves them.
+
+#include "host/LocalizationLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <string>
+
+namespace {
+
+constexpr const char* kFormat = "Target bit rate %d is above the maximum bit rate %d.";
+
+class LocalizeLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        handle_ = dlopen(QV_BIN_DIR "/" QV_LOCALIZE_LIBRARY_FILE, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(handle_, nullptr) << dlerror();
+        setLanguage_ =
+            reinterpret_cast<LocalizeSetLanguageFn>(dlsym(handle_, QV_LOCALIZE_SET_LANGUAGE_SYMBOL));
+        convert_ = reinterpret_cast<LocalizeConvertStrFn>(dlsym(handle_, QV_LOCALIZE_CONVERT_STR_SYMBOL));
+        ASSERT_NE(setLanguage_, nullptr);
+        ASSERT_NE(convert_, nullptr);
+    }
+    void TearDown() override {
+        if (handle_)
+            dlclose(handle_);
+    }
+
+    std::string converted(int language, const char* format) const {
+        setLanguage_(language);
+        const char* text = convert_(format);
+        return text ? text : "(null)";
+    }
+
+    void* handle_ = nullptr;
+    LocalizeSetLanguageFn setLanguage_ = nullptr;
+    LocalizeConvertStrFn convert_ = nullptr;
+};
+
+TEST_F(LocalizeLibraryTest, TranslatesIntoTheLanguageLastSet) {
+    EXPECT_EQ(converted(0x07, kFormat), "Die Zielbitrate %d liegt über der maximalen Bitrate %d.");
+    EXPECT_EQ(converted(0x11, kFormat), "目標ビットレート %d が最大ビットレート %d を超えています。");
+    // Only the primary language counts: Swiss German is German.
+    EXPECT_EQ(converted(0x0807, kFormat), "Die Zielbitrate %d liegt über der maximalen Bitrate %d.");
+}
+
+TEST_F(LocalizeLibraryTest, GivesNullForOtherLanguagesUnknownFormatsAndNull) {
+    EXPECT_EQ(converted(0x0C, kFormat), "(null)");
+    EXPECT_EQ(converted(0x09, kFormat), "(null)");
+    EXPECT_EQ(converted(0, kFormat), "(null)");
+    EXPECT_EQ(converted(0x07, "Target bit rate %d is above the maximum bit rate %d"), "(null)");
+    EXPECT_EQ(converted(0x07, ""), "(null)");
+    setLanguage_(0x07);
+    EXPECT_EQ(convert_(nullptr), nullptr);
+}
+
+} // namespace

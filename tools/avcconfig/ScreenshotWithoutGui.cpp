@@ -1,0 +1,11 @@
+#include "Screenshot.h"
+
+namespace avcconfig {
+
+// A build without the toolkit has no dialog to render.
+bool captureNextDialog(ScreenshotRequest& request) {
+    request.error = "this build has no dialog";
+    return false;
+}
+
+} // namespace avcconfig

@@ -1,0 +1,889 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+    <context>
+        <name>AdvancedPage</name>
+        <message>
+            <location filename="../src/pages/AdvancedPage.cpp" line="111" />
+            <source>GOP Structure</source>
+            <translation>GOP-Struktur</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/AdvancedPage.cpp" line="112" />
+            <source>Motion Estimation</source>
+            <translation>Bewegungsschätzung</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/AdvancedPage.cpp" line="113" />
+            <source>Rate Distortion</source>
+            <translation>Rate-Distortion</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/AdvancedPage.cpp" line="114" />
+            <source>Miscellaneous</source>
+            <translation>Sonstiges</translation>
+        </message>
+    </context>
+    <context>
+        <name>BasicPage</name>
+        <message>
+            <location filename="../src/pages/BasicPage.cpp" line="39" />
+            <source>Video Format</source>
+            <translation>Videoformat</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/BasicPage.cpp" line="39" />
+            <source>Bitrate</source>
+            <translation>Bitrate</translation>
+        </message>
+    </context>
+    <context>
+        <name>BitratePage</name>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="70" />
+            <source>Constant Bitrate</source>
+            <translation>Konstante Bitrate</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="71" />
+            <source>Variable Bitrate</source>
+            <translation>Variable Bitrate</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="72" />
+            <source>Const. Quality - Constant Quantizer</source>
+            <translation>Konst. Qualität - konstanter Quantisierer</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="73" />
+            <source>Const. Quality - Average Quantizer</source>
+            <translation>Konst. Qualität - mittlerer Quantisierer</translation>
+        </message>
+    </context>
+    <context>
+        <name>IAdvancedPage</name>
+        <message>
+            <location filename="../src/pages/AdvancedPage.cpp" line="90" />
+            <source>Advanced Page</source>
+            <translation>Erweiterte Seite</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/AdvancedPage.cpp" line="92" />
+            <source>Profile:</source>
+            <translation>Profil:</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/AdvancedPage.cpp" line="93" />
+            <source>Level:</source>
+            <translation>Level:</translation>
+        </message>
+    </context>
+    <context>
+        <name>IBasicPage</name>
+        <message>
+            <location filename="../src/pages/BasicPage.cpp" line="29" />
+            <source>Basic Page</source>
+            <translation>Grundseite</translation>
+        </message>
+    </context>
+    <context>
+        <name>IBitratePage</name>
+        <message>
+            <location filename="../src/pages/BitratePage.cpp" line="54" />
+            <source>Bitrate buffer</source>
+            <translation>Bitratenpuffer</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/BitratePage.cpp" line="57" />
+            <source>VBV buffer initial</source>
+            <translation>VBV-Puffer anfangs</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/BitratePage.cpp" line="60" />
+            <source>VBV buffer target</source>
+            <translation>VBV-Puffer Ziel</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/BitratePage.cpp" line="186" />
+            <source>Bitrate Page</source>
+            <translation>Bitratenseite</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/BitratePage.cpp" line="187" />
+            <source>Bitrate Mode</source>
+            <translation>Bitratenmodus</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/BitratePage.cpp" line="188" />
+            <source>Target Bitrate (bps)</source>
+            <translation>Zielbitrate (bit/s)</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/BitratePage.cpp" line="189" />
+            <source>Max bitrate (bps)</source>
+            <translation>Max. Bitrate (bit/s)</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/BitratePage.cpp" line="190" />
+            <source>Buffers</source>
+            <translation>Puffer</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/BitratePage.cpp" line="191" />
+            <source>Units</source>
+            <translation>Einheiten</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/BitratePage.cpp" line="193" />
+            <source>Bitrate buffer [bytes], VBV buffers [%]</source>
+            <translation>Bitratenpuffer [Byte], VBV-Puffer [%]</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/BitratePage.cpp" line="195" />
+            <source>Bitrate buffer [bits], VBV buffers [bits]</source>
+            <translation>Bitratenpuffer [Bit], VBV-Puffer [Bit]</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/BitratePage.cpp" line="197" />
+            <source>Bitrate buffer [bits], VBV buffers [90  kHz clock]</source>
+            <translation>Bitratenpuffer [Bit], VBV-Puffer [90-kHz-Takt]</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/BitratePage.cpp" line="201" />
+            <source>HRD conformance</source>
+            <translation>HRD-Konformität</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/BitratePage.cpp" line="202" />
+            <source>Maximum I-frame size</source>
+            <translation>Maximale I-Frame-Größe</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/BitratePage.cpp" line="203" />
+            <source>Maximum P-frame size</source>
+            <translation>Maximale P-Frame-Größe</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/BitratePage.cpp" line="204" />
+            <source>Maximum B-frame size</source>
+            <translation>Maximale B-Frame-Größe</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/BitratePage.cpp" line="205" />
+            <source>Maximum Br-frame size</source>
+            <translation>Maximale Br-Frame-Größe</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/BitratePage.cpp" line="206" />
+            <source>Quantizer I-frames</source>
+            <translation>Quantisierer I-Frames</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/BitratePage.cpp" line="207" />
+            <source>Quantizer P-frames</source>
+            <translation>Quantisierer P-Frames</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/BitratePage.cpp" line="208" />
+            <source>Quantizer B-frames</source>
+            <translation>Quantisierer B-Frames</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/BitratePage.cpp" line="209" />
+            <source>Maximum Quantizer</source>
+            <translation>Maximaler Quantisierer</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/BitratePage.cpp" line="210" />
+            <source>Minimum Quantizer</source>
+            <translation>Minimaler Quantisierer</translation>
+        </message>
+    </context>
+    <context>
+        <name>IGOPStructurePage</name>
+        <message>
+            <location filename="../src/pages/GOPStructurePage.cpp" line="89" />
+            <source>GOP Structure Page</source>
+            <translation>GOP-Struktur-Seite</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/GOPStructurePage.cpp" line="90" />
+            <source>Enable scene detection</source>
+            <translation>Szenenerkennung einschalten</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/GOPStructurePage.cpp" line="91" />
+            <source>I-frame settings</source>
+            <translation>I-Frame-Einstellungen</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/GOPStructurePage.cpp" line="92" />
+            <source>I-frame interval</source>
+            <translation>I-Frame-Abstand</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/GOPStructurePage.cpp" line="93" />
+            <source>Min. I-frame distance</source>
+            <translation>Min. I-Frame-Abstand</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/GOPStructurePage.cpp" line="94" />
+            <source>Mark every</source>
+            <translation>Jeden</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/GOPStructurePage.cpp" line="95" />
+            <source>I-frame as IDR.</source>
+            <translation>. I-Frame als IDR markieren.</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/GOPStructurePage.cpp" line="96" />
+            <source>Fixed I-frames distance</source>
+            <translation>Fester I-Frame-Abstand</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/GOPStructurePage.cpp" line="97" />
+            <source>B-frame settings</source>
+            <translation>B-Frame-Einstellungen</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/GOPStructurePage.cpp" line="98" />
+            <source>Adaptive B-frame placement</source>
+            <translation>Adaptive B-Frame-Platzierung</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/GOPStructurePage.cpp" line="100" />
+            <source>Pyramidal structure for B-frames</source>
+            <translation>Pyramidenstruktur für B-Frames</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/GOPStructurePage.cpp" line="101" />
+            <source>Number of B-frames</source>
+            <translation>Anzahl der B-Frames</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/GOPStructurePage.cpp" line="103" />
+            <source>B-frames as reference frames</source>
+            <translation>B-Frames als Referenzbilder</translation>
+        </message>
+    </context>
+    <context>
+        <name>IMiscPage</name>
+        <message>
+            <location filename="../src/pages/MiscPage.cpp" line="54" />
+            <source>Miscallaneous Page</source>
+            <translation>Seite Sonstiges</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/MiscPage.cpp" line="55" />
+            <source>Deblocking filter</source>
+            <translation>Deblocking-Filter</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/MiscPage.cpp" line="56" />
+            <source>Entropy coding mode</source>
+            <translation>Entropiekodierung</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/MiscPage.cpp" line="57" />
+            <source>Threads</source>
+            <translation>Threads</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/MiscPage.cpp" line="58" />
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/MiscPage.cpp" line="59" />
+            <source>Slices per picture</source>
+            <translation>Slices pro Bild</translation>
+        </message>
+    </context>
+    <context>
+        <name>IMotionEstimationPage</name>
+        <message>
+            <location filename="../src/pages/MotionEstimationPage.cpp" line="62" />
+            <source>Motion Estimation Page</source>
+            <translation>Bewegungsschätzungsseite</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/MotionEstimationPage.cpp" line="63" />
+            <source>Macroblock search block size</source>
+            <translation>Blockgröße der Makroblocksuche</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/MotionEstimationPage.cpp" line="64" />
+            <source>Subpixel search depth</source>
+            <translation>Tiefe der Subpixelsuche</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/MotionEstimationPage.cpp" line="65" />
+            <source>Reference frames</source>
+            <translation>Referenzbilder</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/MotionEstimationPage.cpp" line="66" />
+            <source>Motion vector search range</source>
+            <translation>Suchbereich der Bewegungsvektoren</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/MotionEstimationPage.cpp" line="68" />
+            <source>Weighted prediction for P-frames</source>
+            <translation>Gewichtete Prädiktion für P-Frames</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/MotionEstimationPage.cpp" line="70" />
+            <source>Fast multi-reference frame search</source>
+            <translation>Schnelle Suche über mehrere Referenzbilder</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/MotionEstimationPage.cpp" line="71" />
+            <source>Fast sub-block search</source>
+            <translation>Schnelle Teilblocksuche</translation>
+        </message>
+    </context>
+    <context>
+        <name>IRateDistortionPage</name>
+        <message>
+            <location filename="../src/pages/RateDistortionPage.cpp" line="139" />
+            <source>Rate Distortion Page</source>
+            <translation>Rate-Distortion-Seite</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/RateDistortionPage.cpp" line="140" />
+            <source>Fast intra decisions</source>
+            <translation>Schnelle Intra-Entscheidungen</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/RateDistortionPage.cpp" line="141" />
+            <source>Fast inter decisions</source>
+            <translation>Schnelle Inter-Entscheidungen</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/RateDistortionPage.cpp" line="142" />
+            <source>Simplified RD optimization</source>
+            <translation>Vereinfachte RD-Optimierung</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/RateDistortionPage.cpp" line="143" />
+            <source> Hadamard transformation</source>
+            <translation> Hadamard-Transformation</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/RateDistortionPage.cpp" line="144" />
+            <source>Adaptive quantization</source>
+            <translation>Adaptive Quantisierung</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/RateDistortionPage.cpp" line="145" />
+            <source>Brightness based</source>
+            <translation>Nach Helligkeit</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/RateDistortionPage.cpp" line="146" />
+            <location filename="../src/pages/RateDistortionPage.cpp" line="148" />
+            <location filename="../src/pages/RateDistortionPage.cpp" line="150" />
+            <source>TextLabel</source>
+            <translation>TextLabel</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/RateDistortionPage.cpp" line="147" />
+            <source>Contrast based</source>
+            <translation>Nach Kontrast</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/RateDistortionPage.cpp" line="149" />
+            <source>Complexity based</source>
+            <translation>Nach Komplexität</translation>
+        </message>
+    </context>
+    <context>
+        <name>IVideoFormatPage</name>
+        <message>
+            <location filename="../src/pages/VideoFormatPage.cpp" line="137" />
+            <source>Video Format Page</source>
+            <translation>Videoformatseite</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/VideoFormatPage.cpp" line="138" />
+            <source>Resolution</source>
+            <translation>Auflösung</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/VideoFormatPage.cpp" line="139" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="143" />
+            <source>x</source>
+            <translation>x</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/VideoFormatPage.cpp" line="140" />
+            <source>Keep Aspect Ratio</source>
+            <translation>Seitenverhältnis beibehalten</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/VideoFormatPage.cpp" line="141" />
+            <source>Frame Rate</source>
+            <translation>Bildrate</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/VideoFormatPage.cpp" line="142" />
+            <source>Pixel aspect ratio</source>
+            <translation>Pixel-Seitenverhältnis</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/VideoFormatPage.cpp" line="144" />
+            <source>Picture structure</source>
+            <translation>Bildstruktur</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/VideoFormatPage.cpp" line="145" />
+            <source>Field Order</source>
+            <translation>Halbbildreihenfolge</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/VideoFormatPage.cpp" line="146" />
+            <source>Pulldown</source>
+            <translation>Pulldown</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/VideoFormatPage.cpp" line="147" />
+            <source>Chroma Format</source>
+            <translation>Chroma-Format</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/VideoFormatPage.cpp" line="148" />
+            <source>Bit-depth Luma</source>
+            <translation>Bittiefe Luma</translation>
+        </message>
+        <message>
+            <location filename="../src/pages/VideoFormatPage.cpp" line="149" />
+            <source>Bit-depth Chroma</source>
+            <translation>Bittiefe Chroma</translation>
+        </message>
+    </context>
+    <context>
+        <name>MiscPage</name>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="88" />
+            <source>CAVLC</source>
+            <translation>CAVLC</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="89" />
+            <source>CABAC</source>
+            <translation>CABAC</translation>
+        </message>
+    </context>
+    <context>
+        <name>MotionEstimationPage</name>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="77" />
+            <source>16 x 16</source>
+            <translation>16 x 16</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="78" />
+            <source>8 x 8</source>
+            <translation>8 x 8</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="82" />
+            <source>Full</source>
+            <translation>Ganz</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="83" />
+            <source>Half</source>
+            <translation>Halb</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="84" />
+            <source>Quarter</source>
+            <translation>Viertel</translation>
+        </message>
+    </context>
+    <context>
+        <name>VideoFormatPage</name>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="10" />
+            <source>Custom</source>
+            <translation>Benutzerdefiniert</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="11" />
+            <source>1:1</source>
+            <translation>1:1</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="12" />
+            <source>4:3</source>
+            <translation>4:3</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="13" />
+            <source>16:9</source>
+            <translation>16:9</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="17" />
+            <source>7.60</source>
+            <translation>7.60</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="18" />
+            <source>9.10</source>
+            <translation>9.10</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="19" />
+            <source>10.00</source>
+            <translation>10.00</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="20" />
+            <source>12.50</source>
+            <translation>12.50</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="21" />
+            <source>12.80</source>
+            <translation>12.80</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="22" />
+            <source>15.00</source>
+            <translation>15.00</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="23" />
+            <source>23.98</source>
+            <translation>23.98</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="24" />
+            <source>24.00</source>
+            <translation>24.00</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="25" />
+            <source>25.00</source>
+            <translation>25.00</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="26" />
+            <source>29.97</source>
+            <translation>29.97</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="27" />
+            <source>30.00</source>
+            <translation>30.00</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="28" />
+            <source>50.00</source>
+            <translation>50.00</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="29" />
+            <source>59.94</source>
+            <translation>59.94</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="30" />
+            <source>60.00</source>
+            <translation>60.00</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="34" />
+            <source>Progressive</source>
+            <translation>Progressiv</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="35" />
+            <source>Interlaced</source>
+            <translation>Interlaced</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="36" />
+            <source>MBAFF</source>
+            <translation>MBAFF</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="40" />
+            <source>Top Field First</source>
+            <translation>Oberes Halbbild zuerst</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="41" />
+            <source>Bot Field First</source>
+            <translation>Unteres Halbbild zuerst</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="46" />
+            <source>Off</source>
+            <translation>Aus</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="47" />
+            <source>2:3</source>
+            <translation>2:3</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="48" />
+            <source>3:2</source>
+            <translation>3:2</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="49" />
+            <source>2:3 P</source>
+            <translation>2:3 P</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="50" />
+            <source>3:2 P</source>
+            <translation>3:2 P</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="51" />
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="52" />
+            <source>2:2</source>
+            <translation>2:2</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="53" />
+            <source>3:3</source>
+            <translation>3:3</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="57" />
+            <source>4:0:0</source>
+            <translation>4:0:0</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="58" />
+            <source>4:2:0</source>
+            <translation>4:2:0</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="59" />
+            <source>4:2:2</source>
+            <translation>4:2:2</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="60" />
+            <source>4:4:4</source>
+            <translation>4:4:4</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="64" />
+            <source>8 bits</source>
+            <translation>8 Bit</translation>
+        </message>
+        <message>
+            <location filename="../src/state/ChoiceLists.cpp" line="65" />
+            <source>10 bits</source>
+            <translation>10 Bit</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Constant Bitrate</source>
+            <translation>Konstante Bitrate</translation>
+        </message>
+        <message>
+            <source>Variable Bitrate</source>
+            <translation>Variable Bitrate</translation>
+        </message>
+        <message>
+            <source>Const. Quality - Constant Quantizer</source>
+            <translation>Konst. Qualität - konstanter Quantisierer</translation>
+        </message>
+        <message>
+            <source>Const. Quality - Average Quantizer</source>
+            <translation>Konst. Qualität - mittlerer Quantisierer</translation>
+        </message>
+        <message>
+            <source>CAVLC</source>
+            <translation>CAVLC</translation>
+        </message>
+        <message>
+            <source>CABAC</source>
+            <translation>CABAC</translation>
+        </message>
+        <message>
+            <source>16 x 16</source>
+            <translation>16 x 16</translation>
+        </message>
+        <message>
+            <source>8 x 8</source>
+            <translation>8 x 8</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>Ganz</translation>
+        </message>
+        <message>
+            <source>Half</source>
+            <translation>Halb</translation>
+        </message>
+        <message>
+            <source>Quarter</source>
+            <translation>Viertel</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Benutzerdefiniert</translation>
+        </message>
+        <message>
+            <source>1:1</source>
+            <translation>1:1</translation>
+        </message>
+        <message>
+            <source>4:3</source>
+            <translation>4:3</translation>
+        </message>
+        <message>
+            <source>16:9</source>
+            <translation>16:9</translation>
+        </message>
+        <message>
+            <source>7.60</source>
+            <translation>7.60</translation>
+        </message>
+        <message>
+            <source>9.10</source>
+            <translation>9.10</translation>
+        </message>
+        <message>
+            <source>10.00</source>
+            <translation>10.00</translation>
+        </message>
+        <message>
+            <source>12.50</source>
+            <translation>12.50</translation>
+        </message>
+        <message>
+            <source>12.80</source>
+            <translation>12.80</translation>
+        </message>
+        <message>
+            <source>15.00</source>
+            <translation>15.00</translation>
+        </message>
+        <message>
+            <source>23.98</source>
+            <translation>23.98</translation>
+        </message>
+        <message>
+            <source>24.00</source>
+            <translation>24.00</translation>
+        </message>
+        <message>
+            <source>25.00</source>
+            <translation>25.00</translation>
+        </message>
+        <message>
+            <source>29.97</source>
+            <translation>29.97</translation>
+        </message>
+        <message>
+            <source>30.00</source>
+            <translation>30.00</translation>
+        </message>
+        <message>
+            <source>50.00</source>
+            <translation>50.00</translation>
+        </message>
+        <message>
+            <source>59.94</source>
+            <translation>59.94</translation>
+        </message>
+        <message>
+            <source>60.00</source>
+            <translation>60.00</translation>
+        </message>
+        <message>
+            <source>Progressive</source>
+            <translation>Progressiv</translation>
+        </message>
+        <message>
+            <source>Interlaced</source>
+            <translation>Interlaced</translation>
+        </message>
+        <message>
+            <source>MBAFF</source>
+            <translation>MBAFF</translation>
+        </message>
+        <message>
+            <source>Top Field First</source>
+            <translation>Oberes Halbbild zuerst</translation>
+        </message>
+        <message>
+            <source>Bot Field First</source>
+            <translation>Unteres Halbbild zuerst</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Aus</translation>
+        </message>
+        <message>
+            <source>2:3</source>
+            <translation>2:3</translation>
+        </message>
+        <message>
+            <source>3:2</source>
+            <translation>3:2</translation>
+        </message>
+        <message>
+            <source>2:3 P</source>
+            <translation>2:3 P</translation>
+        </message>
+        <message>
+            <source>3:2 P</source>
+            <translation>3:2 P</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>2:2</source>
+            <translation>2:2</translation>
+        </message>
+        <message>
+            <source>3:3</source>
+            <translation>3:3</translation>
+        </message>
+        <message>
+            <source>4:0:0</source>
+            <translation>4:0:0</translation>
+        </message>
+        <message>
+            <source>4:2:0</source>
+            <translation>4:2:0</translation>
+        </message>
+        <message>
+            <source>4:2:2</source>
+            <translation>4:2:2</translation>
+        </message>
+        <message>
+            <source>4:4:4</source>
+            <translation>4:4:4</translation>
+        </message>
+        <message>
+            <source>8 bits</source>
+            <translation>8 Bit</translation>
+        </message>
+        <message>
+            <source>10 bits</source>
+            <translation>10 Bit</translation>
+        </message>
+    </context>
+</TS>

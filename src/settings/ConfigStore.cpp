@@ -27,6 +27,17 @@ std::string_view trimSpaces(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// The first "#" or "="; find_first_of would search its set of two once for every character.
+std::size_t findKeyEnd(std::string_view line) {
+    const void* equals = std::memchr(line.data(), '=', line.size());
+    const std::size_t limit =
+        equals ? std::size_t(static_cast<const char*>(equals) - line.data()) : line.size();
+    const void* hash = std::memchr(line.data(), '#', limit);
+    if (hash)
+        return std::size_t(static_cast<const char*>(hash) - line.data());
+    return equals ? limit : std::string_view::npos;
+}
+
 std::string_view firstWord(std::string_view text) {
     std::size_t begin = 0;
     while (begin < text.size() && isBlank(text[begin]))
@@ -104,7 +115,9 @@ void ConfigStore::parse(std::string_view text) {
     const char* const begin = text.data();
     const char* const end = begin + text.size();
     lines_.reserve(std::size_t(std::count(begin, end, '\n')) + 1);
-    // The next LF is looked up once per LF, so a file of lone CRs is not scanned again for every line.
+    // Most files hold no CR at all, and then only LFs need looking for. Otherwise the next LF is looked
+    // up once per LF, so that a file of lone CRs is not scanned again for every line.
+    const bool hasCarriageReturns = std::memchr(begin, '\r', text.size()) != nullptr;
     const char* nextLineFeed = nullptr;
     for (const char* position = begin; position < end;) {
         if (nextLineFeed < position) {
@@ -113,7 +126,9 @@ void ConfigStore::parse(std::string_view text) {
                 nextLineFeed = end;
         }
         const char* lineEnd =
-            static_cast<const char*>(std::memchr(position, '\r', std::size_t(nextLineFeed - position)));
+            hasCarriageReturns
+                ? static_cast<const char*>(std::memchr(position, '\r', std::size_t(nextLineFeed - position)))
+                : nullptr;
         const char* following = nullptr;
         if (lineEnd) {
             following = lineEnd + 1;
@@ -148,7 +163,7 @@ void ConfigStore::appendParsedLine(std::string_view line) {
         }
     } else if (line[0] != '#' && line[0] != '=') {
         parsed.kind = kEntryLine;
-        const std::size_t keyEnd = line.find_first_of("#=");
+        const std::size_t keyEnd = findKeyEnd(line);
         parsed.name = firstWord(line.substr(0, keyEnd));
         // A comment is kept even after an empty value or without "=", so that no save drops it.
         if (keyEnd != std::string_view::npos) {

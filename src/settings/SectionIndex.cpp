@@ -1,6 +1,7 @@
 #include "settings/SectionIndex.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace qv::settings {
 
@@ -14,17 +15,18 @@ char foldCase(char c) {
 } // namespace
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    if (a == b)
+        return true;
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                               [](char x, char y) { return foldCase(x) == foldCase(y); });
 }
 
 bool SectionIndex::isFor(std::string_view section) const {
-    return valid_ && equalIgnoringCase(foldedSection_, section);
+    return valid_ && (section == givenSection_ || equalIgnoringCase(givenSection_, section));
 }
 
 void SectionIndex::reset(std::string_view section) {
-    foldedSection_.assign(section);
-    std::transform(foldedSection_.begin(), foldedSection_.end(), foldedSection_.begin(), foldCase);
+    givenSection_.assign(section);
     valid_ = true;
     buckets_.assign(256, Bucket{});
     used_ = 0;
@@ -36,11 +38,20 @@ void SectionIndex::invalidate() {
     valid_ = false;
 }
 
+// Length and the first and last eight bytes, with the ASCII case bit set: equal keys that differ only in
+// case hash alike, and the key table's keys, which share prefixes and suffixes, still spread well.
 uint64_t SectionIndex::hashOf(std::string_view key) {
-    uint64_t hash = 14695981039346656037ull; // FNV-1a over the folded bytes
-    for (char c : key)
-        hash = (hash ^ uint8_t(foldCase(c))) * 1099511628211ull;
-    return hash;
+    constexpr uint64_t kCaseBits = 0x2020202020202020ull;
+    uint64_t head = 0, tail = 0;
+    if (key.size() >= 8) {
+        std::memcpy(&head, key.data(), 8);
+        std::memcpy(&tail, key.data() + key.size() - 8, 8);
+    } else if (!key.empty()) {
+        std::memcpy(&head, key.data(), key.size());
+    }
+    uint64_t hash = (head | kCaseBits) * 0x9E3779B97F4A7C15ull;
+    hash ^= ((tail | kCaseBits) + key.size()) * 0xC2B2AE3D27D4EB4Full;
+    return hash ^ (hash >> 29);
 }
 
 void SectionIndex::grow() {

@@ -39,7 +39,7 @@ private:
     static uint64_t hashOf(std::string_view key);
     void grow();
 
-    std::string foldedSection_;
+    std::string givenSection_; // as first asked for; other spellings match it ignoring case
     bool valid_ = false;
     std::vector<Bucket> buckets_;
     std::size_t used_ = 0;

@@ -148,7 +148,8 @@ void ConfigStore::parse(std::string_view text) {
     tail_ = lines_.empty() ? 0 : uint32_t(lines_.size() - 1);
 }
 
-// The first rule that matches classifies the line: header, entry, other line.
+// The first rule that matches classifies the line: header, entry, other line. A lone "[" is kept as an
+// other line, since written back as an entry it would read as a section header.
 void ConfigStore::appendParsedLine(std::string_view line) {
     ConfigLine parsed;
     parsed.next = uint32_t(lines_.size() + 1);
@@ -161,7 +162,7 @@ void ConfigStore::appendParsedLine(std::string_view line) {
             if (hash != std::string_view::npos)
                 parsed.comment = line.substr(hash + 1);
         }
-    } else if (line[0] != '#' && line[0] != '=') {
+    } else if (line[0] != '#' && line[0] != '=' && line != "[") {
         parsed.kind = kEntryLine;
         const std::size_t keyEnd = findKeyEnd(line);
         parsed.name = firstWord(line.substr(0, keyEnd));

@@ -1,6 +1,7 @@
 #include "settings/ConfigStore.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace qv::settings {
@@ -16,10 +17,6 @@ constexpr std::string_view kLineBreak = "\n";
 constexpr std::size_t kAlignedKeyWidth = 31;
 constexpr std::size_t kWriteChunkBytes = 64 * 1024;
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
-}
-
 std::string_view trimSpaces(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos)
@@ -27,25 +24,40 @@ std::string_view trimSpaces(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The first "#" or "="; find_first_of would search its set of two once for every character.
-std::size_t findKeyEnd(std::string_view line) {
-    const void* equals = std::memchr(line.data(), '=', line.size());
-    const std::size_t limit =
-        equals ? std::size_t(static_cast<const char*>(equals) - line.data()) : line.size();
-    const void* hash = std::memchr(line.data(), '#', limit);
-    if (hash)
-        return std::size_t(static_cast<const char*>(hash) - line.data());
-    return equals ? limit : std::string_view::npos;
+// Character classes of an entry's key part, looked up once per character in a single pass.
+enum : uint8_t { kOrdinary = 0, kBlank = 1, kKeyPartEnd = 2 };
+constexpr std::array<uint8_t, 256> kKeyPartClasses = [] {
+    std::array<uint8_t, 256> classes{};
+    for (const char blank : {' ', '\t', '\v', '\f'})
+        classes[uint8_t(blank)] = kBlank;
+    classes[uint8_t('#')] = classes[uint8_t('=')] = kKeyPartEnd;
+    return classes;
+}();
+
+uint8_t keyPartClass(char c) {
+    return kKeyPartClasses[uint8_t(c)];
 }
 
-std::string_view firstWord(std::string_view text) {
-    std::size_t begin = 0;
-    while (begin < text.size() && isBlank(text[begin]))
-        ++begin;
-    std::size_t end = begin;
-    while (end < text.size() && !isBlank(text[end]))
-        ++end;
-    return text.substr(begin, end - begin);
+// The key is the first blank-delimited word before the first "#" or "="; gives that sign's position.
+std::size_t splitKey(std::string_view line, std::string_view& key) {
+    const std::size_t size = line.size();
+    std::size_t i = 0;
+    while (i < size && keyPartClass(line[i]) == kBlank)
+        ++i;
+    const std::size_t begin = i;
+    while (i < size && keyPartClass(line[i]) == kOrdinary)
+        ++i;
+    key = line.substr(begin, i - begin);
+    // The writer pads keys to 31 columns: skip runs of eight spaces at once.
+    constexpr uint64_t kEightSpaces = 0x2020202020202020ull;
+    for (uint64_t eight = 0; i + 8 <= size; i += 8) {
+        std::memcpy(&eight, line.data() + i, 8);
+        if (eight != kEightSpaces)
+            break;
+    }
+    while (i < size && keyPartClass(line[i]) != kKeyPartEnd)
+        ++i;
+    return i < size ? i : std::string_view::npos;
 }
 
 template <typename Sink>
@@ -164,8 +176,7 @@ void ConfigStore::appendParsedLine(std::string_view line) {
         }
     } else if (line[0] != '#' && line[0] != '=' && line != "[") {
         parsed.kind = kEntryLine;
-        const std::size_t keyEnd = findKeyEnd(line);
-        parsed.name = firstWord(line.substr(0, keyEnd));
+        const std::size_t keyEnd = splitKey(line, parsed.name);
         // A comment is kept even after an empty value or without "=", so that no save drops it.
         if (keyEnd != std::string_view::npos) {
             const std::string_view afterKey = line.substr(keyEnd + 1);

@@ -86,7 +86,11 @@ FileContents readWholeFile(const std::string& path) {
         }
         if (got == 0)
             break;
+        const bool shortRead = std::size_t(got) < capacity - contents.size;
         contents.size += std::size_t(got);
+        // A regular file reads short only at its end, so the usual file takes a single read.
+        if (shortRead && S_ISREG(info.st_mode))
+            break;
     }
     close(descriptor);
     return contents;

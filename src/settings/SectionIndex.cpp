@@ -12,6 +12,9 @@ char foldCase(char c) {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
+// Room for a section of the key table's size without growing.
+constexpr std::size_t kInitialBuckets = 512;
+
 } // namespace
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
@@ -28,7 +31,7 @@ bool SectionIndex::isFor(std::string_view section) const {
 void SectionIndex::reset(std::string_view section) {
     givenSection_.assign(section);
     valid_ = true;
-    buckets_.assign(256, Bucket{});
+    buckets_.assign(kInitialBuckets, Bucket{});
     used_ = 0;
     sectionHeader = kNoLine;
     firstRunEnd = kNoLine;
@@ -55,7 +58,7 @@ uint64_t SectionIndex::hashOf(std::string_view key) {
 }
 
 void SectionIndex::grow() {
-    std::vector<Bucket> old(std::max<std::size_t>(buckets_.size() * 2, 256));
+    std::vector<Bucket> old(std::max(buckets_.size() * 2, kInitialBuckets));
     old.swap(buckets_);
     const std::size_t mask = buckets_.size() - 1;
     for (const Bucket& bucket : old) {

@@ -71,4 +71,36 @@ void SectionIndex::grow() {
     }
 }
 
+SectionIndex::Slot& SectionIndex::slot(std::string_view key) {
+    if ((used_ + 1) * 2 > buckets_.size())
+        grow();
+    const uint64_t hash = hashOf(key);
+    const std::size_t mask = buckets_.size() - 1;
+    for (std::size_t i = std::size_t(hash) & mask;; i = (i + 1) & mask) {
+        Bucket& bucket = buckets_[i];
+        if (bucket.slot.firstEntry == kNoLine) {
+            bucket.key = key;
+            bucket.hash = hash;
+            ++used_;
+            return bucket.slot;
+        }
+        if (bucket.hash == hash && equalIgnoringCase(bucket.key, key))
+            return bucket.slot;
+    }
+}
+
+SectionIndex::Slot* SectionIndex::find(std::string_view key) {
+    if (buckets_.empty())
+        return nullptr;
+    const uint64_t hash = hashOf(key);
+    const std::size_t mask = buckets_.size() - 1;
+    for (std::size_t i = std::size_t(hash) & mask;; i = (i + 1) & mask) {
+        Bucket& bucket = buckets_[i];
+        if (bucket.slot.firstEntry == kNoLine)
+            return nullptr;
+        if (bucket.hash == hash && equalIgnoringCase(bucket.key, key))
+            return &bucket.slot;
+    }
+}
+
 } // namespace qv::settings

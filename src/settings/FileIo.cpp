@@ -53,13 +53,14 @@ bool writeAll(int descriptor, std::string_view bytes) {
 
 FileContents readWholeFile(const std::string& path) {
     FileContents contents;
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO in the file's place cannot hang the open; only regular files are read.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) {
         contents.result = errno == ENOENT ? FileReadResult::Missing : FileReadResult::Unreadable;
         return contents;
     }
     struct stat info {};
-    if (fstat(descriptor, &info) != 0 || S_ISDIR(info.st_mode)) {
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(descriptor);
         contents.result = FileReadResult::Unreadable;
         return contents;
@@ -89,7 +90,7 @@ FileContents readWholeFile(const std::string& path) {
         const bool shortRead = std::size_t(got) < capacity - contents.size;
         contents.size += std::size_t(got);
         // A regular file reads short only at its end, so the usual file takes a single read.
-        if (shortRead && S_ISREG(info.st_mode))
+        if (shortRead)
             break;
     }
     close(descriptor);

@@ -16,27 +16,6 @@ constexpr std::string_view kLineBreak = "\n";
 constexpr std::size_t kAlignedKeyWidth = 31;
 constexpr std::size_t kWriteChunkBytes = 64 * 1024;
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
-}
-
-std::string_view trimSpaces(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string_view firstWord(std::string_view text) {
-    std::size_t begin = 0;
-    while (begin < text.size() && isBlank(text[begin]))
-        ++begin;
-    std::size_t end = begin;
-    while (end < text.size() && !isBlank(text[end]))
-        ++end;
-    return text.substr(begin, end - begin);
-}
-
 template <typename Sink>
 void writeLines(const ConfigStore& store, bool aligned, Sink& sink) {
     static constexpr std::string_view kPadding = "                               ";
@@ -75,7 +54,7 @@ void writeLines(const ConfigStore& store, bool aligned, Sink& sink) {
 } // namespace
 
 ConfigStore::ConfigStore() {
-    lines_.push_back(ConfigLine{kOtherLine, kNoLine, kPlaceholderLine, {}, {}});
+    insertAfter(0, ConfigLine{kOtherLine, kPlaceholderLine, {}, {}});
 }
 
 ConfigStore ConfigStore::fromText(std::string_view text) {
@@ -90,21 +69,23 @@ ConfigStore ConfigStore::fromText(std::string_view text) {
 ConfigStore ConfigStore::fromFile(FileContents contents) {
     ConfigStore store;
     store.fileState_ = contents.result;
-    if (contents.result != FileReadResult::Read)
+    if (contents.result != FileReadResult::Read || contents.size == 0)
         return store;
+    store.release();
     store.fileBytes_ = std::move(contents.bytes);
-    store.lines_.clear();
-    store.parse(std::string_view(store.fileBytes_.get(), contents.size));
+    store.splitLines(std::string_view(store.fileBytes_.get(), contents.size));
     if (store.lines_.empty())
-        store.lines_.push_back(ConfigLine{kOtherLine, kNoLine, kPlaceholderLine, {}, {}});
+        store.insertAfter(0, ConfigLine{kOtherLine, kPlaceholderLine, {}, {}});
     return store;
 }
 
-void ConfigStore::parse(std::string_view text) {
+void ConfigStore::splitLines(std::string_view text) {
     const char* const begin = text.data();
     const char* const end = begin + text.size();
     lines_.reserve(std::size_t(std::count(begin, end, '\n')) + 1);
-    // The next LF is looked up once per LF, so a file of lone CRs is not scanned again for every line.
+    // Most files hold no CR at all, and then only LFs need looking for. Otherwise the next LF is looked
+    // up once per LF, so that a file of lone CRs is not scanned again for every line.
+    const bool hasCarriageReturns = std::memchr(begin, '\r', text.size()) != nullptr;
     const char* nextLineFeed = nullptr;
     for (const char* position = begin; position < end;) {
         if (nextLineFeed < position) {
@@ -113,7 +94,9 @@ void ConfigStore::parse(std::string_view text) {
                 nextLineFeed = end;
         }
         const char* lineEnd =
-            static_cast<const char*>(std::memchr(position, '\r', std::size_t(nextLineFeed - position)));
+            hasCarriageReturns
+                ? static_cast<const char*>(std::memchr(position, '\r', std::size_t(nextLineFeed - position)))
+                : nullptr;
         const char* following = nullptr;
         if (lineEnd) {
             following = lineEnd + 1;
@@ -123,8 +106,11 @@ void ConfigStore::parse(std::string_view text) {
             lineEnd = nextLineFeed;
             following = nextLineFeed + 1;
         }
-        if (lineEnd > position)
-            appendParsedLine(std::string_view(position, std::size_t(lineEnd - position)));
+        if (lineEnd > position) {
+            const std::string_view line(position, std::size_t(lineEnd - position));
+            lines_.push_back(StoredLine{position, uint32_t(line.size()), uint32_t(lines_.size() + 1),
+                                        classifyConfigLine(line), kNoLine});
+        }
         position = following;
     }
     if (!lines_.empty())
@@ -133,58 +119,31 @@ void ConfigStore::parse(std::string_view text) {
     tail_ = lines_.empty() ? 0 : uint32_t(lines_.size() - 1);
 }
 
-// The first rule that matches classifies the line: header, entry, other line.
-void ConfigStore::appendParsedLine(std::string_view line) {
-    ConfigLine parsed;
-    parsed.next = uint32_t(lines_.size() + 1);
-    if (line[0] == '[' && line.size() > 1 && line[1] != ']') {
-        parsed.kind = kSectionLine;
-        const std::size_t close = line.find(']');
-        parsed.name = line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
-        if (close != std::string_view::npos) {
-            const std::size_t hash = line.find('#', close);
-            if (hash != std::string_view::npos)
-                parsed.comment = line.substr(hash + 1);
-        }
-    } else if (line[0] != '#' && line[0] != '=') {
-        parsed.kind = kEntryLine;
-        const std::size_t keyEnd = line.find_first_of("#=");
-        parsed.name = firstWord(line.substr(0, keyEnd));
-        // A comment is kept even after an empty value or without "=", so that no save drops it.
-        if (keyEnd != std::string_view::npos) {
-            const std::string_view afterKey = line.substr(keyEnd + 1);
-            if (line[keyEnd] == '=') {
-                const std::size_t hash = afterKey.find('#');
-                parsed.value = trimSpaces(afterKey.substr(0, hash));
-                if (hash != std::string_view::npos)
-                    parsed.comment = afterKey.substr(hash + 1);
-            } else {
-                parsed.comment = afterKey;
-            }
-        }
-    } else {
-        parsed.name = line;
-    }
-    lines_.push_back(parsed);
+ConfigLine ConfigStore::lineAt(uint32_t id) const {
+    const StoredLine& line = lines_[id];
+    if (line.changed != kNoLine)
+        return changedLines_[line.changed];
+    return parseConfigLine(std::string_view(line.text, line.size));
 }
 
 std::string_view ConfigStore::keep(std::string_view text) {
     return ownTexts_.emplace_back(text);
 }
 
-uint32_t ConfigStore::insertAfter(uint32_t previous, ConfigLine line) {
+uint32_t ConfigStore::insertAfter(uint32_t previous, const ConfigLine& line) {
     const auto id = uint32_t(lines_.size());
+    StoredLine stored{nullptr, 0, kNoLine, line.kind, uint32_t(changedLines_.size())};
+    changedLines_.push_back(line);
     if (lines_.empty()) {
-        line.next = kNoLine;
         head_ = id;
         tail_ = id;
     } else {
-        line.next = lines_[previous].next;
+        stored.next = lines_[previous].next;
         lines_[previous].next = id;
         if (previous == tail_)
             tail_ = id;
     }
-    lines_.push_back(line);
+    lines_.push_back(stored);
     return id;
 }
 
@@ -192,19 +151,21 @@ SectionIndex& ConfigStore::indexFor(std::string_view section) {
     if (index_.isFor(section))
         return index_;
     index_.reset(section);
-    const auto keyOfLine = [this](uint32_t id) { return lines_[id].name; };
     bool inSection = false, inFirstRun = false;
     for (uint32_t id = lines_.empty() ? kNoLine : head_; id != kNoLine; id = lines_[id].next) {
-        const ConfigLine& line = lines_[id];
-        if (line.kind == kSectionLine) {
-            inSection = equalIgnoringCase(line.name, section);
+        const ConfigLineKind kind = lines_[id].kind;
+        if (kind == kSectionLine) {
+            inSection = equalIgnoringCase(lineAt(id).name, section);
             inFirstRun = inSection && index_.sectionHeader == kNoLine;
             if (inFirstRun)
                 index_.sectionHeader = id;
-        } else if (line.kind == kEntryLine && inSection) {
-            SectionIndex::Slot& slot = index_.slot(line.name, keyOfLine);
-            if (slot.firstEntry == kNoLine)
+        } else if (kind == kEntryLine && inSection) {
+            const ConfigLine entry = lineAt(id);
+            SectionIndex::Slot& slot = index_.slot(entry.name);
+            if (slot.firstEntry == kNoLine) {
                 slot.firstEntry = id;
+                slot.firstValue = entry.value;
+            }
             if (inFirstRun && slot.firstRunEntry == kNoLine)
                 slot.firstRunEntry = id;
         }
@@ -215,37 +176,47 @@ SectionIndex& ConfigStore::indexFor(std::string_view section) {
 }
 
 std::optional<std::string_view> ConfigStore::find(std::string_view section, std::string_view key) {
-    const SectionIndex& index = indexFor(section);
-    const SectionIndex::Slot* slot = index.find(key, [this](uint32_t id) { return lines_[id].name; });
+    const SectionIndex::Slot* slot = indexFor(section).find(key);
     if (!slot)
         return std::nullopt;
-    return lines_[slot->firstEntry].value;
+    return slot->firstValue;
 }
 
 void ConfigStore::set(std::string_view section, std::string_view key, std::string_view text) {
     SectionIndex& index = indexFor(section);
-    const auto keyOfLine = [this](uint32_t id) { return lines_[id].name; };
-    if (const SectionIndex::Slot* existing = index.find(key, keyOfLine);
-        existing && existing->firstRunEntry != kNoLine) {
-        lines_[existing->firstRunEntry].value = keep(text);
+    if (SectionIndex::Slot* existing = index.find(key); existing && existing->firstRunEntry != kNoLine) {
+        StoredLine& stored = lines_[existing->firstRunEntry];
+        ConfigLine changed = lineAt(existing->firstRunEntry);
+        changed.value = keep(text);
+        // An entry of the first run is the key's first entry of all.
+        existing->firstValue = changed.value;
+        if (stored.changed == kNoLine) {
+            stored.changed = uint32_t(changedLines_.size());
+            changedLines_.push_back(changed);
+        } else {
+            changedLines_[stored.changed] = changed;
+        }
         return;
     }
     if (index.sectionHeader == kNoLine) {
-        index.sectionHeader = insertAfter(tail_, ConfigLine{kSectionLine, kNoLine, keep(section), {}, {}});
+        index.sectionHeader = insertAfter(tail_, ConfigLine{kSectionLine, keep(section), {}, {}});
         index.firstRunEnd = index.sectionHeader;
     }
-    const uint32_t entry =
-        insertAfter(index.firstRunEnd, ConfigLine{kEntryLine, kNoLine, keep(key), keep(text), {}});
+    const ConfigLine added{kEntryLine, keep(key), keep(text), {}};
+    const uint32_t entry = insertAfter(index.firstRunEnd, added);
     index.firstRunEnd = entry;
     // The first run precedes every other run, so the new entry is also the first one a lookup meets.
-    SectionIndex::Slot& slot = index.slot(key, keyOfLine);
+    SectionIndex::Slot& slot = index.slot(added.name);
     slot.firstEntry = entry;
     slot.firstRunEntry = entry;
+    slot.firstValue = added.value;
 }
 
 void ConfigStore::release() {
     lines_.clear();
     lines_.shrink_to_fit();
+    changedLines_.clear();
+    changedLines_.shrink_to_fit();
     ownTexts_.clear();
     fileBytes_.reset();
     head_ = tail_ = 0;

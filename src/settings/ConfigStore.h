@@ -2,6 +2,7 @@
 // The config file store: the lines of one sectioned "key = value" text file, read whole, looked up and
 // changed by section and key, and written back with every other line in its place.
 
+#include "settings/ConfigLine.h"
 #include "settings/FileIo.h"
 #include "settings/SectionIndex.h"
 
@@ -15,25 +16,12 @@
 
 namespace qv::settings {
 
-enum ConfigLineKind : int32_t { kSectionLine = 0, kEntryLine = 1, kOtherLine = -1 };
-
-// The texts are views into the store's file buffer or its own copies; they stay valid until the store
-// is released.
-struct ConfigLine {
-    ConfigLineKind kind = kOtherLine;
-    uint32_t next = 0;        // the following line in file order, or kNoLine
-    std::string_view name;    // section name, key, or the whole text of an other line
-    std::string_view value;   // value text of an entry
-    std::string_view comment; // comment of a section or entry, without its number sign
-};
-
 class ConfigStore {
 public:
     static constexpr std::string_view kPlaceholderLine = "# config file";
 
     // The store of a file with no lines: the single placeholder line.
     ConfigStore();
-    // The lines of a file's text; NUL bytes and any other bytes are ordinary characters.
     static ConfigStore fromText(std::string_view text);
     static ConfigStore fromFile(FileContents contents);
 
@@ -46,11 +34,12 @@ public:
     FileReadResult fileState() const { return fileState_; }
     std::size_t lineCount() const { return lines_.size(); }
 
-    // Calls visit(const ConfigLine&) for every line in file order.
+    // Calls visit(const ConfigLine&) for every line in file order; the views stay valid until the store
+    // is changed or released.
     template <typename Visitor>
     void forEachLine(Visitor&& visit) const {
         for (uint32_t id = lines_.empty() ? kNoLine : head_; id != kNoLine; id = lines_[id].next)
-            visit(lines_[id]);
+            visit(lineAt(id));
     }
 
     std::optional<std::string_view> find(std::string_view section, std::string_view key);
@@ -58,14 +47,26 @@ public:
     void release();
 
 private:
-    void parse(std::string_view text);
-    void appendParsedLine(std::string_view line);
-    uint32_t insertAfter(uint32_t previous, ConfigLine line);
+    // A line as read: its text in the file buffer and its kind. Lines are split into key, value and
+    // comment only when asked for, so a large file costs little beyond its own bytes; a changed or new
+    // line keeps its split form in changedLines_.
+    struct StoredLine {
+        const char* text = nullptr;
+        uint32_t size = 0;
+        uint32_t next = kNoLine;
+        ConfigLineKind kind = kOtherLine;
+        uint32_t changed = kNoLine;
+    };
+
+    void splitLines(std::string_view text);
+    ConfigLine lineAt(uint32_t id) const;
+    uint32_t insertAfter(uint32_t previous, const ConfigLine& line);
     std::string_view keep(std::string_view text);
     SectionIndex& indexFor(std::string_view section);
 
     std::unique_ptr<char[]> fileBytes_;
-    std::vector<ConfigLine> lines_;
+    std::vector<StoredLine> lines_;
+    std::vector<ConfigLine> changedLines_;
     std::deque<std::string> ownTexts_; // texts set after reading; a deque never moves its elements
     uint32_t head_ = 0;
     uint32_t tail_ = 0;

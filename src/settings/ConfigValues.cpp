@@ -115,15 +115,17 @@ void loadArray(std::string_view text, const ConfigValueType& type, void* data, i
         return;
     const std::size_t close = text.find('}');
     text = text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
+    const auto isSeparator = [](char c) { return c == ' ' || c == ','; };
     auto* element = static_cast<unsigned char*>(data);
-    while (*count < capacity) {
-        const std::size_t begin = text.find_first_not_of(" ,");
-        if (begin == std::string_view::npos)
-            break;
-        text.remove_prefix(begin);
-        const std::size_t end = std::min(text.find_first_of(" ,"), text.size());
-        type.read(text.substr(0, end), element);
-        text.remove_prefix(end);
+    for (std::size_t i = 0; i < text.size() && *count < capacity;) {
+        if (isSeparator(text[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t begin = i;
+        while (i < text.size() && !isSeparator(text[i]))
+            ++i;
+        type.read(text.substr(begin, i - begin), element);
         element += type.elementSize;
         ++*count;
     }

@@ -1,8 +1,8 @@
 #include "settings/FileIo.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
-#include <random>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -53,13 +53,14 @@ bool writeAll(int descriptor, std::string_view bytes) {
 
 FileContents readWholeFile(const std::string& path) {
     FileContents contents;
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO in the file's place cannot hang the open; only regular files are read.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) {
         contents.result = errno == ENOENT ? FileReadResult::Missing : FileReadResult::Unreadable;
         return contents;
     }
     struct stat info {};
-    if (fstat(descriptor, &info) != 0 || S_ISDIR(info.st_mode)) {
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(descriptor);
         contents.result = FileReadResult::Unreadable;
         return contents;
@@ -86,7 +87,11 @@ FileContents readWholeFile(const std::string& path) {
         }
         if (got == 0)
             break;
+        const bool shortRead = std::size_t(got) < capacity - contents.size;
         contents.size += std::size_t(got);
+        // A regular file reads short only at its end, so the usual file takes a single read.
+        if (shortRead)
+            break;
     }
     close(descriptor);
     return contents;
@@ -100,10 +105,11 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path) : targetPath_(path) 
     // Only a regular file is replaced: renaming over a device or a folder would do harm or fail late.
     if (exists && !S_ISREG(existing.st_mode))
         return;
-    std::random_device entropy;
-    for (int attempt = 0; attempt < 100 && descriptor_ < 0; ++attempt) {
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".tmp-%08x", unsigned(entropy()));
+    // O_EXCL makes a name taken by anyone else fail, and the next attempt tries another.
+    const auto seed = unsigned(std::chrono::steady_clock::now().time_since_epoch().count());
+    for (unsigned attempt = 0; attempt < 100 && descriptor_ < 0; ++attempt) {
+        char suffix[48];
+        std::snprintf(suffix, sizeof suffix, ".tmp-%d-%08x", int(getpid()), seed + attempt * 2654435761u);
         temporaryPath_ = targetPath_ + suffix;
         // A new file gets 0666 less the umask, like the file the save would otherwise have created.
         descriptor_ = open(temporaryPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -115,10 +121,9 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path) : targetPath_(path) 
         return;
     }
     if (exists) {
-        // Ownership is kept where the process may set it; the permission bits always.
-        if (fchown(descriptor_, existing.st_uid, existing.st_gid) != 0) {
-            // Not permitted for an ordinary user: the new file simply belongs to the saver.
-        }
+        // Ownership is kept where the process may set it (an ordinary user then owns the new file);
+        // the permission bits always.
+        [[maybe_unused]] const int owned = fchown(descriptor_, existing.st_uid, existing.st_gid);
         if (fchmod(descriptor_, existing.st_mode & 07777) != 0)
             abandon();
     }

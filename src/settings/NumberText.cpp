@@ -16,13 +16,11 @@ bool isSpace(char c) {
 }
 
 int digitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    const unsigned decimal = unsigned(c) - '0';
+    if (decimal < 10)
+        return int(decimal);
+    const unsigned letter = (unsigned(c) | 0x20u) - 'a';
+    return letter < 6 ? int(letter) + 10 : -1;
 }
 
 struct NumberStart {
@@ -79,14 +77,15 @@ long decimalMagnitude(std::string_view number) {
 
 int64_t parseIntegerText(std::string_view text, int64_t minimum, int64_t maximum) {
     const NumberStart start = splitNumberStart(text);
-    // Accumulate the magnitude, saturating well above any range a field can ask for.
-    constexpr uint64_t kSaturated = uint64_t(1) << 62;
+    // The magnitude stops growing well above any range a field can ask for, long before it could wrap.
+    constexpr uint64_t kSaturated = uint64_t(1) << 58;
     uint64_t magnitude = 0;
     for (char c : start.digits) {
         const int digit = digitValue(c);
         if (digit < 0 || digit >= start.base)
             break;
-        magnitude = std::min(kSaturated, magnitude * uint64_t(start.base) + uint64_t(digit));
+        if (magnitude < kSaturated)
+            magnitude = magnitude * uint64_t(start.base) + uint64_t(digit);
     }
     const int64_t value = start.negative ? -int64_t(magnitude) : int64_t(magnitude);
     return std::clamp(value, minimum, maximum);

@@ -35,7 +35,12 @@ int32_t loadSettingsFile(AVCEncoderSettings* settings, const char* path) {
     const std::string_view extension = extensionOf(path);
     if (extension != ".cfg" && extension != ".ini")
         return QV_AVC_FAILED;
-    exchangeSettings(SchemaMode::Load, path, *settings);
+    // Nothing may escape to a C caller; running out of memory mid-way is a failed load.
+    try {
+        exchangeSettings(SchemaMode::Load, path, *settings);
+    } catch (...) {
+        return QV_AVC_FAILED;
+    }
     snapFrameRate(*settings);
     return QV_AVC_OK;
 }
@@ -47,8 +52,12 @@ int32_t saveSettingsFile(AVCEncoderSettings* settings, const char* path) {
     const std::string_view extension = extensionOf(path);
     if (!equalsAsciiIgnoringCase(extension, ".cfg") && !equalsAsciiIgnoringCase(extension, ".ini"))
         return QV_AVC_FAILED;
-    return exchangeSettings(SchemaMode::Save, path, *settings) == SchemaResult::Done ? QV_AVC_OK
-                                                                                     : QV_AVC_FAILED;
+    try {
+        const SchemaResult result = exchangeSettings(SchemaMode::Save, path, *settings);
+        return result == SchemaResult::Done ? QV_AVC_OK : QV_AVC_FAILED;
+    } catch (...) {
+        return QV_AVC_FAILED; // the old file is unchanged: the temporary one went with its writer
+    }
 }
 
 } // namespace qv::settings

@@ -24,13 +24,7 @@ constexpr FrameRateSnap kFrameRateSnaps[] = {
 
 } // namespace
 
-SchemaResult exchangeSettings(SchemaMode mode, const std::string& path, AVCEncoderSettings& settings) {
-    ConfigStore store = readConfigFile(path);
-    if (mode == SchemaMode::Load && store.lineCount() == 1)
-        return SchemaResult::NothingToLoad;
-    // Replacing a file that exists but could not be read would lose everything else it holds.
-    if (mode == SchemaMode::Save && store.fileState() == FileReadResult::Unreadable)
-        return SchemaResult::NotWritten;
+void exchangeSettings(SchemaMode mode, ConfigStore& store, AVCEncoderSettings& settings) {
     const std::string_view modeName = mode == SchemaMode::Load ? "load" : "save";
     auto* record = reinterpret_cast<unsigned char*>(&settings);
     for (const SettingsKey& row : settingsKeys()) {
@@ -38,6 +32,16 @@ SchemaResult exchangeSettings(SchemaMode mode, const std::string& path, AVCEncod
         exchangeConfigValue(store, modeName, kSettingsSection, row.key, row.type, record + row.offset,
                             row.count > 1 ? &count : nullptr);
     }
+}
+
+SchemaResult exchangeSettings(SchemaMode mode, const std::string& path, AVCEncoderSettings& settings) {
+    ConfigStore store = readConfigFile(path);
+    if (mode == SchemaMode::Load && store.lineCount() == 1)
+        return SchemaResult::NothingToLoad;
+    // Replacing a file that exists but could not be read would lose everything else it holds.
+    if (mode == SchemaMode::Save && store.fileState() == FileReadResult::Unreadable)
+        return SchemaResult::NotWritten;
+    exchangeSettings(mode, store, settings);
     if (mode == SchemaMode::Load)
         return SchemaResult::Done;
     return writeConfigFile(store, path, true) ? SchemaResult::Done : SchemaResult::NotWritten;

@@ -37,6 +37,7 @@ TEST(ConfigStoreRead, ClassifiesEachLineByTheFirstRuleThatMatches) {
         // Comments after an empty value or without "=" are kept too, so a save does not drop them.
         {"key =# empty value", kEntryLine, "key", "", " empty value"},
         {"abc # no equals", kEntryLine, "abc", "", " no equals"},
+        {"[", kOtherLine, "[", "", ""},
         {"# a comment", kOtherLine, "# a comment", "", ""},
         {"= starts with equals", kOtherLine, "= starts with equals", "", ""},
     };

@@ -261,6 +261,17 @@ TEST_F(FailedSave, OverAPathThatIsNoRegularFile) {
     expectNothingChanged();
 }
 
+TEST_F(FailedSave, OverAFifoWithoutWaitingForAWriter) {
+    ASSERT_EQ(mkfifo(folder.file("fifo.cfg").c_str(), 0600), 0);
+    namesBefore = namesIn(folder.path());
+    AVCEncoderSettings record = realisticHd1080High();
+    const AVCEncoderSettings before = record;
+    EXPECT_EQ(load(&record, folder.file("fifo.cfg").c_str()), 0);
+    EXPECT_TRUE(sameBytes(record, before));
+    EXPECT_EQ(save(&record, folder.file("fifo.cfg").c_str()), 1);
+    expectNothingChanged();
+}
+
 TEST_F(FailedSave, WhenTheWriteStopsPartWay) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);

@@ -1,0 +1,95 @@
+// Arbitrary bytes as a config file: through the reader, the schema's load and save, the writer, and a
+// second read of what was written, which must give the same record.
+
+#include "settings/ConfigStore.h"
+#include "settings/ConfigValues.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsSchema.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace qv::settings;
+
+constexpr std::string_view kAllTypes[] = {"byte",  "uint8", "int8",  "short", "uint16", "int16", "uint32",
+                                          "int32", "int",   "int64", "dbl",   "str",    "none"};
+
+// Every value type, single and as an array, on the first keys of the file's own first section.
+void exchangeEveryType(ConfigStore& store) {
+    std::string section, key;
+    store.forEachLine([&](const ConfigLine& line) {
+        if (line.kind == kSectionLine && section.empty())
+            section = line.name;
+        else if (line.kind == kEntryLine && key.empty())
+            key = line.name;
+    });
+    for (std::string_view type : kAllTypes) {
+        alignas(8) unsigned char single[8] = {};
+        alignas(8) unsigned char array[8 * 4] = {};
+        int count = 4;
+        exchangeConfigValue(store, "load", section, key, type, single, nullptr);
+        exchangeConfigValue(store, "load", section, key, type, array, &count);
+        if (type == "str") {
+            char* text = nullptr;
+            std::memcpy(&text, single, sizeof text);
+            std::free(text);
+            for (int i = 0; i < count; ++i) {
+                std::memcpy(&text, array + i * 8, sizeof text);
+                std::free(text);
+            }
+            continue;
+        }
+        exchangeConfigValue(store, "save", section, key, type, single, nullptr);
+        count = 4;
+        exchangeConfigValue(store, "save", section, key, type, array, &count);
+    }
+}
+
+// The load entry point on a real file, with its extension rule and frame-rate snapping.
+void loadThroughEntryPoint(const uint8_t* data, std::size_t size) {
+    static const std::string path = "/tmp/qv-fuzz-" + std::to_string(getpid()) + ".cfg";
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (descriptor < 0)
+        return;
+    const bool written = write(descriptor, data, size) == ssize_t(size);
+    close(descriptor);
+    AVCEncoderSettings record{};
+    if (written)
+        loadSettingsFile(&record, path.c_str());
+    unlink(path.c_str());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    ConfigStore store = ConfigStore::fromText(text);
+    AVCEncoderSettings loaded{};
+    exchangeSettings(SchemaMode::Load, store, loaded);
+    snapFrameRate(loaded);
+    exchangeSettings(SchemaMode::Save, store, loaded);
+    const std::string written = formatConfigText(store, true);
+
+    ConfigStore reread = ConfigStore::fromText(written);
+    AVCEncoderSettings reloaded{};
+    exchangeSettings(SchemaMode::Load, reread, reloaded);
+    snapFrameRate(reloaded);
+    // What a save writes loads back unchanged, apart from the frame rate's decimals beyond the tenth.
+    loaded.frame_rate = reloaded.frame_rate = 0;
+    if (std::memcmp(&loaded, &reloaded, sizeof loaded) != 0)
+        std::abort();
+
+    exchangeEveryType(store);
+    formatConfigText(store, false);
+    releaseConfigStore(store);
+    loadThroughEntryPoint(data, size);
+    return 0;
+}

@@ -723,12 +723,12 @@ Möchten Sie sie überschreiben?</translation>
         <message>
             <location filename="../src/state/ChoiceLists.cpp" line="40" />
             <source>Top Field First</source>
-            <translation>Oberes Halbbild zuerst</translation>
+            <translation>Oberes zuerst</translation>
         </message>
         <message>
             <location filename="../src/state/ChoiceLists.cpp" line="41" />
             <source>Bot Field First</source>
-            <translation>Unteres Halbbild zuerst</translation>
+            <translation>Unteres zuerst</translation>
         </message>
         <message>
             <location filename="../src/state/ChoiceLists.cpp" line="46" />
@@ -933,11 +933,11 @@ Möchten Sie sie überschreiben?</translation>
         </message>
         <message>
             <source>Top Field First</source>
-            <translation>Oberes Halbbild zuerst</translation>
+            <translation>Oberes zuerst</translation>
         </message>
         <message>
             <source>Bot Field First</source>
-            <translation>Unteres Halbbild zuerst</translation>
+            <translation>Unteres zuerst</translation>
         </message>
         <message>
             <source>Off</source>

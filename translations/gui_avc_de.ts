@@ -2,6 +2,68 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
     <context>
+        <name>AVCVideoEncoderDlg</name>
+        <message>
+            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="55" />
+            <source>Quorvane AVC Video Encoder Dialog</source>
+            <translation>Quorvane AVC-Videoencoder – Dialog</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="89" />
+            <source>Basic Settings</source>
+            <translation>Grundeinstellungen</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="95" />
+            <source>Advanced Settings</source>
+            <translation>Erweiterte Einstellungen</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogFiles.cpp" line="41" />
+            <source>Quorvane AVC Video Encoder</source>
+            <translation>Quorvane AVC-Videoencoder</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogFiles.cpp" line="81" />
+            <source>The settings could not be saved to
+%1</source>
+            <translation>Die Einstellungen konnten nicht gespeichert werden in
+%1</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogFiles.cpp" line="86" />
+            <source>Load Config File...</source>
+            <translation>Konfigurationsdatei laden...</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogFiles.cpp" line="87" />
+            <source>Config Files (*.cfg *.ini);;MPEG Files (*.m2p *.m2t *.m2v *.m4p *.mp2 *.mp4 *.mpeg *.mpg *.mpv *.mxf *.trp *.ts *.vob *.ifo)</source>
+            <translation>Konfigurationsdateien (*.cfg *.ini);;MPEG-Dateien (*.m2p *.m2t *.m2v *.m4p *.mp2 *.mp4 *.mpeg *.mpg *.mpv *.mxf *.trp *.ts *.vob *.ifo)</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogFiles.cpp" line="97" />
+            <source>Save Config File...</source>
+            <translation>Konfigurationsdatei speichern...</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogFiles.cpp" line="97" />
+            <source>Config Files (*.cfg *.ini)</source>
+            <translation>Konfigurationsdateien (*.cfg *.ini)</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogFiles.cpp" line="104" />
+            <source>File already exists.
+Do you want to overwrite it?</source>
+            <translation>Die Datei existiert bereits.
+Möchten Sie sie überschreiben?</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/SettingsCheck.cpp" line="50" />
+            <source>The encoder library is not loaded.</source>
+            <translation>Die Encoder-Bibliothek ist nicht geladen.</translation>
+        </message>
+    </context>
+    <context>
         <name>AdvancedPage</name>
         <message>
             <location filename="../src/pages/AdvancedPage.cpp" line="111" />
@@ -58,6 +120,54 @@
             <location filename="../src/state/ChoiceLists.cpp" line="73" />
             <source>Const. Quality - Average Quantizer</source>
             <translation>Konst. Qualität - mittlerer Quantisierer</translation>
+        </message>
+    </context>
+    <context>
+        <name>IAVCVideoEncoderDlg</name>
+        <message>
+            <location filename="../src/dialog/DialogForm.cpp" line="186" />
+            <source>Quorvane AVC Video Encoder Dialog</source>
+            <translation>Quorvane AVC-Videoencoder – Dialog</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogForm.cpp" line="187" />
+            <source>Preset:</source>
+            <translation>Voreinstellung:</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogForm.cpp" line="188" />
+            <source>Click this button to load/restore the default settings for selected preset.</source>
+            <translation>Klicken Sie hier, um die Standardeinstellungen der gewählten Voreinstellung zu laden bzw. wiederherzustellen.</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogForm.cpp" line="193" />
+            <source>Alt+L</source>
+            <translation>Alt+L</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogForm.cpp" line="195" />
+            <source>Alt+S</source>
+            <translation>Alt+S</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogForm.cpp" line="196" />
+            <source>Info Window</source>
+            <translation>Infofenster</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogForm.cpp" line="199" />
+            <source>Basic Settings</source>
+            <translation>Grundeinstellungen</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogForm.cpp" line="201" />
+            <source>Advanced Video Settings</source>
+            <translation>Erweiterte Videoeinstellungen</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogForm.cpp" line="203" />
+            <source>Miscellaneous</source>
+            <translation>Sonstiges</translation>
         </message>
     </context>
     <context>
@@ -613,12 +723,12 @@
         <message>
             <location filename="../src/state/ChoiceLists.cpp" line="40" />
             <source>Top Field First</source>
-            <translation>Oberes Halbbild zuerst</translation>
+            <translation>Oberes zuerst</translation>
         </message>
         <message>
             <location filename="../src/state/ChoiceLists.cpp" line="41" />
             <source>Bot Field First</source>
-            <translation>Unteres Halbbild zuerst</translation>
+            <translation>Unteres zuerst</translation>
         </message>
         <message>
             <location filename="../src/state/ChoiceLists.cpp" line="46" />
@@ -823,11 +933,11 @@
         </message>
         <message>
             <source>Top Field First</source>
-            <translation>Oberes Halbbild zuerst</translation>
+            <translation>Oberes zuerst</translation>
         </message>
         <message>
             <source>Bot Field First</source>
-            <translation>Unteres Halbbild zuerst</translation>
+            <translation>Unteres zuerst</translation>
         </message>
         <message>
             <source>Off</source>

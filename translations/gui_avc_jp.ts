@@ -2,6 +2,68 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
     <context>
+        <name>AVCVideoEncoderDlg</name>
+        <message>
+            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="55" />
+            <source>Quorvane AVC Video Encoder Dialog</source>
+            <translation>Quorvane AVC ビデオエンコーダ ダイアログ</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="89" />
+            <source>Basic Settings</source>
+            <translation>基本設定</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="95" />
+            <source>Advanced Settings</source>
+            <translation>詳細設定</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogFiles.cpp" line="41" />
+            <source>Quorvane AVC Video Encoder</source>
+            <translation>Quorvane AVC ビデオエンコーダ</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogFiles.cpp" line="81" />
+            <source>The settings could not be saved to
+%1</source>
+            <translation>設定を次の場所に保存できませんでした:
+%1</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogFiles.cpp" line="86" />
+            <source>Load Config File...</source>
+            <translation>設定ファイルを読み込む...</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogFiles.cpp" line="87" />
+            <source>Config Files (*.cfg *.ini);;MPEG Files (*.m2p *.m2t *.m2v *.m4p *.mp2 *.mp4 *.mpeg *.mpg *.mpv *.mxf *.trp *.ts *.vob *.ifo)</source>
+            <translation>設定ファイル (*.cfg *.ini);;MPEG ファイル (*.m2p *.m2t *.m2v *.m4p *.mp2 *.mp4 *.mpeg *.mpg *.mpv *.mxf *.trp *.ts *.vob *.ifo)</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogFiles.cpp" line="97" />
+            <source>Save Config File...</source>
+            <translation>設定ファイルを保存...</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogFiles.cpp" line="97" />
+            <source>Config Files (*.cfg *.ini)</source>
+            <translation>設定ファイル (*.cfg *.ini)</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogFiles.cpp" line="104" />
+            <source>File already exists.
+Do you want to overwrite it?</source>
+            <translation>ファイルは既に存在します。
+上書きしますか?</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/SettingsCheck.cpp" line="50" />
+            <source>The encoder library is not loaded.</source>
+            <translation>エンコーダライブラリが読み込まれていません。</translation>
+        </message>
+    </context>
+    <context>
         <name>AdvancedPage</name>
         <message>
             <location filename="../src/pages/AdvancedPage.cpp" line="111" />
@@ -58,6 +120,54 @@
             <location filename="../src/state/ChoiceLists.cpp" line="73" />
             <source>Const. Quality - Average Quantizer</source>
             <translation>品質固定 - 平均量子化</translation>
+        </message>
+    </context>
+    <context>
+        <name>IAVCVideoEncoderDlg</name>
+        <message>
+            <location filename="../src/dialog/DialogForm.cpp" line="186" />
+            <source>Quorvane AVC Video Encoder Dialog</source>
+            <translation>Quorvane AVC ビデオエンコーダ ダイアログ</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogForm.cpp" line="187" />
+            <source>Preset:</source>
+            <translation>プリセット:</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogForm.cpp" line="188" />
+            <source>Click this button to load/restore the default settings for selected preset.</source>
+            <translation>選択したプリセットの既定の設定を読み込む/元に戻すには、このボタンをクリックします。</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogForm.cpp" line="193" />
+            <source>Alt+L</source>
+            <translation>Alt+L</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogForm.cpp" line="195" />
+            <source>Alt+S</source>
+            <translation>Alt+S</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogForm.cpp" line="196" />
+            <source>Info Window</source>
+            <translation>情報ウィンドウ</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogForm.cpp" line="199" />
+            <source>Basic Settings</source>
+            <translation>基本設定</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogForm.cpp" line="201" />
+            <source>Advanced Video Settings</source>
+            <translation>詳細ビデオ設定</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogForm.cpp" line="203" />
+            <source>Miscellaneous</source>
+            <translation>その他</translation>
         </message>
     </context>
     <context>

@@ -244,9 +244,9 @@ constexpr std::array<MessageTranslation, 78> kTranslations{{
      "%s では %d x %d の %s ピクチャを %.3f fps で使用できません。"},
 
     // Summary.
-    {"Stream: %s profile at level %s, %d x %d %s at %.3f fps, %s at %d kbit/s.",
-     "Stream: Profil %s auf Level %s, %d x %d %s mit %.3f fps, %s mit %d kbit/s.",
-     "ストリーム：プロファイル %s、レベル %s、%d x %d %s、%.3f fps、%s、%d kbit/s。"},
+    {"Stream: %s profile at level %s, %d x %d %s at %.3f fps, %s at %d kbit/s (peak %d kbit/s).",
+     "Stream: Profil %s auf Level %s, %d x %d %s mit %.3f fps, %s mit %d kbit/s (Spitze %d kbit/s).",
+     "ストリーム：プロファイル %s、レベル %s、%d x %d %s、%.3f fps、%s、%d kbit/s（ピーク %d kbit/s）。"},
     {"Stream: %s profile at level %s, %d x %d %s at %.3f fps, %s with I %d, P %d, B %d.",
      "Stream: Profil %s auf Level %s, %d x %d %s mit %.3f fps, %s mit I %d, P %d, B %d.",
      "ストリーム：プロファイル %s、レベル %s、%d x %d %s、%.3f fps、%s（I %d、P %d、B %d）。"},

@@ -5,16 +5,26 @@
 namespace qv::testing {
 
 const LanguageExpectation& expectedLanguage() {
+    // clang-format off
     static const std::array<LanguageExpectation, 4> expectations{{
         {"de", QLocale::German, true, "Einheiten", "Konstante Bitrate",
-         "Die Zielbitrate 1 liegt über der maximalen Bitrate 2."},
+         "Die Zielbitrate 1 liegt über der maximalen Bitrate 2.", "Voreinstellung:", "Grundeinstellungen",
+         "Erweiterte Einstellungen", "HRD-Konformität", "Deblocking-Filter", "Schnelle Intra-Entscheidungen",
+         "Progressiv", "Variable Bitrate", "Stream: Profil High auf Level"},
         {"jp", QLocale::Japanese, true, "単位", "固定ビットレート",
-         "目標ビットレート 1 が最大ビットレート 2 を超えています。"},
+         "目標ビットレート 1 が最大ビットレート 2 を超えています。", "プリセット:", "基本設定", "詳細設定",
+         "HRD 準拠", "デブロッキングフィルタ", "高速イントラ判定", "プログレッシブ", "可変ビットレート",
+         "ストリーム：プロファイル High、レベル"},
         {"fr", QLocale::French, false, "Units", "Constant Bitrate",
-         "Target bit rate 1 is above the maximum bit rate 2."},
+         "Target bit rate 1 is above the maximum bit rate 2.", "Preset:", "Basic Settings", "Advanced Settings",
+         "HRD conformance", "Deblocking filter", "Fast intra decisions", "Progressive", "Variable Bitrate",
+         "Stream: High profile at level"},
         {"", QLocale::C, false, "Units", "Constant Bitrate",
-         "Target bit rate 1 is above the maximum bit rate 2."},
+         "Target bit rate 1 is above the maximum bit rate 2.", "Preset:", "Basic Settings", "Advanced Settings",
+         "HRD conformance", "Deblocking filter", "Fast intra decisions", "Progressive", "Variable Bitrate",
+         "Stream: High profile at level"},
     }};
+    // clang-format on
     const QString wanted = qEnvironmentVariable("QV_TEST_LANGUAGE");
     for (const auto& expectation : expectations) {
         if (expectation.name == wanted)

@@ -15,6 +15,16 @@ struct LanguageExpectation {
     QString unitsLabel;         // IBitratePage's "Units"
     QString constantBitrate;    // BitratePage's list item "Constant Bitrate"
     QString targetAboveMaximum; // "Target bit rate %d is above the maximum bit rate %d." with 1 and 2
+    // The dialog's own texts and a few of each tab's.
+    QString presetLabel;
+    QString basicTab;
+    QString advancedTab;
+    QString hrdCheck;
+    QString deblockingCheck;
+    QString fastIntraCheck;
+    QString progressive;     // VideoFormatPage's list item
+    QString variableBitrate; // BitratePage's list item
+    QString streamSummary;   // how the encoder's summary of the sample file begins
 };
 
 // The expectation for the run's QV_TEST_LANGUAGE; the C locale's when it is unset or unknown.

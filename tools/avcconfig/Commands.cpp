@@ -30,7 +30,10 @@ int usage() {
     for (const auto& command : kCommands) {
         const std::string line =
             std::string(command.name) + (*command.arguments ? " " : "") + command.arguments;
-        std::fprintf(stderr, "  %-34s %s\n", line.c_str(), command.summary);
+        if (line.size() <= 34)
+            std::fprintf(stderr, "  %-34s %s\n", line.c_str(), command.summary);
+        else
+            std::fprintf(stderr, "  %s\n  %-34s %s\n", line.c_str(), "", command.summary);
     }
     return kExitUsage;
 }

@@ -29,6 +29,10 @@ void writeLines(const ConfigStore& store, bool aligned, Sink& sink) {
             sink("]");
             break;
         case kEntryLine:
+            // A key read after leading blanks may begin with "[": written at the start of a line it would
+            // read back as a section header, so it keeps one leading blank.
+            if (line.name.starts_with('['))
+                sink(" ");
             sink(line.name);
             if (aligned) {
                 if (line.name.size() < kAlignedKeyWidth)

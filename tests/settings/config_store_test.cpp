@@ -146,6 +146,26 @@ TEST(ConfigStoreSet, KeepsTheHeaderCommentAndOtherLinesAsWritten) {
                                              "profile_id                      = 66 # c\n");
 }
 
+TEST(ConfigStoreWrite, EveryLineReadsBackAsTheSameKindOfLine) {
+    const std::string text = "  [x = 1\n [ = 2 # c\n[]\n[AVC Settings]\nprofile_id = 3\n";
+    ConfigStore store = ConfigStore::fromText(text);
+    const std::string written = formatConfigText(store, true);
+    EXPECT_EQ(written, " [x                              = 1\n"
+                       " [                               = 2 # c\n"
+                       " []                              = \n"
+                       "\n[AVC Settings]\n"
+                       "profile_id                      = 3\n");
+    const auto before = linesOf(store);
+    const ConfigStore reread = ConfigStore::fromText(written);
+    const auto after = linesOf(reread);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(after[i].kind, before[i].kind) << i;
+        EXPECT_EQ(after[i].name, before[i].name) << i;
+        EXPECT_EQ(after[i].value, before[i].value) << i;
+    }
+}
+
 TEST(ConfigStoreRelease, LeavesAnEmptyStoreThatCanStillBeUsed) {
     ConfigStore store = ConfigStore::fromText("[s]\na = 1\n");
     releaseConfigStore(store);

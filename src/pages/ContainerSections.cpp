@@ -1,6 +1,7 @@
 #include "pages/ContainerSections.h"
 
 #include "pages/ToolBox.h"
+#include "res_avc/ResourcePaths.h"
 
 #include <QFont>
 #include <QFrame>
@@ -15,7 +16,7 @@ ToolBox* stackSections(QWidget* container, QFrame* collectionFrame,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(toolBox);
     for (const auto& [page, title] : sections)
-        toolBox->addItem(page, title, kCollapsedIcon, kExpandedIcon);
+        toolBox->addItem(page, title, qv::res::kCollapsedIcon, qv::res::kExpandedIcon);
 
     QFont bold;
     bold.setWeight(QFont::Bold);

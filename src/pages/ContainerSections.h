@@ -12,9 +12,6 @@ class ToolBox;
 
 namespace qv::pages {
 
-inline constexpr const char* kCollapsedIcon = ":/res_avc/icons/down.png";
-inline constexpr const char* kExpandedIcon = ":/res_avc/icons/right.png";
-
 // Adds the sections in order under bold titles, the pages themselves in the normal weight.
 ToolBox* stackSections(QWidget* container, QFrame* collectionFrame,
                        std::initializer_list<std::pair<QWidget*, QString>> sections);

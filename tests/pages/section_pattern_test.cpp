@@ -91,6 +91,8 @@ class SectionPatternTest : public QObject {
 private slots:
     void userEditSendsOneEntry_data();
     void userEditSendsOneEntry();
+    void receivedEntryReachesItsWidget_data() { userEditSendsOneEntry_data(); }
+    void receivedEntryReachesItsWidget();
     void showingIsSilent_data();
     void showingIsSilent();
     void missingKeysShowDefaults_data() { showingIsSilent_data(); }
@@ -162,6 +164,52 @@ void SectionPatternTest::userEditSendsOneEntry_data() {
                             << "slicesSpin" << QVariant(12) << "Slices" << QVariant(12);
     QTest::newRow("threads") << "MiscPage"
                              << "threadsSpin" << QVariant(3) << "Threads" << QVariant(3);
+    // The rest of the widget-to-key maps, one row per key.
+    const struct {
+        const char* page;
+        const char* widget;
+        QVariant input;
+        const char* key;
+        QVariant value;
+    } keys[] = {
+        {"VideoFormatPage", "heightSpin", 480, "Vertical Size", 480},
+        {"VideoFormatPage", "pixelYSpin", 11, "Pixel Y", 11},
+        {"VideoFormatPage", "interlaceList", "MBAFF", "Interlace", "MBAFF"},
+        {"VideoFormatPage", "pulldownList", "3:2 P", "Pulldown", "3:2 P"},
+        {"VideoFormatPage", "chromaList", "4:4:4", "Chroma Format", "4:4:4"},
+        {"BitratePage", "targetRateSpin", 5000, "Target Bitrate", 5000},
+        {"BitratePage", "maxRateSpin", 7000, "Max Bitrate", 7000},
+        {"BitratePage", "bitrateBufferSpin", 300, "Bitrate Buffer", 300},
+        {"BitratePage", "iSizeSpin", 100, "I Size", 100},
+        {"BitratePage", "pSizeSpin", 200, "P Size", 200},
+        {"BitratePage", "bSizeSpin", 300, "B Size", 300},
+        {"BitratePage", "quantISpin", 20, "I Quantizer", 20},
+        {"BitratePage", "quantPSpin", 21, "P Quantizer", 21},
+        {"BitratePage", "quantBSpin", 22, "B Quantizer", 22},
+        {"BitratePage", "maxQuantSpin", 50, "Max Quantizer", 50},
+        {"BitratePage", "units1Radio", {}, "Units", 0},
+        {"BitratePage", "units3Radio", {}, "Units", 2},
+        {"GOPStructurePage", "sceneDetectCheck", {}, "Scene Detection", true},
+        {"GOPStructurePage", "iFrameIntervalSpin", 250, "Interval I", 250},
+        {"GOPStructurePage", "iFrameForceSpin", 5, "Force I", 5},
+        {"GOPStructurePage", "idrSpin", 4, "IDR Marker", 4},
+        {"GOPStructurePage", "piramydBCheck", {}, "Piramyd B", true},
+        {"GOPStructurePage", "bAsReferenceCheck", {}, "Reference B", true},
+        {"MotionEstimationPage", "subSearchList", "Half", "Subpixel Search", "Half"},
+        {"MotionEstimationPage", "refFramesSpin", 4, "Num Reference", 4},
+        {"MotionEstimationPage", "weightedPCheck", {}, "Weighted P", true},
+        {"MotionEstimationPage", "fastRefCheck", {}, "Fast Reference", true},
+        {"MotionEstimationPage", "fastSubCheck", {}, "Fast Subblock", true},
+        {"RateDistortionPage", "fastIntraCheck", {}, "Fast Intra", true},
+        {"RateDistortionPage", "fastInterCheck", {}, "Fast Inter", true},
+        {"RateDistortionPage", "simpleRDCheck", {}, "Simple RD", true},
+        {"RateDistortionPage", "brightnessSlider", -40, "Brightness", -40},
+        {"RateDistortionPage", "contrastSlider", 60, "Contrast", 60},
+        {"MiscPage", "deblockingCheck", {}, "Deblocking", true},
+    };
+    for (const auto& row : keys)
+        QTest::addRow("%s %s", row.page, row.widget)
+            << row.page << row.widget << row.input << row.key << row.value;
 }
 
 void SectionPatternTest::userEditSendsOneEntry() {
@@ -189,6 +237,37 @@ void SectionPatternTest::userEditSendsOneEntry() {
     const ConfigState sent = onlyState(spy);
     QCOMPARE(sent.keys(), QStringList{key});
     QCOMPARE(sent.entry(key), ConfigEntry(value, true));
+}
+
+// The same maps read the other way: an entry under the key shows in its widget.
+void SectionPatternTest::receivedEntryReachesItsWidget() {
+    QFETCH(QString, page);
+    QFETCH(QString, widget);
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+
+    const auto sectionPage = makePage(page);
+    QWidget* shown = sectionPage->findChild<QWidget*>(widget);
+    // Without the key first (check boxes off, no units button on), then with it.
+    const ConfigState full = fullState();
+    ConfigState without;
+    for (auto it = full.entries().cbegin(); it != full.entries().cend(); ++it)
+        if (it.key() != key)
+            without.insert(it.key(), it.value());
+    without.insert("Units", key == "Units" ? 7 : 1, true);
+    showState(sectionPage.get(), without);
+    ConfigState state = without;
+    state.insert(key, value, true);
+    showState(sectionPage.get(), state);
+
+    if (auto* combo = qobject_cast<QComboBox*>(shown))
+        QCOMPARE(combo->currentText(), value.toString());
+    else if (auto* spin = qobject_cast<QSpinBox*>(shown))
+        QCOMPARE(spin->value(), value.toInt());
+    else if (auto* slider = qobject_cast<QSlider*>(shown))
+        QCOMPARE(slider->value(), value.toInt());
+    else
+        QCOMPARE(qobject_cast<QAbstractButton*>(shown)->isChecked(), true);
 }
 
 void SectionPatternTest::showingIsSilent_data() {

@@ -90,7 +90,8 @@ bool matchesAnyMode(const StreamFacts& f) {
     return f.format->modes.empty();
 }
 
-// The structure is a word of the message, so each structure has its own format.
+// For messages that name a picture structure or rate control mode: one row per state, since the
+// state is a word of the sentence and has to be translated with it.
 template <bool Interlaced>
 void heightRule(const StreamFacts& f, Report& r) {
     if (f.interlaced == Interlaced && heightMisfits(f))

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace qv::encoder {
 namespace {
@@ -53,6 +54,30 @@ bool isHd(const StreamFacts& f) {
     return f.record.def_vertical_size >= kHdLines;
 }
 
+// Picture height: the multiple the chroma format and picture structure need, and whether it is missed.
+int heightStep(const StreamFacts& f) {
+    return heightMultiple(f.record.chroma_format, f.interlaced);
+}
+bool heightMisfits(const StreamFacts& f) {
+    return f.record.def_vertical_size > 0 && f.record.def_vertical_size % heightStep(f) != 0;
+}
+
+// The profiles a delivery format allows, in profile id order; no format allows more than two.
+struct AllowedProfiles {
+    std::array<const char*, 2> names{};
+    size_t count = 0;
+};
+AllowedProfiles allowedProfiles(const FormatLimits& format) {
+    AllowedProfiles allowed;
+    for (const auto& profile : profiles())
+        if (allowed.count < allowed.names.size() && allowsProfile(format, profile.id))
+            allowed.names[allowed.count++] = profile.name;
+    return allowed;
+}
+bool profileMisfits(const StreamFacts& f) {
+    return f.format && f.profile && !allowsProfile(*f.format, f.record.profile_id);
+}
+
 int formatRefLimit(const StreamFacts& f) {
     return isHd(f) ? f.format->maxRefFramesHd : f.format->maxRefFramesSd;
 }
@@ -63,6 +88,29 @@ bool matchesAnyMode(const StreamFacts& f) {
         if (matchesMode(mode, r.def_horizontal_size, r.def_vertical_size, r.frame_rate, f.interlaced))
             return true;
     return f.format->modes.empty();
+}
+
+// For messages that name a picture structure or rate control mode: one row per state, since the
+// state is a word of the sentence and has to be translated with it.
+template <bool Interlaced>
+void heightRule(const StreamFacts& f, Report& r) {
+    if (f.interlaced == Interlaced && heightMisfits(f))
+        r(f.record.def_vertical_size, heightStep(f));
+}
+template <bool Interlaced>
+void pictureModeRule(const StreamFacts& f, Report& r) {
+    if (f.interlaced == Interlaced && f.format && !matchesAnyMode(f))
+        r(f.format->name, f.record.def_horizontal_size, f.record.def_vertical_size, f.record.frame_rate);
+}
+template <int InterlaceMode>
+void structureRule(const StreamFacts& f, Report& r) {
+    if (f.record.interlace_mode == InterlaceMode)
+        r();
+}
+template <BitRateMode Mode>
+void quantizerModeRule(const StreamFacts& f, Report& r) {
+    if (f.record.bit_rate_mode == Mode)
+        r(f.record.quant_pI, f.record.quant_pP, f.record.quant_pB);
 }
 
 // VBV level limit in the record's units: percent, bits or 90 kHz ticks of a full buffer.
@@ -91,6 +139,9 @@ constexpr auto FMT = Severity::FormatOwn;
 
 // clang-format off
 constexpr std::array kRules{
+    // No record at all: printed before any fact is derived.
+    CheckRule{E, "No settings to check.", nullptr},
+
     // Values the encoder does not know.
     CheckRule{E, "Unknown profile id %d.",
         [](F f, R r) { if (!f.profile) r(f.record.profile_id); }},
@@ -127,9 +178,9 @@ constexpr std::array kRules{
     CheckRule{E, "%.0f macroblocks per second exceed level %s (at most %d); level %s would fit this stream.",
         [](F f, R r) { if (levelKnownAndFixable(f) && f.mbPerSecond > f.level->maxMbPerSecond) r(f.mbPerSecond, f.levelName, f.level->maxMbPerSecond, fittingName(f)); }},
     CheckRule{E, "Bit rate of %d kbit/s exceeds level %s with profile %s (at most %d kbit/s); level %s would fit this stream.",
-        [](F f, R r) { if (levelKnownAndFixable(f) && f.rateControlled && f.peakBitRate > f.maxLevelBitRate) r(kbit(f.peakBitRate), f.levelName, f.profileName, kbit(f.maxLevelBitRate), fittingName(f)); }},
+        [](F f, R r) { if (levelKnownAndFixable(f) && f.profile && f.rateControlled && f.peakBitRate > f.maxLevelBitRate) r(kbit(f.peakBitRate), f.levelName, f.profileName, kbit(f.maxLevelBitRate), fittingName(f)); }},
     CheckRule{E, "Buffer of %d kbit exceeds level %s with profile %s (at most %d kbit); level %s would fit this stream.",
-        [](F f, R r) { if (levelKnownAndFixable(f) && f.rateControlled && f.bufferBits > f.maxLevelBufferBits) r(kbit(f.bufferBits), f.levelName, f.profileName, kbit(f.maxLevelBufferBits), fittingName(f)); }},
+        [](F f, R r) { if (levelKnownAndFixable(f) && f.profile && f.rateControlled && f.bufferBits > f.maxLevelBufferBits) r(kbit(f.bufferBits), f.levelName, f.profileName, kbit(f.maxLevelBufferBits), fittingName(f)); }},
     CheckRule{E, "%d reference frames exceed level %s at this picture size (at most %d); level %s would fit this stream.",
         [](F f, R r) { if (levelKnownAndFixable(f) && f.record.num_reference_frames > f.maxLevelRefFrames) r(f.record.num_reference_frames, f.levelName, f.maxLevelRefFrames, fittingName(f)); }},
     CheckRule{E, "Level %s allows progressive pictures only; level %s would fit this stream.",
@@ -162,8 +213,8 @@ constexpr std::array kRules{
         [](F f, R r) { if (f.record.def_horizontal_size <= 0 || f.record.def_vertical_size <= 0) r(f.record.def_horizontal_size, f.record.def_vertical_size); }},
     CheckRule{E, "Picture width %d is not a multiple of %d, as the chroma format needs.",
         [](F f, R r) { const int m = widthMultiple(f.record.chroma_format); if (f.record.def_horizontal_size > 0 && f.record.def_horizontal_size % m != 0) r(f.record.def_horizontal_size, m); }},
-    CheckRule{E, "Picture height %d is not a multiple of %d, as the chroma format and %s pictures need.",
-        [](F f, R r) { const int m = heightMultiple(f.record.chroma_format, f.interlaced); if (f.record.def_vertical_size > 0 && f.record.def_vertical_size % m != 0) r(f.record.def_vertical_size, m, f.scanName); }},
+    CheckRule{E, "Picture height %d is not a multiple of %d, as the chroma format needs.", heightRule<false>},
+    CheckRule{E, "Picture height %d is not a multiple of %d, as the chroma format and interlaced coding need.", heightRule<true>},
     CheckRule{E, "Frame rate %.3f must be above 0 and at most 300.",
         [](F f, R r) { if (!(f.record.frame_rate > 0 && f.record.frame_rate <= kMaxFrameRate)) r(f.record.frame_rate); }},
     CheckRule{E, "Pixel aspect ratio %d:%d must have positive terms.",
@@ -191,8 +242,8 @@ constexpr std::array kRules{
         [](F f, R r) { if (f.rateControlled && f.record.bit_rate <= 0) r(f.record.bit_rate); }},
     CheckRule{E, "Target bit rate %d is above the maximum bit rate %d.",
         [](F f, R r) { if (f.record.bit_rate_mode == kVariableBitRate && f.record.bit_rate > f.record.max_bit_rate) r(f.record.bit_rate, f.record.max_bit_rate); }},
-    CheckRule{E, "Buffer size %d must be above 0 for %s.",
-        [](F f, R r) { if (f.rateControlled && f.bufferBits == 0) r(f.record.bit_rate_buffer_size, f.rateModeName); }},
+    CheckRule{E, "Buffer size %d must be above 0 for a constant or variable bit rate.",
+        [](F f, R r) { if (f.rateControlled && f.bufferBits == 0) r(f.record.bit_rate_buffer_size); }},
     CheckRule{E, "Initial buffer level %d is outside the buffer (0 to %d in these units).",
         [](F f, R r) { if (vbvChecked(f) && (f.record.vbv_buffer_fullness < 0 || f.record.vbv_buffer_fullness > vbvLimit(f))) r(f.record.vbv_buffer_fullness, static_cast<int>(vbvLimit(f))); }},
     CheckRule{E, "Target buffer level %d is outside the buffer (0 to %d in these units).",
@@ -225,9 +276,11 @@ constexpr std::array kRules{
 
     // The delivery format the preset names.
     CheckRule{FMT, "%s needs profile %s; profile %s is set.",
-        [](F f, R r) { if (f.format && !allowsProfile(*f.format, f.record.profile_id)) r(f.format->name, f.format->profileText, f.profileName); }},
+        [](F f, R r) { if (profileMisfits(f)) { const auto a = allowedProfiles(*f.format); if (a.count == 1) r(f.format->name, a.names[0], f.profileName); } }},
+    CheckRule{FMT, "%s needs profile %s or %s; profile %s is set.",
+        [](F f, R r) { if (profileMisfits(f)) { const auto a = allowedProfiles(*f.format); if (a.count == 2) r(f.format->name, a.names[0], a.names[1], f.profileName); } }},
     CheckRule{FMT, "%s allows at most level %d.%d; level %s is set.",
-        [](F f, R r) { if (f.format && f.format->maxLevelId > 0 && f.record.level_id > f.format->maxLevelId) r(f.format->name, f.format->maxLevelId / 10, f.format->maxLevelId % 10, f.levelName); }},
+        [](F f, R r) { if (f.format && f.level && f.format->maxLevelId > 0 && f.record.level_id > f.format->maxLevelId) r(f.format->name, f.format->maxLevelId / 10, f.format->maxLevelId % 10, f.levelName); }},
     CheckRule{FMT, "%s allows at most %d kbit/s; the stream peaks at %d kbit/s.",
         [](F f, R r) { if (f.format && f.format->maxBitRate > 0 && f.rateControlled && f.peakBitRate > f.format->maxBitRate) r(f.format->name, kbit(f.format->maxBitRate), kbit(f.peakBitRate)); }},
     CheckRule{FMT, "%s allows a buffer of at most %d kbit; %d kbit is set.",
@@ -252,8 +305,8 @@ constexpr std::array kRules{
         [](F f, R r) { if (f.format && f.format->needsHrd && f.record.hrd_maintain == 0) r(f.format->name); }},
     CheckRule{FMT, "%s is intra-only: it needs an I-frame interval of 1 and no B-frames (interval %d, %d B-frames set).",
         [](F f, R r) { if (f.format && f.format->intraOnly && (f.record.idr_interval != 1 || f.bFrames > 0)) r(f.format->name, f.record.idr_interval, f.bFrames); }},
-    CheckRule{FMT, "%s needs constant bit rate; %s is set.",
-        [](F f, R r) { if (f.format && f.format->constantBitRate && f.record.bit_rate_mode != kConstantBitRate) r(f.format->name, f.rateModeName); }},
+    CheckRule{FMT, "%s needs a constant bit rate.",
+        [](F f, R r) { if (f.format && f.format->constantBitRate && f.record.bit_rate_mode != kConstantBitRate) r(f.format->name); }},
     CheckRule{FMT, "%s needs chroma format code %d; %d is set.",
         [](F f, R r) { if (f.format && f.format->chromaFormat > 0 && f.record.chroma_format != f.format->chromaFormat) r(f.format->name, f.format->chromaFormat, f.record.chroma_format); }},
     CheckRule{FMT, "%s needs %d-bit samples; %d-bit luma and %d-bit chroma are set.",
@@ -264,14 +317,21 @@ constexpr std::array kRules{
         [](F f, R r) { const auto& x = f.record; if (f.format && f.format->maxWidth > 0 && (x.def_horizontal_size > f.format->maxWidth || x.def_vertical_size > f.format->maxHeight)) r(f.format->name, f.format->maxWidth, f.format->maxHeight, x.def_horizontal_size, x.def_vertical_size); }},
     CheckRule{FMT, "%s allows at most %.3f fps; %.3f is set.",
         [](F f, R r) { if (f.format && f.format->maxFrameRate > 0 && f.record.frame_rate > f.format->maxFrameRate + 0.001) r(f.format->name, f.format->maxFrameRate, f.record.frame_rate); }},
-    CheckRule{FMT, "%s does not allow %d x %d %s pictures at %.3f fps.",
-        [](F f, R r) { if (f.format && !matchesAnyMode(f)) r(f.format->name, f.record.def_horizontal_size, f.record.def_vertical_size, f.scanName, f.record.frame_rate); }},
+    CheckRule{FMT, "%s does not allow %d x %d progressive pictures at %.3f fps.", pictureModeRule<false>},
+    CheckRule{FMT, "%s does not allow %d x %d interlaced pictures at %.3f fps.", pictureModeRule<true>},
 
-    // Summary.
-    CheckRule{I, "Stream: %s profile at level %s, %d x %d %s at %.3f fps, %s at %d kbit/s (peak %d kbit/s).",
-        [](F f, R r) { if (f.rateControlled) r(f.profileName, f.levelName, f.record.def_horizontal_size, f.record.def_vertical_size, f.scanName, f.record.frame_rate, f.rateModeName, kbit(f.record.bit_rate), kbit(f.peakBitRate)); }},
-    CheckRule{I, "Stream: %s profile at level %s, %d x %d %s at %.3f fps, %s with I %d, P %d, B %d.",
-        [](F f, R r) { if (!f.rateControlled) r(f.profileName, f.levelName, f.record.def_horizontal_size, f.record.def_vertical_size, f.scanName, f.record.frame_rate, f.rateModeName, f.record.quant_pI, f.record.quant_pP, f.record.quant_pB); }},
+    // Summary, one line per topic.
+    CheckRule{I, "Stream: %s profile at level %s, %d x %d at %.3f fps.",
+        [](F f, R r) { if (f.profile && f.level) r(f.profileName, f.levelName, f.record.def_horizontal_size, f.record.def_vertical_size, f.record.frame_rate); }},
+    CheckRule{I, "Picture structure: progressive.", structureRule<0>},
+    CheckRule{I, "Picture structure: interlaced.", structureRule<1>},
+    CheckRule{I, "Picture structure: MBAFF.", structureRule<2>},
+    CheckRule{I, "Rate control: constant bit rate at %d kbit/s.",
+        [](F f, R r) { if (f.record.bit_rate_mode == kConstantBitRate) r(kbit(f.record.bit_rate)); }},
+    CheckRule{I, "Rate control: variable bit rate at %d kbit/s, peak %d kbit/s.",
+        [](F f, R r) { if (f.record.bit_rate_mode == kVariableBitRate) r(kbit(f.record.bit_rate), kbit(f.peakBitRate)); }},
+    CheckRule{I, "Rate control: constant quantizer, I %d, P %d, B %d.", quantizerModeRule<kConstantQuantizer>},
+    CheckRule{I, "Rate control: average quantizer, I %d, P %d, B %d.", quantizerModeRule<kAverageQuantizer>},
 };
 // clang-format on
 
@@ -281,10 +341,18 @@ std::span<const CheckRule> checkRules() {
     return kRules;
 }
 
-bool checkSettings(const AVCEncoderSettings& record, const Printers& printers) {
-    const StreamFacts facts = deriveFacts(record);
+bool checkSettings(const AVCEncoderSettings* record, const Printers& printers) {
+    if (!record) {
+        for (const auto& rule : kRules)
+            if (!rule.apply)
+                Report(printers, rule.severity, rule.format)();
+        return false;
+    }
+    const StreamFacts facts = deriveFacts(*record);
     bool errorFound = false;
     for (const auto& rule : kRules) {
+        if (!rule.apply)
+            continue;
         Severity severity = rule.severity;
         if (severity == Severity::FormatOwn)
             severity = facts.format ? facts.format->severity : Severity::Warning;

@@ -16,11 +16,5 @@ QV_ENCODER_EXPORT int32_t h264OutVideoDefaults(AVCEncoderSettings* settings, int
 
 QV_ENCODER_EXPORT int32_t h264OutVideoChkSettings(QvResourceCallback callback, AVCEncoderSettings* settings,
                                                   int32_t /*options*/, int32_t /*reserved*/) {
-    const auto printers = qv::encoder::Printers::from(callback);
-    if (!settings) {
-        if (printers.error)
-            printers.error("No settings to check.");
-        return 1;
-    }
-    return qv::encoder::checkSettings(*settings, printers) ? 0 : 1;
+    return qv::encoder::checkSettings(settings, qv::encoder::Printers::from(callback)) ? 0 : 1;
 }

@@ -23,7 +23,6 @@ struct FormatLimits {
     const char* name;
     Severity severity;    // how the format treats a stream outside its limits
     unsigned profileMask; // bit per profile_id
-    const char* profileText;
     int maxLevelId;
     int maxBitRate; // bits per second
     int maxBufferBits;

@@ -1,16 +1,12 @@
 #include "StreamFacts.h"
 
 #include <algorithm>
-#include <array>
 
 namespace qv::encoder {
 namespace {
 
 constexpr int kMaxReferenceFrames = 16;
 constexpr int kUnknownFactor = 1000;
-
-constexpr std::array kRateModeNames{"constant bit rate", "constant quantizer", "variable bit rate",
-                                    "average quantizer"};
 
 int ceilDiv(int value, int divisor) {
     return value <= 0 ? 0 : (value + divisor - 1) / divisor;
@@ -86,10 +82,8 @@ StreamFacts deriveFacts(const AVCEncoderSettings& record) {
                       .maxLevelBufferBits = 0,
                       .maxLevelRefFrames = 0,
                       .macroblockRows = 0,
-                      .profileName = "unknown",
-                      .levelName = "unknown",
-                      .scanName = record.interlace_mode == 0 ? "progressive" : "interlaced",
-                      .rateModeName = "unknown rate control"};
+                      .profileName = "",
+                      .levelName = ""};
     if (facts.interlaced)
         facts.heightMbs += facts.heightMbs % 2;
     facts.frameMbs = facts.widthMbs * facts.heightMbs;
@@ -103,8 +97,6 @@ StreamFacts deriveFacts(const AVCEncoderSettings& record) {
         facts.maxLevelBufferBits = levelBufferBits(facts, *facts.level);
         facts.maxLevelRefFrames = levelRefFrames(*facts.level, facts.frameMbs);
     }
-    if (record.bit_rate_mode >= 0 && record.bit_rate_mode < static_cast<int>(kRateModeNames.size()))
-        facts.rateModeName = kRateModeNames[static_cast<size_t>(record.bit_rate_mode)];
     for (const auto& level : levels())
         if (fitsLevel(facts, level)) {
             facts.lowestFittingLevel = &level;

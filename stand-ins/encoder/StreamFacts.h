@@ -42,10 +42,8 @@ struct StreamFacts {
     int64_t maxLevelBufferBits; // likewise
     int maxLevelRefFrames;      // likewise
     int macroblockRows;         // per picture the slices divide (a field when interlaced)
-    const char* profileName;
-    const char* levelName;
-    const char* scanName;
-    const char* rateModeName;
+    const char* profileName;    // empty for an unknown id: a rule prints it only for a known one
+    const char* levelName;      // likewise
 };
 
 StreamFacts deriveFacts(const AVCEncoderSettings& record);

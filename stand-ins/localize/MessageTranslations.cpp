@@ -7,7 +7,12 @@ namespace {
 
 // One row per format of the encoder library, in the order of its rules table.
 // clang-format off
-constexpr std::array<MessageTranslation, 78> kTranslations{{
+constexpr auto kTranslations = std::to_array<MessageTranslation>({
+    // No record at all.
+    {"No settings to check.",
+     "Keine Einstellungen zu prüfen.",
+     "チェックする設定がありません。"},
+
     // Values the encoder does not know.
     {"Unknown profile id %d.",
      "Unbekannte Profilkennung %d.",
@@ -102,9 +107,12 @@ constexpr std::array<MessageTranslation, 78> kTranslations{{
     {"Picture width %d is not a multiple of %d, as the chroma format needs.",
      "Die Bildbreite %d ist kein Vielfaches von %d, wie es das Chroma-Format verlangt.",
      "ピクチャの幅 %d が %d の倍数ではありません（クロマフォーマットで必要です）。"},
-    {"Picture height %d is not a multiple of %d, as the chroma format and %s pictures need.",
-     "Die Bildhöhe %d ist kein Vielfaches von %d, wie es das Chroma-Format und die Bildart %s verlangen.",
-     "ピクチャの高さ %d が %d の倍数ではありません（クロマフォーマットと %s ピクチャで必要です）。"},
+    {"Picture height %d is not a multiple of %d, as the chroma format needs.",
+     "Die Bildhöhe %d ist kein Vielfaches von %d, wie es das Chroma-Format verlangt.",
+     "ピクチャの高さ %d が %d の倍数ではありません（クロマフォーマットで必要です）。"},
+    {"Picture height %d is not a multiple of %d, as the chroma format and interlaced coding need.",
+     "Die Bildhöhe %d ist kein Vielfaches von %d, wie es das Chroma-Format und die Interlaced-Kodierung verlangen.",
+     "ピクチャの高さ %d が %d の倍数ではありません（クロマフォーマットとインターレース符号化で必要です）。"},
     {"Frame rate %.3f must be above 0 and at most 300.",
      "Die Bildrate %.3f muss größer als 0 und höchstens 300 sein.",
      "フレームレート %.3f は 0 より大きく 300 以下でなければなりません。"},
@@ -135,9 +143,9 @@ constexpr std::array<MessageTranslation, 78> kTranslations{{
     {"Target bit rate %d is above the maximum bit rate %d.",
      "Die Zielbitrate %d liegt über der maximalen Bitrate %d.",
      "目標ビットレート %d が最大ビットレート %d を超えています。"},
-    {"Buffer size %d must be above 0 for %s.",
-     "Die Puffergröße %d muss für %s größer als 0 sein.",
-     "バッファサイズ %d は、%s では 0 より大きくなければなりません。"},
+    {"Buffer size %d must be above 0 for a constant or variable bit rate.",
+     "Die Puffergröße %d muss bei konstanter oder variabler Bitrate größer als 0 sein.",
+     "固定ビットレートまたは可変ビットレートでは、バッファサイズ %d は 0 より大きくなければなりません。"},
     {"Initial buffer level %d is outside the buffer (0 to %d in these units).",
      "Der anfängliche Pufferfüllstand %d liegt außerhalb des Puffers (0 bis %d in diesen Einheiten).",
      "初期バッファレベル %d がバッファの範囲外です（この単位で 0～%d）。"},
@@ -185,6 +193,9 @@ constexpr std::array<MessageTranslation, 78> kTranslations{{
     {"%s needs profile %s; profile %s is set.",
      "%s benötigt Profil %s; Profil %s ist eingestellt.",
      "%s にはプロファイル %s が必要です。プロファイル %s が設定されています。"},
+    {"%s needs profile %s or %s; profile %s is set.",
+     "%s benötigt Profil %s oder %s; Profil %s ist eingestellt.",
+     "%s にはプロファイル %s または %s が必要です。プロファイル %s が設定されています。"},
     {"%s allows at most level %d.%d; level %s is set.",
      "%s erlaubt höchstens Level %d.%d; Level %s ist eingestellt.",
      "%s で使用できるのはレベル %d.%d までです。レベル %s が設定されています。"},
@@ -221,9 +232,9 @@ constexpr std::array<MessageTranslation, 78> kTranslations{{
     {"%s is intra-only: it needs an I-frame interval of 1 and no B-frames (interval %d, %d B-frames set).",
      "%s ist rein intra: Es benötigt einen I-Frame-Abstand von 1 und keine B-Frames (Abstand %d, %d B-Frames eingestellt).",
      "%s はイントラのみです。I フレーム間隔を 1 とし、B フレームなしにする必要があります（間隔 %d、B フレーム %d 枚が設定されています）。"},
-    {"%s needs constant bit rate; %s is set.",
-     "%s benötigt eine konstante Bitrate; %s ist eingestellt.",
-     "%s には固定ビットレートが必要です。%s が設定されています。"},
+    {"%s needs a constant bit rate.",
+     "%s benötigt eine konstante Bitrate.",
+     "%s には固定ビットレートが必要です。"},
     {"%s needs chroma format code %d; %d is set.",
      "%s benötigt den Chroma-Format-Code %d; %d ist eingestellt.",
      "%s にはクロマフォーマットコード %d が必要です。%d が設定されています。"},
@@ -239,23 +250,39 @@ constexpr std::array<MessageTranslation, 78> kTranslations{{
     {"%s allows at most %.3f fps; %.3f is set.",
      "%s erlaubt höchstens %.3f fps; %.3f ist eingestellt.",
      "%s で使用できるのは最大 %.3f fps です。%.3f が設定されています。"},
-    {"%s does not allow %d x %d %s pictures at %.3f fps.",
-     "%s erlaubt keine Bilder mit %d x %d (%s) bei %.3f fps.",
-     "%s では %d x %d の %s ピクチャを %.3f fps で使用できません。"},
+    {"%s does not allow %d x %d progressive pictures at %.3f fps.",
+     "%s erlaubt keine progressiven Bilder mit %d x %d bei %.3f fps.",
+     "%s では %d x %d のプログレッシブピクチャを %.3f fps で使用できません。"},
+    {"%s does not allow %d x %d interlaced pictures at %.3f fps.",
+     "%s erlaubt keine Interlaced-Bilder mit %d x %d bei %.3f fps.",
+     "%s では %d x %d のインターレースピクチャを %.3f fps で使用できません。"},
 
-    // Summary.
-    {"Stream: %s profile at level %s, %d x %d %s at %.3f fps, %s at %d kbit/s (peak %d kbit/s).",
-     "Stream: Profil %s auf Level %s, %d x %d %s mit %.3f fps, %s mit %d kbit/s (Spitze %d kbit/s).",
-     "ストリーム：プロファイル %s、レベル %s、%d x %d %s、%.3f fps、%s、%d kbit/s（ピーク %d kbit/s）。"},
-    {"Stream: %s profile at level %s, %d x %d %s at %.3f fps, %s with I %d, P %d, B %d.",
-     "Stream: Profil %s auf Level %s, %d x %d %s mit %.3f fps, %s mit I %d, P %d, B %d.",
-     "ストリーム：プロファイル %s、レベル %s、%d x %d %s、%.3f fps、%s（I %d、P %d、B %d）。"},
-
-    // Printed by the check's entry point itself.
-    {"No settings to check.",
-     "Keine Einstellungen zu prüfen.",
-     "チェックする設定がありません。"},
-}};
+    // Summary, one line per topic.
+    {"Stream: %s profile at level %s, %d x %d at %.3f fps.",
+     "Stream: Profil %s auf Level %s, %d x %d mit %.3f fps.",
+     "ストリーム：プロファイル %s、レベル %s、%d x %d、%.3f fps。"},
+    {"Picture structure: progressive.",
+     "Bildstruktur: progressiv.",
+     "ピクチャ構造：プログレッシブ。"},
+    {"Picture structure: interlaced.",
+     "Bildstruktur: Interlaced.",
+     "ピクチャ構造：インターレース。"},
+    {"Picture structure: MBAFF.",
+     "Bildstruktur: MBAFF.",
+     "ピクチャ構造：MBAFF。"},
+    {"Rate control: constant bit rate at %d kbit/s.",
+     "Ratensteuerung: konstante Bitrate mit %d kbit/s.",
+     "レート制御：固定ビットレート、%d kbit/s。"},
+    {"Rate control: variable bit rate at %d kbit/s, peak %d kbit/s.",
+     "Ratensteuerung: variable Bitrate mit %d kbit/s, Spitze %d kbit/s.",
+     "レート制御：可変ビットレート、%d kbit/s（ピーク %d kbit/s）。"},
+    {"Rate control: constant quantizer, I %d, P %d, B %d.",
+     "Ratensteuerung: konstanter Quantisierer, I %d, P %d, B %d.",
+     "レート制御：固定量子化（I %d、P %d、B %d）。"},
+    {"Rate control: average quantizer, I %d, P %d, B %d.",
+     "Ratensteuerung: mittlerer Quantisierer, I %d, P %d, B %d.",
+     "レート制御：平均量子化（I %d、P %d、B %d）。"},
+});
 // clang-format on
 
 } // namespace

@@ -126,8 +126,10 @@ TEST_F(EncoderLibrary, EveryPresetInBothVariantsPassesTheCheck) {
             EXPECT_EQ(record.video_type, type.id);
             EXPECT_TRUE(messages_.warnings.empty())
                 << type.name << (pal ? " PAL\n" : " NTSC\n") << joined(messages_.warnings);
-            ASSERT_EQ(messages_.informations.size(), 1u) << type.name << joined(messages_.informations);
+            ASSERT_EQ(messages_.informations.size(), 3u) << type.name << joined(messages_.informations);
             EXPECT_EQ(messages_.informations[0].rfind("Stream: ", 0), 0u);
+            EXPECT_EQ(messages_.informations[1].rfind("Picture structure: ", 0), 0u);
+            EXPECT_EQ(messages_.informations[2].rfind("Rate control: ", 0), 0u);
         }
 }
 
@@ -171,7 +173,7 @@ TEST_F(EncoderLibrary, NullCallbackAndNullRecordDoNotCrash) {
     EXPECT_EQ(check_(nullptr, &record, 3, 0), 1);
     collected = &messages_;
     EXPECT_EQ(check_(&collectingCallback, nullptr, 3, 0), 1);
-    EXPECT_EQ(messages_.errors.size(), 1u);
+    EXPECT_EQ(messages_.errors, std::vector<std::string>{"No settings to check."});
     EXPECT_EQ(defaults_(nullptr, 0, 1), 1);
 }
 
@@ -298,7 +300,11 @@ const RuleCase kRuleCases[] = {
      },
      "allows at most 8-bit samples", true},
     {"HeightFor420Interlaced", 2, true, [](R r) { r.def_vertical_size = 574; },
-     [](R r) { r.def_vertical_size = 572; }, "is not a multiple of 4", true},
+     [](R r) { r.def_vertical_size = 572; },
+     "is not a multiple of 4, as the chroma format and interlaced coding need", true},
+    {"HeightFor420Progressive", 5, true, [](R r) { r.def_vertical_size = 1079; },
+     [](R r) { r.def_vertical_size = 1078; },
+     "height 1079 is not a multiple of 2, as the chroma format needs.", true},
     {"WidthFor420", 2, true, [](R r) { r.def_horizontal_size = 719; },
      [](R r) { r.def_horizontal_size = 718; }, "width 719 is not a multiple of 2", true},
     {"QuantizerOrder", 0, true,
@@ -336,6 +342,8 @@ const RuleCase kRuleCases[] = {
      "will be clamped", false},
     {"TargetAboveMaximum", 2, true, [](R r) { r.bit_rate = 8000001; }, [](R r) { r.bit_rate = 8000000; },
      "is above the maximum bit rate", true},
+    {"BufferForRateControl", 2, true, [](R r) { r.bit_rate_buffer_size = 0; }, [](R) {},
+     "Buffer size 0 must be above 0 for a constant or variable bit rate.", true},
     {"VbvPercentAbove100", 2, true,
      [](R r) {
          r.vbv_buffer_units = 0;
@@ -406,6 +414,29 @@ const RuleCase kRuleCases[] = {
      [](R r) { r.write_au_delimiters = 1; }, "needs access unit delimiters", true},
     {"BluRayProgressive25", 8, true, [](R r) { r.interlace_mode = 0; }, [](R r) { r.interlace_mode = 2; },
      "does not allow 1920 x 1080 progressive pictures at 25.000", true},
+    {"BluRayInterlaced720", 8, true,
+     [](R r) {
+         r.def_horizontal_size = 1280;
+         r.def_vertical_size = 720;
+         r.frame_rate = 50;
+     },
+     [](R r) {
+         r.def_horizontal_size = 1280;
+         r.def_vertical_size = 720;
+         r.frame_rate = 50;
+         r.interlace_mode = 0;
+     },
+     "Blu-ray does not allow 1280 x 720 interlaced pictures at 50.000 fps.", true},
+    {"BluRayProfileOfTwo", 8, true, [](R r) { r.profile_id = 2; }, [](R r) { r.profile_id = 1; },
+     "Blu-ray needs profile Main or High; profile Extended is set.", true},
+    {"PspProfileOfOne", 10, true, [](R r) { r.profile_id = 3; }, [](R r) { r.profile_id = 1; },
+     "PSP needs profile Main; profile High is set.", true},
+    {"IntraClassConstantBitRate", 18, true,
+     [](R r) {
+         r.bit_rate_mode = 2;
+         r.max_bit_rate = r.bit_rate;
+     },
+     [](R r) { r.bit_rate_mode = 0; }, "Intra class 50 needs a constant bit rate.", true},
     {"IntraClassGop", 18, true, [](R r) { r.idr_interval = 2; }, [](R r) { r.idr_interval = 1; },
      "is intra-only", true},
     {"IpodBitRate", 13, false, [](R r) { r.max_bit_rate = 768001; }, [](R r) { r.max_bit_rate = 768000; },
@@ -417,6 +448,66 @@ const RuleCase kRuleCases[] = {
      },
      [](R r) { r.bit_rate = 400000; }, "allows at most 400 kbit/s", false},
 };
+
+// The summary: one line per topic, every word of it inside the line's format.
+TEST_F(EncoderLibrary, SummaryNamesStructureAndRateControlEachInItsOwnLine) {
+    struct SummaryCase {
+        int interlaceMode;
+        int bitRateMode;
+        std::vector<std::string> informations;
+    };
+    const SummaryCase cases[] = {
+        {0,
+         0,
+         {"Stream: High profile at level 4.1, 1920 x 1080 at 25.000 fps.", "Picture structure: progressive.",
+          "Rate control: constant bit rate at 8000 kbit/s."}},
+        {1,
+         2,
+         {"Stream: High profile at level 4.1, 1920 x 1080 at 25.000 fps.", "Picture structure: interlaced.",
+          "Rate control: variable bit rate at 8000 kbit/s, peak 12000 kbit/s."}},
+        {2,
+         1,
+         {"Stream: High profile at level 4.1, 1920 x 1080 at 25.000 fps.", "Picture structure: MBAFF.",
+          "Rate control: constant quantizer, I 20, P 22, B 24."}},
+        {0,
+         3,
+         {"Stream: High profile at level 4.1, 1920 x 1080 at 25.000 fps.", "Picture structure: progressive.",
+          "Rate control: average quantizer, I 20, P 22, B 24."}},
+        // An unknown mode is an error of its own and gets no rate control line.
+        {0,
+         9,
+         {"Stream: High profile at level 4.1, 1920 x 1080 at 25.000 fps.",
+          "Picture structure: progressive."}},
+    };
+    for (const auto& c : cases) {
+        AVCEncoderSettings r = preset(5, true);
+        r.level_id = 41;
+        r.interlace_mode = c.interlaceMode;
+        r.bit_rate_mode = c.bitRateMode;
+        r.bit_rate = 8000000;
+        r.max_bit_rate = 12000000;
+        r.quant_pI = 20;
+        r.quant_pP = 22;
+        r.quant_pB = 24;
+        check(r);
+        EXPECT_EQ(messages_.informations, c.informations) << c.interlaceMode << ", " << c.bitRateMode << "\n"
+                                                          << joined(messages_.informations);
+    }
+}
+
+// An unknown profile or level is reported by its id alone: no rule names it by an English stand-in.
+TEST_F(EncoderLibrary, UnknownProfileAndLevelAreNotNamed) {
+    for (const auto& change : {+[](R r) { r.profile_id = 99; }, +[](R r) { r.level_id = 99; }}) {
+        AVCEncoderSettings r = preset(8, true);
+        change(r);
+        EXPECT_EQ(check(r), 1);
+        const std::string all =
+            joined(messages_.errors) + joined(messages_.warnings) + joined(messages_.informations);
+        EXPECT_EQ(all.find("unknown"), std::string::npos) << all;
+        EXPECT_EQ(all.find("profile  "), std::string::npos) << all;
+        EXPECT_EQ(all.find("level  "), std::string::npos) << all;
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(Rules, RuleCases, ::testing::ValuesIn(kRuleCases),
                          [](const ::testing::TestParamInfo<RuleCase>& testCase) {

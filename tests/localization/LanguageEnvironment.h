@@ -25,6 +25,7 @@ struct LanguageExpectation {
     QString progressive;     // VideoFormatPage's list item
     QString variableBitrate; // BitratePage's list item
     QString streamSummary;   // how the encoder's summary of the sample file begins
+    QString rateControlLine; // how its line on the sample file's rate control (variable) begins
 };
 
 // The expectation for the run's QV_TEST_LANGUAGE; the C locale's when it is unset or unknown.

@@ -112,6 +112,7 @@ private slots:
 
                  const QString log = child<QTextEdit>(dialog, "errorLog").toPlainText();
                  QVERIFY2(log.contains(expected.streamSummary), qPrintable(log));
+                 QVERIFY2(log.contains(expected.rateControlLine), qPrintable(log));
                  mappedDuringRun = localizationLibraryMapped();
 
                  // A choice in the translated list reaches the record.

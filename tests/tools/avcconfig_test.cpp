@@ -165,6 +165,11 @@ TEST_F(AvcConfig, NewWritesAPresetThatPassesTheCheck) {
     EXPECT_EQ(checked.status, 0) << checked.out;
     EXPECT_EQ(checked.out.find("error: "), std::string::npos) << checked.out;
     EXPECT_NE(checked.out.find("info: "), std::string::npos) << checked.out;
+    EXPECT_NE(checked.out.find("info: Stream: High profile at level 4.1, 1920 x 1080 at 25.000 fps.\n"
+                               "info: Picture structure: interlaced.\n"
+                               "info: Rate control: variable bit rate at 25000 kbit/s, peak 40000 kbit/s.\n"),
+              std::string::npos)
+        << checked.out;
 }
 
 TEST_F(AvcConfig, CheckFailsWithTheEncoderLibrarysErrors) {

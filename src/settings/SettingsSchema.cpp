@@ -36,7 +36,7 @@ void exchangeSettings(SchemaMode mode, ConfigStore& store, AVCEncoderSettings& s
 
 SchemaResult exchangeSettings(SchemaMode mode, const std::string& path, AVCEncoderSettings& settings) {
     ConfigStore store = readConfigFile(path);
-    if (mode == SchemaMode::Load && store.lineCount() == 1)
+    if (mode == SchemaMode::Load && store.holdsOneLine())
         return SchemaResult::NothingToLoad;
     // Replacing a file that exists but could not be read would lose everything else it holds.
     if (mode == SchemaMode::Save && store.fileState() == FileReadResult::Unreadable)

@@ -189,6 +189,20 @@ TEST(ConfigStoreFind, SearchesEveryRunOfTheSectionIgnoringCase) {
     EXPECT_EQ(store.find("missing", "k"), std::nullopt);
 }
 
+// Far more keys than the index starts with room for: each stays found through every growth.
+TEST(ConfigStoreFind, FindsEveryKeyOfASectionOfThousandsOfKeys) {
+    constexpr int kKeys = 3000;
+    std::string text = "[S]\n";
+    for (int i = 0; i < kKeys; i += 2)
+        text += "Key_" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+    ConfigStore store = ConfigStore::fromText(text);
+    for (int i = 1; i < kKeys; i += 2)
+        setConfigValue(store, "s", "KEY_" + std::to_string(i), std::to_string(i));
+    for (int i = 0; i < kKeys; ++i)
+        ASSERT_EQ(store.find("S", "key_" + std::to_string(i)), std::to_string(i)) << i;
+    EXPECT_EQ(store.find("S", "key_" + std::to_string(kKeys)), std::nullopt);
+}
+
 TEST(ConfigStoreSet, ChangesOnlyTheFirstRunAndAddsMissingKeysAtItsEnd) {
     ConfigStore store = ConfigStore::fromText("# head\n[S]\nA = 1 # keep\n# tail of first run\n[T]\nx = 0\n"
                                               "[s]\na = 9\nb = 8\n");

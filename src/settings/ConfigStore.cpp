@@ -55,6 +55,35 @@ void writeLines(const ConfigStore& store, bool aligned, Sink& sink) {
     });
 }
 
+// One walk over the lines in file order, whether they are records or still text.
+struct SectionIndexer {
+    SectionIndex& index;
+    std::string_view section;
+    bool inSection = false;
+    bool inFirstRun = false;
+
+    void header(uint32_t id, std::string_view name) {
+        inSection = equalIgnoringCase(name, section);
+        inFirstRun = inSection && index.sectionHeader == kNoLine;
+        if (inFirstRun)
+            index.sectionHeader = id;
+    }
+    void entry(uint32_t id, const ConfigLine& line) {
+        SectionIndex::Slot& slot = index.slot(line.name);
+        if (slot.firstEntry == kNoLine) {
+            slot.firstEntry = id;
+            slot.firstValue = line.value;
+        }
+        if (inFirstRun && slot.firstRunEntry == kNoLine)
+            slot.firstRunEntry = id;
+    }
+    // Called after every line, whatever its kind.
+    void passed(uint32_t id) {
+        if (inFirstRun)
+            index.firstRunEnd = id;
+    }
+};
+
 } // namespace
 
 ConfigStore::ConfigStore() {
@@ -77,50 +106,46 @@ ConfigStore ConfigStore::fromFile(FileContents contents) {
         return store;
     store.release();
     store.fileBytes_ = std::move(contents.bytes);
-    store.splitLines(std::string_view(store.fileBytes_.get(), contents.size));
-    if (store.lines_.empty())
-        store.insertAfter(0, ConfigLine{kOtherLine, kPlaceholderLine, {}, {}});
+    store.fileText_ = std::string_view(store.fileBytes_.get(), contents.size);
+    store.linesSplit_ = false;
     return store;
 }
 
-void ConfigStore::splitLines(std::string_view text) {
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    lines_.reserve(std::size_t(std::count(begin, end, '\n')) + 1);
-    // Most files hold no CR at all, and then only LFs need looking for. Otherwise the next LF is looked
-    // up once per LF, so that a file of lone CRs is not scanned again for every line.
-    const bool hasCarriageReturns = std::memchr(begin, '\r', text.size()) != nullptr;
-    const char* nextLineFeed = nullptr;
-    for (const char* position = begin; position < end;) {
-        if (nextLineFeed < position) {
-            nextLineFeed = static_cast<const char*>(std::memchr(position, '\n', std::size_t(end - position)));
-            if (!nextLineFeed)
-                nextLineFeed = end;
-        }
-        const char* lineEnd =
-            hasCarriageReturns
-                ? static_cast<const char*>(std::memchr(position, '\r', std::size_t(nextLineFeed - position)))
-                : nullptr;
-        const char* following = nullptr;
-        if (lineEnd) {
-            following = lineEnd + 1;
-            if (following < end && *following == '\n')
-                ++following;
-        } else {
-            lineEnd = nextLineFeed;
-            following = nextLineFeed + 1;
-        }
-        if (lineEnd > position) {
-            const std::string_view line(position, std::size_t(lineEnd - position));
-            lines_.push_back(StoredLine{position, uint32_t(line.size()), uint32_t(lines_.size() + 1),
-                                        classifyConfigLine(line), kNoLine});
-        }
-        position = following;
+std::size_t ConfigStore::lineCount() const {
+    if (linesSplit_)
+        return lines_.size();
+    std::size_t count = 0;
+    forEachNonEmptyLine(fileText_, [&count](std::string_view) {
+        ++count;
+        return true;
+    });
+    return std::max<std::size_t>(count, 1); // no line at all reads as the placeholder
+}
+
+bool ConfigStore::holdsOneLine() const {
+    if (linesSplit_)
+        return lines_.size() == 1;
+    std::size_t count = 0;
+    forEachNonEmptyLine(fileText_, [&count](std::string_view) { return ++count < 2; });
+    return count < 2;
+}
+
+void ConfigStore::splitLines() {
+    const char* const begin = fileText_.data();
+    lines_.reserve(std::size_t(std::count(begin, begin + fileText_.size(), '\n')) + 1);
+    forEachNonEmptyLine(fileText_, [this](std::string_view line) {
+        lines_.push_back(StoredLine{line.data(), uint32_t(line.size()), uint32_t(lines_.size() + 1),
+                                    classifyConfigLine(line), kNoLine});
+        return true;
+    });
+    linesSplit_ = true;
+    if (lines_.empty()) {
+        insertAfter(0, ConfigLine{kOtherLine, kPlaceholderLine, {}, {}});
+        return;
     }
-    if (!lines_.empty())
-        lines_.back().next = kNoLine;
+    lines_.back().next = kNoLine;
     head_ = 0;
-    tail_ = lines_.empty() ? 0 : uint32_t(lines_.size() - 1);
+    tail_ = uint32_t(lines_.size() - 1);
 }
 
 ConfigLine ConfigStore::lineAt(uint32_t id) const {
@@ -155,28 +180,38 @@ SectionIndex& ConfigStore::indexFor(std::string_view section) {
     if (index_.isFor(section))
         return index_;
     index_.reset(section);
-    bool inSection = false, inFirstRun = false;
+    if (!linesSplit_) {
+        indexFileText(section);
+        return index_;
+    }
+    SectionIndexer indexer{index_, section};
     for (uint32_t id = lines_.empty() ? kNoLine : head_; id != kNoLine; id = lines_[id].next) {
         const ConfigLineKind kind = lines_[id].kind;
-        if (kind == kSectionLine) {
-            inSection = equalIgnoringCase(lineAt(id).name, section);
-            inFirstRun = inSection && index_.sectionHeader == kNoLine;
-            if (inFirstRun)
-                index_.sectionHeader = id;
-        } else if (kind == kEntryLine && inSection) {
-            const ConfigLine entry = lineAt(id);
-            SectionIndex::Slot& slot = index_.slot(entry.name);
-            if (slot.firstEntry == kNoLine) {
-                slot.firstEntry = id;
-                slot.firstValue = entry.value;
-            }
-            if (inFirstRun && slot.firstRunEntry == kNoLine)
-                slot.firstRunEntry = id;
-        }
-        if (inFirstRun)
-            index_.firstRunEnd = id;
+        if (kind == kSectionLine)
+            indexer.header(id, lineAt(id).name);
+        else if (kind == kEntryLine && indexer.inSection)
+            indexer.entry(id, lineAt(id));
+        indexer.passed(id);
     }
     return index_;
+}
+
+// Only a line starting with "[" can be a header, and only lines inside the section are split: the
+// other lines of a large file cost no more than finding their ends.
+void ConfigStore::indexFileText(std::string_view section) {
+    SectionIndexer indexer{index_, section};
+    uint32_t id = 0;
+    forEachNonEmptyLine(fileText_, [&](std::string_view line) {
+        if (line[0] == '[' || indexer.inSection) {
+            const ConfigLine parsed = parseConfigLine(line);
+            if (parsed.kind == kSectionLine)
+                indexer.header(id, parsed.name);
+            else if (parsed.kind == kEntryLine && indexer.inSection)
+                indexer.entry(id, parsed);
+        }
+        indexer.passed(id++);
+        return true;
+    });
 }
 
 std::optional<std::string_view> ConfigStore::find(std::string_view section, std::string_view key) {
@@ -187,6 +222,9 @@ std::optional<std::string_view> ConfigStore::find(std::string_view section, std:
 }
 
 void ConfigStore::set(std::string_view section, std::string_view key, std::string_view text) {
+    // The ids of an index built from the text are those of the records made here.
+    if (!linesSplit_)
+        splitLines();
     SectionIndex& index = indexFor(section);
     if (SectionIndex::Slot* existing = index.find(key); existing && existing->firstRunEntry != kNoLine) {
         StoredLine& stored = lines_[existing->firstRunEntry];
@@ -223,6 +261,8 @@ void ConfigStore::release() {
     changedLines_.shrink_to_fit();
     ownTexts_.clear();
     fileBytes_.reset();
+    fileText_ = {};
+    linesSplit_ = true;
     head_ = tail_ = 0;
     index_.invalidate();
 }

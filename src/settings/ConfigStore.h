@@ -4,6 +4,7 @@
 
 #include "settings/ConfigLine.h"
 #include "settings/FileIo.h"
+#include "settings/LineSplit.h"
 #include "settings/SectionIndex.h"
 
 #include <cstdint>
@@ -32,12 +33,25 @@ public:
 
     // Whether the file was read, missing, or present but unreadable (a save must then not replace it).
     FileReadResult fileState() const { return fileState_; }
-    std::size_t lineCount() const { return lines_.size(); }
+    std::size_t lineCount() const;
+    // lineCount() == 1, without counting the lines of a large file.
+    bool holdsOneLine() const;
 
     // Calls visit(const ConfigLine&) for every line in file order; the views stay valid until the store
     // is changed or released.
     template <typename Visitor>
     void forEachLine(Visitor&& visit) const {
+        if (!linesSplit_) {
+            bool any = false;
+            forEachNonEmptyLine(fileText_, [&](std::string_view line) {
+                any = true;
+                visit(parseConfigLine(line));
+                return true;
+            });
+            if (!any)
+                visit(ConfigLine{kOtherLine, kPlaceholderLine, {}, {}});
+            return;
+        }
         for (uint32_t id = lines_.empty() ? kNoLine : head_; id != kNoLine; id = lines_[id].next)
             visit(lineAt(id));
     }
@@ -49,7 +63,9 @@ public:
 private:
     // A line as read: its text in the file buffer and its kind. Lines are split into key, value and
     // comment only when asked for, so a large file costs little beyond its own bytes; a changed or new
-    // line keeps its split form in changedLines_.
+    // line keeps its split form in changedLines_. A store read from a file has no line records until its
+    // first change: lookups scan the text, and a line's id is its position among the non-empty lines,
+    // the id the records get once made.
     struct StoredLine {
         const char* text = nullptr;
         uint32_t size = 0;
@@ -58,13 +74,16 @@ private:
         uint32_t changed = kNoLine;
     };
 
-    void splitLines(std::string_view text);
+    void splitLines();
+    void indexFileText(std::string_view section);
     ConfigLine lineAt(uint32_t id) const;
     uint32_t insertAfter(uint32_t previous, const ConfigLine& line);
     std::string_view keep(std::string_view text);
     SectionIndex& indexFor(std::string_view section);
 
     std::unique_ptr<char[]> fileBytes_;
+    std::string_view fileText_;
+    bool linesSplit_ = true; // false while lines_ has no records of the file's lines yet
     std::vector<StoredLine> lines_;
     std::vector<ConfigLine> changedLines_;
     std::deque<std::string> ownTexts_; // texts set after reading; a deque never moves its elements

@@ -156,12 +156,19 @@ const ConfigValueType* findConfigValueType(std::string_view name) {
 
 int32_t exchangeConfigValue(ConfigStore& store, std::string_view mode, std::string_view section,
                             std::string_view key, std::string_view type, void* data, int* count) {
-    const ConfigValueType* valueType = findConfigValueType(type);
     if (mode == "save")
-        return saveValue(store, section, key, valueType, data, count);
+        return exchangeConfigValue(store, ConfigExchange::Save, section, key, findConfigValueType(type), data,
+                                   count);
     if (mode == "load")
-        return loadValue(store, section, key, valueType, data, count);
+        return exchangeConfigValue(store, ConfigExchange::Load, section, key, findConfigValueType(type), data,
+                                   count);
     return 1;
+}
+
+int32_t exchangeConfigValue(ConfigStore& store, ConfigExchange mode, std::string_view section,
+                            std::string_view key, const ConfigValueType* type, void* data, int* count) {
+    return mode == ConfigExchange::Save ? saveValue(store, section, key, type, data, count)
+                                        : loadValue(store, section, key, type, data, count);
 }
 
 } // namespace qv::settings

@@ -29,4 +29,11 @@ const ConfigValueType* findConfigValueType(std::string_view name);
 int32_t exchangeConfigValue(ConfigStore& store, std::string_view mode, std::string_view section,
                             std::string_view key, std::string_view type, void* data, int* count);
 
+enum class ConfigExchange { Load, Save };
+
+// The same with the mode and the value type already looked up (type null for an unknown name), for
+// callers that move many values.
+int32_t exchangeConfigValue(ConfigStore& store, ConfigExchange mode, std::string_view section,
+                            std::string_view key, const ConfigValueType* type, void* data, int* count);
+
 } // namespace qv::settings

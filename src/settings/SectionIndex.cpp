@@ -31,8 +31,9 @@ bool SectionIndex::isFor(std::string_view section) const {
 void SectionIndex::reset(std::string_view section) {
     givenSection_.assign(section);
     valid_ = true;
-    buckets_.assign(kInitialBuckets, Bucket{});
-    used_ = 0;
+    buckets_.assign(kInitialBuckets, kNoLine);
+    entries_.clear();
+    entries_.reserve(kInitialBuckets / 2);
     sectionHeader = kNoLine;
     firstRunEnd = kNoLine;
 }
@@ -57,50 +58,48 @@ uint64_t SectionIndex::hashOf(std::string_view key) {
     return hash ^ (hash >> 29);
 }
 
-void SectionIndex::grow() {
-    std::vector<Bucket> old(std::max(buckets_.size() * 2, kInitialBuckets));
-    old.swap(buckets_);
+// The bucket holding key, else the empty bucket where it would go.
+std::size_t SectionIndex::bucketOf(uint64_t hash, std::string_view key) const {
     const std::size_t mask = buckets_.size() - 1;
-    for (const Bucket& bucket : old) {
-        if (bucket.slot.firstEntry == kNoLine)
-            continue;
-        std::size_t i = std::size_t(bucket.hash) & mask;
-        while (buckets_[i].slot.firstEntry != kNoLine)
+    for (std::size_t i = std::size_t(hash) & mask;; i = (i + 1) & mask) {
+        const uint32_t position = buckets_[i];
+        if (position == kNoLine)
+            return i;
+        const Entry& entry = entries_[position];
+        if (entry.hash == hash && equalIgnoringCase(entry.key, key))
+            return i;
+    }
+}
+
+void SectionIndex::grow() {
+    buckets_.assign(std::max(buckets_.size() * 2, kInitialBuckets), kNoLine);
+    const std::size_t mask = buckets_.size() - 1;
+    for (std::size_t position = 0; position < entries_.size(); ++position) {
+        std::size_t i = std::size_t(entries_[position].hash) & mask;
+        while (buckets_[i] != kNoLine)
             i = (i + 1) & mask;
-        buckets_[i] = bucket;
+        buckets_[i] = uint32_t(position);
     }
 }
 
 SectionIndex::Slot& SectionIndex::slot(std::string_view key) {
-    if ((used_ + 1) * 2 > buckets_.size())
+    if ((entries_.size() + 1) * 2 > buckets_.size())
         grow();
     const uint64_t hash = hashOf(key);
-    const std::size_t mask = buckets_.size() - 1;
-    for (std::size_t i = std::size_t(hash) & mask;; i = (i + 1) & mask) {
-        Bucket& bucket = buckets_[i];
-        if (bucket.slot.firstEntry == kNoLine) {
-            bucket.key = key;
-            bucket.hash = hash;
-            ++used_;
-            return bucket.slot;
-        }
-        if (bucket.hash == hash && equalIgnoringCase(bucket.key, key))
-            return bucket.slot;
+    const std::size_t bucket = bucketOf(hash, key);
+    if (buckets_[bucket] == kNoLine) {
+        buckets_[bucket] = uint32_t(entries_.size());
+        entries_.push_back(Entry{key, hash, {}});
     }
+    return entries_[buckets_[bucket]].slot;
 }
 
 SectionIndex::Slot* SectionIndex::find(std::string_view key) {
     if (buckets_.empty())
         return nullptr;
     const uint64_t hash = hashOf(key);
-    const std::size_t mask = buckets_.size() - 1;
-    for (std::size_t i = std::size_t(hash) & mask;; i = (i + 1) & mask) {
-        Bucket& bucket = buckets_[i];
-        if (bucket.slot.firstEntry == kNoLine)
-            return nullptr;
-        if (bucket.hash == hash && equalIgnoringCase(bucket.key, key))
-            return &bucket.slot;
-    }
+    const uint32_t position = buckets_[bucketOf(hash, key)];
+    return position == kNoLine ? nullptr : &entries_[position].slot;
 }
 
 } // namespace qv::settings

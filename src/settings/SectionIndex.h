@@ -25,7 +25,8 @@ public:
     // Starts an empty index for the section.
     void reset(std::string_view section);
     void invalidate();
-    // The slot for key, made empty when absent. The key's text must outlive the index.
+    // The slot for key, made empty when absent; it stays in place until the next call. The key's text must
+    // outlive the index.
     Slot& slot(std::string_view key);
     Slot* find(std::string_view key);
 
@@ -33,19 +34,21 @@ public:
     uint32_t firstRunEnd = kNoLine;   // last line of the section's first run
 
 private:
-    // Open addressing; a bucket is empty while its slot names no line.
-    struct Bucket {
+    struct Entry {
         std::string_view key;
         uint64_t hash = 0;
         Slot slot;
     };
     static uint64_t hashOf(std::string_view key);
+    std::size_t bucketOf(uint64_t hash, std::string_view key) const;
     void grow();
 
     std::string givenSection_; // as first asked for; other spellings match it ignoring case
     bool valid_ = false;
-    std::vector<Bucket> buckets_;
-    std::size_t used_ = 0;
+    // Open addressing over positions in entries_, so that starting an index clears only a small table;
+    // a bucket holding kNoLine is empty.
+    std::vector<uint32_t> buckets_;
+    std::vector<Entry> entries_;
 };
 
 } // namespace qv::settings

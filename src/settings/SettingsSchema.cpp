@@ -4,6 +4,7 @@
 #include "settings/ConfigValues.h"
 #include "settings/SettingsKeys.h"
 
+#include <array>
 #include <cmath>
 
 namespace qv::settings {
@@ -22,21 +23,34 @@ constexpr FrameRateSnap kFrameRateSnaps[] = {
     {5994, 5994, 60 / 1.001},
 };
 
+// The value type of each key row, looked up by name once rather than on every load and save.
+const std::array<const ConfigValueType*, kSettingsKeyCount>& rowTypes() {
+    static const auto types = [] {
+        std::array<const ConfigValueType*, kSettingsKeyCount> found{};
+        for (std::size_t i = 0; i < kSettingsKeyCount; ++i)
+            found[i] = findConfigValueType(settingsKeys()[i].type);
+        return found;
+    }();
+    return types;
+}
+
 } // namespace
 
 void exchangeSettings(SchemaMode mode, ConfigStore& store, AVCEncoderSettings& settings) {
-    const std::string_view modeName = mode == SchemaMode::Load ? "load" : "save";
+    const ConfigExchange exchange = mode == SchemaMode::Load ? ConfigExchange::Load : ConfigExchange::Save;
+    const auto& types = rowTypes();
     auto* record = reinterpret_cast<unsigned char*>(&settings);
-    for (const SettingsKey& row : settingsKeys()) {
+    for (std::size_t i = 0; i < kSettingsKeyCount; ++i) {
+        const SettingsKey& row = settingsKeys()[i];
         int count = row.count;
-        exchangeConfigValue(store, modeName, kSettingsSection, row.key, row.type, record + row.offset,
+        exchangeConfigValue(store, exchange, kSettingsSection, row.key, types[i], record + row.offset,
                             row.count > 1 ? &count : nullptr);
     }
 }
 
 SchemaResult exchangeSettings(SchemaMode mode, const std::string& path, AVCEncoderSettings& settings) {
     ConfigStore store = readConfigFile(path);
-    if (mode == SchemaMode::Load && store.lineCount() == 1)
+    if (mode == SchemaMode::Load && store.holdsOneLine())
         return SchemaResult::NothingToLoad;
     // Replacing a file that exists but could not be read would lose everything else it holds.
     if (mode == SchemaMode::Save && store.fileState() == FileReadResult::Unreadable)

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qv::settings {
@@ -94,6 +96,89 @@ TEST(ConfigStoreRead, NulAndInvalidBytesAreOrdinaryCharacters) {
     EXPECT_EQ(formatConfigText(store, false), "\n[s]\nkey=a\0b\xff\xfe # c\0d\n\xc3\x28=\x80\n"s);
 }
 
+struct LineCountCase {
+    std::string text;
+    std::size_t lines;
+    std::size_t linesAfterSet; // after setting "k" in section "s"
+};
+
+TEST(ConfigStoreRead, CountsLinesTheSameBeforeAndAfterTheFirstChange) {
+    const LineCountCase cases[] = {
+        {"", 1, 3},
+        {"\r\n\n", 1, 3},
+        {"a=1", 1, 3},
+        {"\r\n\ra = 1\r\r", 1, 3},
+        {"a\nb", 2, 4},
+        {"[s]\nx", 2, 3},
+        {"[s]\r\nk=v\rx\n\n", 3, 3},
+    };
+    for (const LineCountCase& c : cases) {
+        ConfigStore store = ConfigStore::fromText(c.text);
+        EXPECT_EQ(store.lineCount(), c.lines) << c.text;
+        EXPECT_EQ(store.holdsOneLine(), c.lines == 1) << c.text;
+        setConfigValue(store, "s", "k", "v");
+        EXPECT_EQ(store.lineCount(), c.linesAfterSet) << c.text;
+        EXPECT_EQ(store.holdsOneLine(), c.linesAfterSet == 1) << c.text;
+    }
+}
+
+struct IndexCase {
+    std::string text;
+    std::vector<std::pair<std::string, std::optional<std::string>>> found; // key in section "S", value
+};
+
+// A lookup before any change indexes the file's text; a change then makes the line records. Both must
+// name the same lines, or the change lands on the wrong one.
+TEST(ConfigStoreFind, AnIndexOfTheTextNamesTheLinesTheRecordsGet) {
+    const IndexCase cases[] = {
+        {"[S]\na = 1\nb = 2\n", {{"a", "1"}, {"b", "2"}, {"c", std::nullopt}}},
+        {"\n\n# head\r\n\r\n[s]\r\ra = 1\r\n\n[T]\rb = t\r[S]\nb = 2\n\nc = 3",
+         {{"a", "1"}, {"b", "2"}, {"c", "3"}}},
+        {"a = out\n[]\n[S] # c\n[\n[] = 5\n= odd\n# note\na = 1 # x\n[S\nb = other\n[s]\nA = 2\n",
+         {{"a", "1"}, {"[]", "5"}, {"b", "other"}}},
+        {"[S]\n[S]\na = 1\n[s]\na = 2", {{"a", "1"}}},
+        {"[T]\na = 1\n", {{"a", std::nullopt}}},
+    };
+    for (const IndexCase& c : cases) {
+        ConfigStore fromText = ConfigStore::fromText(c.text);
+        ConfigStore fromRecords = ConfigStore::fromText(c.text);
+        for (const auto& [key, value] : c.found)
+            EXPECT_EQ(fromText.find("S", key), value) << c.text << " / " << key;
+        for (ConfigStore* store : {&fromText, &fromRecords}) {
+            for (const auto& [key, value] : c.found)
+                setConfigValue(*store, "S", key, key + "-new");
+            setConfigValue(*store, "S", "added", "1");
+        }
+        EXPECT_EQ(formatConfigText(fromText, true), formatConfigText(fromRecords, true)) << c.text;
+        for (const auto& [key, value] : c.found)
+            EXPECT_EQ(findConfigValue(fromText, "S", key), key + "-new") << c.text << " / " << key;
+    }
+}
+
+// An unchanged store writes its lines from the text; the same lines as records must write alike.
+TEST(ConfigStoreRead, WritesTheTextAsItWouldWriteTheLineRecords) {
+    const std::string texts[] = {
+        "",
+        "\r\n",
+        "# c\r\n[S]  # h\rkey\t=  a b  #t\n\n= odd\nabc # no equals\n[\n[]\nk =# e\n[T]x\n",
+    };
+    for (const std::string& text : texts) {
+        const ConfigStore unchanged = ConfigStore::fromText(text);
+        ConfigStore changed = ConfigStore::fromText(text);
+        std::vector<ConfigLine> asText = linesOf(unchanged);
+        setConfigValue(changed, "T", "z", "1");
+        std::vector<ConfigLine> asRecords = linesOf(changed);
+        asRecords.resize(asRecords.size() - (text.find("[T]") == std::string::npos ? 2 : 1));
+        ASSERT_EQ(asText.size(), asRecords.size()) << text;
+        for (std::size_t i = 0; i < asText.size(); ++i) {
+            EXPECT_EQ(asText[i].kind, asRecords[i].kind) << text << " / " << i;
+            EXPECT_EQ(asText[i].name, asRecords[i].name) << text << " / " << i;
+            EXPECT_EQ(asText[i].value, asRecords[i].value) << text << " / " << i;
+            EXPECT_EQ(asText[i].comment, asRecords[i].comment) << text << " / " << i;
+        }
+    }
+}
+
 TEST(ConfigStoreFind, SearchesEveryRunOfTheSectionIgnoringCase) {
     ConfigStore store = ConfigStore::fromText("k = outside\n[Other]\nk = other\n[avc settings]\na = 1\n"
                                               "[Other]\nb = other\n[AVC SETTINGS]\nB = 2\n");
@@ -102,6 +187,20 @@ TEST(ConfigStoreFind, SearchesEveryRunOfTheSectionIgnoringCase) {
     EXPECT_EQ(store.find("AVC Settings", "k"), std::nullopt);
     EXPECT_EQ(store.find("other", "K"), "other");
     EXPECT_EQ(store.find("missing", "k"), std::nullopt);
+}
+
+// Far more keys than the index starts with room for: each stays found through every growth.
+TEST(ConfigStoreFind, FindsEveryKeyOfASectionOfThousandsOfKeys) {
+    constexpr int kKeys = 3000;
+    std::string text = "[S]\n";
+    for (int i = 0; i < kKeys; i += 2)
+        text += "Key_" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+    ConfigStore store = ConfigStore::fromText(text);
+    for (int i = 1; i < kKeys; i += 2)
+        setConfigValue(store, "s", "KEY_" + std::to_string(i), std::to_string(i));
+    for (int i = 0; i < kKeys; ++i)
+        ASSERT_EQ(store.find("S", "key_" + std::to_string(i)), std::to_string(i)) << i;
+    EXPECT_EQ(store.find("S", "key_" + std::to_string(kKeys)), std::nullopt);
 }
 
 TEST(ConfigStoreSet, ChangesOnlyTheFirstRunAndAddsMissingKeysAtItsEnd) {

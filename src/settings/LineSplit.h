@@ -1,0 +1,43 @@
+#pragma once
+// Splitting a file's text into lines: a line ends at LF, CR or CRLF, and empty lines do not count.
+
+#include <cstring>
+#include <string_view>
+
+namespace qv::settings {
+
+// Calls onLine(std::string_view) for every non-empty line in order while it returns true.
+template <typename OnLine>
+void forEachNonEmptyLine(std::string_view text, OnLine&& onLine) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    // Most files hold no CR at all, and then only LFs need looking for. Otherwise the next LF is looked
+    // up once per LF, so that a file of lone CRs is not scanned again for every line.
+    const bool hasCarriageReturns = std::memchr(begin, '\r', text.size()) != nullptr;
+    const char* nextLineFeed = nullptr;
+    for (const char* position = begin; position < end;) {
+        if (nextLineFeed < position) {
+            nextLineFeed = static_cast<const char*>(std::memchr(position, '\n', std::size_t(end - position)));
+            if (!nextLineFeed)
+                nextLineFeed = end;
+        }
+        const char* lineEnd =
+            hasCarriageReturns
+                ? static_cast<const char*>(std::memchr(position, '\r', std::size_t(nextLineFeed - position)))
+                : nullptr;
+        const char* following = nullptr;
+        if (lineEnd) {
+            following = lineEnd + 1;
+            if (following < end && *following == '\n')
+                ++following;
+        } else {
+            lineEnd = nextLineFeed;
+            following = nextLineFeed + 1;
+        }
+        if (lineEnd > position && !onLine(std::string_view(position, std::size_t(lineEnd - position))))
+            return;
+        position = following;
+    }
+}
+
+} // namespace qv::settings

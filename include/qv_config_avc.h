@@ -35,11 +35,11 @@ enum {
 
 /* Items of the module information entry point. */
 enum {
-    QV_AVC_INFO_NAME = 1,     /* text, no terminating zero */
-    QV_AVC_INFO_VALUE_2 = 2,  /* uint32 0 */
-    QV_AVC_INFO_VALUE_3 = 3,  /* uint32 1 */
-    QV_AVC_INFO_VERSION = 4,  /* text "8.5.0.14265", no terminating zero */
-    QV_AVC_INFO_PLATFORM = 5  /* text "QVPLATFORM_X64", no terminating zero */
+    QV_AVC_INFO_NAME = 1,    /* text, no terminating zero */
+    QV_AVC_INFO_VALUE_2 = 2, /* uint32 0 */
+    QV_AVC_INFO_VALUE_3 = 3, /* uint32 1 */
+    QV_AVC_INFO_VERSION = 4, /* text "8.5.0.14265", no terminating zero */
+    QV_AVC_INFO_PLATFORM = 5 /* text "QVPLATFORM_X64", no terminating zero */
 };
 
 /* Results of the information, load and save entry points. */
@@ -63,8 +63,9 @@ enum { QV_AVC_DLG_NOT_STARTED = 1, QV_AVC_DLG_ACCEPTED = 1000, QV_AVC_DLG_NOT_AC
 #define QV_AVC_DLG_LOCK_LEVEL 0x00040000u
 #define QV_AVC_DLG_HOST_APPLICATION 0x10000000u
 
-/* The encoder settings record: 8316 bytes (packed to 4 bytes, so the double does not pad the end), little-endian, shared with the encoder library. Fields carry
- * the names of their config keys; the reserved stretches belong to the encoder library. */
+/* The encoder settings record: 8316 bytes (packed to 4 bytes, so the double does not pad the end),
+ * little-endian, shared with the encoder library. Fields carry the names of their config keys; the reserved
+ * stretches belong to the encoder library. */
 #pragma pack(push, 4)
 typedef struct AVCEncoderSettings {
     int32_t profile_id;
@@ -236,7 +237,7 @@ typedef void*(QV_AVC_CALL* AVCConfigGetAPIExtFn)(uint32_t id);
 #else
 #define QV_AVC_STATIC_ASSERT _Static_assert
 #endif
-#define QV_AVC_CHECK_OFFSET(field, offset) \
+#define QV_AVC_CHECK_OFFSET(field, offset)                                                                   \
     QV_AVC_STATIC_ASSERT(offsetof(AVCEncoderSettings, field) == (offset), "offset of " #field)
 QV_AVC_STATIC_ASSERT(sizeof(AVCEncoderSettings) == QV_AVC_SETTINGS_SIZE, "size of the settings record");
 QV_AVC_CHECK_OFFSET(profile_id, 0);

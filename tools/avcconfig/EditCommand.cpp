@@ -89,26 +89,13 @@ bool hasConfigExtension(const std::string& path) {
 // The record to edit: FILE's settings, or the preset's defaults when FILE does not exist yet.
 bool startingRecord(const Module& module, const EditOptions& options, AVCEncoderSettings& settings) {
     if (std::filesystem::exists(options.path)) {
-        if (module.loadFile()(&settings, options.path.c_str()) == QV_AVC_OK)
-            return true;
-        std::fprintf(stderr, "avcconfig: %s: not a config file (the name must end in .cfg or .ini)\n",
-                     options.path.c_str());
-        return false;
+        return module.loadSettings(options.path, settings);
     }
-    const int videoType = qv::settings::videoTypeId(options.preset);
-    if (videoType < 0) {
-        std::fprintf(stderr, "avcconfig: unknown preset \"%s\" (avcconfig presets lists them)\n",
-                     options.preset.c_str());
-        return false;
-    }
+    const std::optional<int> videoType = videoTypeOf(options.preset);
     EncoderLibrary encoder;
-    if (!encoder.load()) {
-        std::fputs("avcconfig: cannot load the encoder library (qv_bc_enc_avc.so or qv_enc_avc.so)\n",
-                   stderr);
+    if (!videoType || !encoder.load())
         return false;
-    }
-    settings.video_type = videoType;
-    encoder.fillDefaults(settings, videoType, false);
+    encoder.fillDefaults(settings, *videoType, false);
     return true;
 }
 
@@ -136,10 +123,8 @@ int runEdit(const Arguments& arguments) {
     }
 
     Module module;
-    if (!module.load()) {
-        std::fprintf(stderr, "avcconfig: cannot load the configuration module: %s\n", module.error().c_str());
+    if (!module.load())
         return kExitFailed;
-    }
     AVCEncoderSettings settings{};
     if (!startingRecord(module, *options, settings))
         return kExitFailed;

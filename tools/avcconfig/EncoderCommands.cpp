@@ -14,16 +14,7 @@ namespace avcconfig {
 namespace {
 
 bool loadBoth(Module& module, EncoderLibrary& encoder) {
-    if (!module.load()) {
-        std::fprintf(stderr, "avcconfig: cannot load the configuration module: %s\n", module.error().c_str());
-        return false;
-    }
-    if (!encoder.load()) {
-        std::fputs("avcconfig: cannot load the encoder library (qv_bc_enc_avc.so or qv_enc_avc.so)\n",
-                   stderr);
-        return false;
-    }
-    return true;
+    return module.load() && encoder.load();
 }
 
 void printEach(const char* label, const std::string& messages) {
@@ -47,11 +38,8 @@ int runCheck(const Arguments& arguments) {
     if (!loadBoth(module, encoder))
         return kExitFailed;
     AVCEncoderSettings settings{};
-    if (module.loadFile()(&settings, arguments[0].c_str()) != QV_AVC_OK) {
-        std::fprintf(stderr, "avcconfig: %s: not a config file (the name must end in .cfg or .ini)\n",
-                     arguments[0].c_str());
+    if (!module.loadSettings(arguments[0], settings))
         return kExitFailed;
-    }
     CheckMessages messages;
     const bool passed = encoder.check(settings, messages);
     printEach("error: ", messages.errors);
@@ -76,19 +64,15 @@ int runNew(const Arguments& arguments) {
     }
     if (path.empty() || presetName.empty())
         return usage();
-    const int videoType = qv::settings::videoTypeId(presetName);
-    if (videoType < 0) {
-        std::fprintf(stderr, "avcconfig: unknown preset \"%s\" (avcconfig presets lists them)\n",
-                     presetName.c_str());
+    const std::optional<int> videoType = videoTypeOf(presetName);
+    if (!videoType)
         return kExitUsage;
-    }
     Module module;
     EncoderLibrary encoder;
     if (!loadBoth(module, encoder))
         return kExitFailed;
     AVCEncoderSettings settings{};
-    settings.video_type = videoType;
-    encoder.fillDefaults(settings, videoType, pal);
+    encoder.fillDefaults(settings, *videoType, pal);
     if (module.saveFile()(&settings, path.c_str()) != QV_AVC_OK) {
         std::fprintf(stderr, "avcconfig: %s: could not be saved (the name must end in .cfg or .ini)\n",
                      path.c_str());

@@ -3,6 +3,9 @@
 #include "companions/CompanionLibraries.h"
 #include "companions/MessagePrinters.h"
 #include "companions/ResourceCallback.h"
+#include "settings/VideoTypes.h"
+
+#include <cstdio>
 
 namespace avcconfig {
 
@@ -11,11 +14,24 @@ EncoderLibrary::~EncoderLibrary() {
 }
 
 bool EncoderLibrary::load() {
-    return qv::companions::loadCompanionLibraries() == 0;
+    if (qv::companions::loadCompanionLibraries() == 0)
+        return true;
+    std::fputs("avcconfig: cannot load the encoder library (qv_bc_enc_avc.so or qv_enc_avc.so)\n", stderr);
+    return false;
 }
 
 void EncoderLibrary::fillDefaults(AVCEncoderSettings& settings, int videoType, bool pal) const {
+    settings.video_type = videoType;
     qv::companions::encoderDefaultsFunction()(&settings, videoType, pal ? 1 : 0);
+}
+
+std::optional<int> videoTypeOf(const std::string& presetName) {
+    const int id = qv::settings::videoTypeId(presetName);
+    if (id >= 0)
+        return id;
+    std::fprintf(stderr, "avcconfig: unknown preset \"%s\" (avcconfig presets lists them)\n",
+                 presetName.c_str());
+    return std::nullopt;
 }
 
 bool EncoderLibrary::check(AVCEncoderSettings& settings, CheckMessages& messages) const {

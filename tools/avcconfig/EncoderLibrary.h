@@ -4,6 +4,7 @@
 
 #include "qv_config_avc.h"
 
+#include <optional>
 #include <string>
 
 namespace avcconfig {
@@ -21,12 +22,16 @@ public:
     EncoderLibrary& operator=(const EncoderLibrary&) = delete;
     ~EncoderLibrary();
 
-    // Loads the encoder library; false when none with both operations is found.
+    // Loads the encoder library; a failure to find one with both operations is reported on stderr.
     bool load();
 
+    // Replaces the record with the defaults of a video type, in its PAL or NTSC variant.
     void fillDefaults(AVCEncoderSettings& settings, int videoType, bool pal) const;
     // Runs the check; true when the record is acceptable.
     bool check(AVCEncoderSettings& settings, CheckMessages& messages) const;
 };
+
+// The video type id of a preset name, or nothing (reported on stderr) for a name that is no preset.
+std::optional<int> videoTypeOf(const std::string& presetName);
 
 } // namespace avcconfig

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 
 namespace avcconfig {
 
@@ -25,15 +26,23 @@ bool Module::load() {
     const std::string path = programFolder() + "qv_config_avc.so";
     handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle_) {
-        error_ = dlerror();
+        std::fprintf(stderr, "avcconfig: cannot load the configuration module: %s\n", dlerror());
         return false;
     }
     getApi_ = reinterpret_cast<AVCConfigGetAPIExtFn>(dlsym(handle_, "AVCConfigGetAPIExt"));
     if (!getApi_) {
-        error_ = path + " does not export AVCConfigGetAPIExt";
+        std::fprintf(stderr, "avcconfig: %s does not export AVCConfigGetAPIExt\n", path.c_str());
         return false;
     }
     return true;
+}
+
+bool Module::loadSettings(const std::string& path, AVCEncoderSettings& settings) const {
+    if (loadFile()(&settings, path.c_str()) == QV_AVC_OK)
+        return true;
+    std::fprintf(stderr, "avcconfig: %s: not a config file (the name must end in .cfg or .ini)\n",
+                 path.c_str());
+    return false;
 }
 
 void* Module::entry(uint32_t id) const {

@@ -15,9 +15,10 @@ public:
     Module& operator=(const Module&) = delete;
     ~Module();
 
-    // Loads qv_config_avc.so from the folder of this program; on failure `error()` says why.
+    // Loads qv_config_avc.so from the folder of this program; a failure is reported on stderr.
     bool load();
-    const std::string& error() const { return error_; }
+    // Loads a config file into `settings` through the module; a refused name is reported on stderr.
+    bool loadSettings(const std::string& path, AVCEncoderSettings& settings) const;
 
     AVCConfigModuleInfoFn moduleInfo() const;
     AVCConfigLoadFileFn loadFile() const;
@@ -29,7 +30,6 @@ private:
 
     void* handle_ = nullptr;
     AVCConfigGetAPIExtFn getApi_ = nullptr;
-    std::string error_;
 };
 
 // The folder this program was started from, with a trailing slash.

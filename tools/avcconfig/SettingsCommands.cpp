@@ -12,13 +12,6 @@ namespace avcconfig {
 
 namespace {
 
-bool loadModule(Module& module) {
-    if (module.load())
-        return true;
-    std::fprintf(stderr, "avcconfig: cannot load the configuration module: %s\n", module.error().c_str());
-    return false;
-}
-
 struct InfoItem {
     uint32_t item;
     const char* label;
@@ -37,7 +30,7 @@ int runInfo(const Arguments& arguments) {
     if (!arguments.empty())
         return usage();
     Module module;
-    if (!loadModule(module))
+    if (!module.load())
         return kExitFailed;
     for (const auto& info : kInfoItems) {
         char buffer[256] = {}; // the module writes texts without a terminating zero
@@ -60,14 +53,11 @@ int runShow(const Arguments& arguments) {
     if (arguments.size() != 1)
         return usage();
     Module module;
-    if (!loadModule(module))
+    if (!module.load())
         return kExitFailed;
     AVCEncoderSettings settings{};
-    if (module.loadFile()(&settings, arguments[0].c_str()) != QV_AVC_OK) {
-        std::fprintf(stderr, "avcconfig: %s: not a config file (the name must end in .cfg or .ini)\n",
-                     arguments[0].c_str());
+    if (!module.loadSettings(arguments[0], settings))
         return kExitFailed;
-    }
     for (const auto& key : qv::settings::settingsKeys())
         std::printf("%-31s = %s\n", std::string(key.key).c_str(), formatValue(settings, key).c_str());
     return kExitOk;
@@ -78,14 +68,11 @@ int runSet(const Arguments& arguments) {
         return usage();
     const std::string& path = arguments[0];
     Module module;
-    if (!loadModule(module))
+    if (!module.load())
         return kExitFailed;
     AVCEncoderSettings settings{};
-    if (module.loadFile()(&settings, path.c_str()) != QV_AVC_OK) {
-        std::fprintf(stderr, "avcconfig: %s: not a config file (the name must end in .cfg or .ini)\n",
-                     path.c_str());
+    if (!module.loadSettings(path, settings))
         return kExitFailed;
-    }
     // Every change is checked before anything is saved, so a bad one leaves the file as it was.
     for (size_t i = 1; i < arguments.size(); ++i) {
         const std::string_view assignment = arguments[i];

@@ -6,7 +6,6 @@
 #include "Screenshot.h"
 
 #include "host/DisplayAvailability.h"
-#include "settings/VideoTypes.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -7,7 +7,6 @@
 #include "settings/VideoTypes.h"
 
 #include <cstdio>
-#include <string_view>
 
 namespace avcconfig {
 

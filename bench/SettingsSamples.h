@@ -7,7 +7,7 @@
 
 namespace qv::bench {
 
-// A 1080p 29.97 High-profile setup with the default scaling matrices.
+// A 1080p 29.97 High-profile setup with the default scaling matrices, the record behind the sample file.
 AVCEncoderSettings typicalSettings();
 
 // Every one of the 133 values differs from the given settings, so a save has to rewrite each entry.

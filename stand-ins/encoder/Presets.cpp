@@ -1,6 +1,7 @@
 #include "Presets.h"
 
 #include "StreamFacts.h"
+#include "settings/DefaultScalingLists.h"
 
 #include <algorithm>
 #include <array>
@@ -111,18 +112,10 @@ constexpr std::array kPresets{
 // clang-format on
 
 // Scaling lists of the standard's defaults, so that switching matrices on gives sensible weights.
-constexpr std::array<uint8_t, 16> kDefault4x4Intra{6,  13, 13, 20, 20, 20, 28, 28,
-                                                   28, 28, 32, 32, 32, 37, 37, 42};
-constexpr std::array<uint8_t, 16> kDefault4x4Inter{10, 14, 14, 20, 20, 20, 24, 24,
-                                                   24, 24, 27, 27, 27, 30, 30, 34};
-constexpr std::array<uint8_t, 64> kDefault8x8Intra{
-    6,  10, 10, 13, 11, 13, 16, 16, 16, 16, 18, 18, 18, 18, 18, 23, 23, 23, 23, 23, 23, 25,
-    25, 25, 25, 25, 25, 25, 27, 27, 27, 27, 27, 27, 27, 27, 29, 29, 29, 29, 29, 29, 29, 31,
-    31, 31, 31, 31, 31, 33, 33, 33, 33, 33, 36, 36, 36, 36, 38, 38, 38, 40, 40, 42};
-constexpr std::array<uint8_t, 64> kDefault8x8Inter{
-    9,  13, 13, 15, 13, 15, 17, 17, 17, 17, 19, 19, 19, 19, 19, 21, 21, 21, 21, 21, 21, 22,
-    22, 22, 22, 22, 22, 22, 24, 24, 24, 24, 24, 24, 24, 24, 25, 25, 25, 25, 25, 25, 25, 27,
-    27, 27, 27, 27, 27, 28, 28, 28, 28, 28, 30, 30, 30, 30, 32, 32, 32, 33, 33, 35};
+using settings::kDefaultInter4x4;
+using settings::kDefaultInter8x8;
+using settings::kDefaultIntra4x4;
+using settings::kDefaultIntra8x8;
 
 // One-segment broadcasting runs at half the family's picture rate.
 constexpr int kHalfRateType = 16;
@@ -256,14 +249,14 @@ void fillDefaults(AVCEncoderSettings& r, int videoType, bool palVariant) {
     r.pic_order_cnt_type = 0;
     r.pic_order_present_flag = interlaced ? 1 : 0;
 
-    copyList(r.intra_y_4x4_scaling_list, kDefault4x4Intra);
-    copyList(r.intra_cb_4x4_scaling_list, kDefault4x4Intra);
-    copyList(r.intra_cr_4x4_scaling_list, kDefault4x4Intra);
-    copyList(r.inter_y_4x4_scaling_list, kDefault4x4Inter);
-    copyList(r.inter_cb_4x4_scaling_list, kDefault4x4Inter);
-    copyList(r.inter_cr_4x4_scaling_list, kDefault4x4Inter);
-    copyList(r.intra_y_8x8_scaling_list, kDefault8x8Intra);
-    copyList(r.inter_y_8x8_scaling_list, kDefault8x8Inter);
+    copyList(r.intra_y_4x4_scaling_list, kDefaultIntra4x4);
+    copyList(r.intra_cb_4x4_scaling_list, kDefaultIntra4x4);
+    copyList(r.intra_cr_4x4_scaling_list, kDefaultIntra4x4);
+    copyList(r.inter_y_4x4_scaling_list, kDefaultInter4x4);
+    copyList(r.inter_cb_4x4_scaling_list, kDefaultInter4x4);
+    copyList(r.inter_cr_4x4_scaling_list, kDefaultInter4x4);
+    copyList(r.intra_y_8x8_scaling_list, kDefaultIntra8x8);
+    copyList(r.inter_y_8x8_scaling_list, kDefaultInter8x8);
 }
 
 } // namespace qv::encoder

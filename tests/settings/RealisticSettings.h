@@ -2,6 +2,7 @@
 // A realistic 1080p 29.97 High-profile setup, the record behind examples/hd1080-high.cfg.
 
 #include "qv_config_avc.h"
+#include "settings/DefaultScalingLists.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,17 +12,6 @@
 namespace qv::testing {
 
 inline AVCEncoderSettings realisticHd1080High() {
-    // The standard's default scaling lists, in zig-zag order.
-    constexpr uint8_t kIntra4x4[16] = {6, 13, 13, 20, 20, 20, 28, 28, 28, 28, 32, 32, 32, 37, 37, 42};
-    constexpr uint8_t kInter4x4[16] = {10, 14, 14, 20, 20, 20, 24, 24, 24, 24, 27, 27, 27, 30, 30, 34};
-    constexpr uint8_t kIntra8x8[64] = {6,  10, 10, 13, 11, 13, 16, 16, 16, 16, 18, 18, 18, 18, 18, 23,
-                                       23, 23, 23, 23, 23, 25, 25, 25, 25, 25, 25, 25, 27, 27, 27, 27,
-                                       27, 27, 27, 27, 29, 29, 29, 29, 29, 29, 29, 31, 31, 31, 31, 31,
-                                       31, 33, 33, 33, 33, 33, 36, 36, 36, 36, 38, 38, 38, 40, 40, 42};
-    constexpr uint8_t kInter8x8[64] = {9,  13, 13, 15, 13, 15, 17, 17, 17, 17, 19, 19, 19, 19, 19, 21,
-                                       21, 21, 21, 21, 21, 22, 22, 22, 22, 22, 22, 22, 24, 24, 24, 24,
-                                       24, 24, 24, 24, 25, 25, 25, 25, 25, 25, 25, 27, 27, 27, 27, 27,
-                                       27, 28, 28, 28, 28, 28, 30, 30, 30, 30, 32, 32, 32, 33, 33, 35};
     AVCEncoderSettings s;
     std::memset(&s, 0, sizeof s);
     s.profile_id = 3;
@@ -107,14 +97,14 @@ inline AVCEncoderSettings realisticHd1080High() {
     s.adaptive_quant_strength[2] = 50;
     s.black_norm_level = 16;
     s.alpha_opaque_value = 255;
-    std::copy(std::begin(kIntra4x4), std::end(kIntra4x4), s.intra_y_4x4_scaling_list);
-    std::copy(std::begin(kIntra4x4), std::end(kIntra4x4), s.intra_cb_4x4_scaling_list);
-    std::copy(std::begin(kIntra4x4), std::end(kIntra4x4), s.intra_cr_4x4_scaling_list);
-    std::copy(std::begin(kInter4x4), std::end(kInter4x4), s.inter_y_4x4_scaling_list);
-    std::copy(std::begin(kInter4x4), std::end(kInter4x4), s.inter_cb_4x4_scaling_list);
-    std::copy(std::begin(kInter4x4), std::end(kInter4x4), s.inter_cr_4x4_scaling_list);
-    std::copy(std::begin(kIntra8x8), std::end(kIntra8x8), s.intra_y_8x8_scaling_list);
-    std::copy(std::begin(kInter8x8), std::end(kInter8x8), s.inter_y_8x8_scaling_list);
+    std::ranges::copy(settings::kDefaultIntra4x4, s.intra_y_4x4_scaling_list);
+    std::ranges::copy(settings::kDefaultIntra4x4, s.intra_cb_4x4_scaling_list);
+    std::ranges::copy(settings::kDefaultIntra4x4, s.intra_cr_4x4_scaling_list);
+    std::ranges::copy(settings::kDefaultInter4x4, s.inter_y_4x4_scaling_list);
+    std::ranges::copy(settings::kDefaultInter4x4, s.inter_cb_4x4_scaling_list);
+    std::ranges::copy(settings::kDefaultInter4x4, s.inter_cr_4x4_scaling_list);
+    std::ranges::copy(settings::kDefaultIntra8x8, s.intra_y_8x8_scaling_list);
+    std::ranges::copy(settings::kDefaultInter8x8, s.inter_y_8x8_scaling_list);
     return s;
 }
 

@@ -19,11 +19,13 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QUrl>
 
 #include <cstring>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -118,6 +120,19 @@ bool dropFile(QWidget* tabs, const QString& path) {
     return true;
 }
 
+// Translates every text of every context by putting a mark in front, like a host's language of its own.
+class MarkingTranslator : public QTranslator {
+public:
+    explicit MarkingTranslator(QString mark) : mark_(std::move(mark)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* sourceText, const char*, int) const override {
+        return mark_ + QString::fromUtf8(sourceText);
+    }
+
+private:
+    QString mark_;
+};
+
 void writeText(const QString& path, const QByteArray& text) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -153,6 +168,7 @@ private slots:
     void choicesWriteTheirCodes();
     void codesShowAsTheirTexts_data();
     void codesShowAsTheirTexts();
+    void choiceCopiesFollowTheTranslatorOfEachDialog();
     void fieldOrderIsGreyedOutForProgressivePictures_data();
     void fieldOrderIsGreyedOutForProgressivePictures();
     void fixedIFramesTravelBothWays();
@@ -470,6 +486,29 @@ void DialogTest::codesShowAsTheirTexts() {
     std::memcpy(reinterpret_cast<char*>(&record) + offset, &code, sizeof code);
     Run run(kQuietStart, record);
     QCOMPARE(run.combo(combo.toLatin1().constData())->currentText(), shown);
+}
+
+// A host may switch its language between two runs in one process; each dialog matches the items of its own.
+void DialogTest::choiceCopiesFollowTheTranslatorOfEachDialog() {
+    for (const QString& mark : {QStringLiteral("[de] "), QStringLiteral("[ja] ")}) {
+        MarkingTranslator translator(mark);
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        AVCEncoderSettings record = sampleRecord();
+        record.interlace_mode = 1;
+        record.bit_rate_mode = 2;
+        Run run(kQuietStart, record);
+        QCOMPARE(run.combo("interlaceList")->currentText(), mark + "Interlaced");
+        QCOMPARE(run.combo("bitrateModeList")->currentText(), mark + "Variable Bitrate");
+        QCOMPARE(run.combo("framerateList")->currentText(), mark + "29.97");
+        QVERIFY(chooseItem(run.combo("interlaceList"), mark + "MBAFF"));
+        QVERIFY(chooseItem(run.combo("entropyList"), mark + "CABAC"));
+        QVERIFY(chooseItem(run.combo("framerateList"), mark + "25.00"));
+        const AVCEncoderSettings result = run.accepted();
+        QCOMPARE(result.interlace_mode, 2);
+        QCOMPARE(result.entropy_coding_mode, 1);
+        QCOMPARE(result.frame_rate, 25.0);
+        QVERIFY(QCoreApplication::removeTranslator(&translator));
+    }
 }
 
 void DialogTest::fieldOrderIsGreyedOutForProgressivePictures_data() {

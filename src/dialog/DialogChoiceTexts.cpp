@@ -1,6 +1,7 @@
 #include "dialog/DialogChoiceTexts.h"
 
 #include "dialog/StateKeys.h"
+#include "state/ChoiceLists.h"
 
 namespace qv::dialog {
 

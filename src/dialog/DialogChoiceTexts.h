@@ -4,7 +4,6 @@
 // host may install another translator between two runs in the same process.
 
 #include "state/ChoiceList.h"
-#include "state/ChoiceLists.h"
 
 #include <QStringList>
 

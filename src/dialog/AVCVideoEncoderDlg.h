@@ -2,6 +2,7 @@
 // The modal configuration dialog: edits a working copy of the host's settings record through the Basic
 // and Advanced pages, lets the encoder library check it and hands it back only when the check passes.
 
+#include "dialog/DialogChoiceTexts.h"
 #include "dialog/DialogForm.h"
 #include "dialog/StateKeys.h"
 #include "qv_config_avc.h"
@@ -95,6 +96,8 @@ private:
     qv::state::NameTable presetNames_;
     qv::state::NameTable profileNames_;
     qv::state::NameTable levelNames_;
+    // Made with the dialog, so that they follow the translators installed when it opens.
+    qv::dialog::DialogChoiceTexts choiceTexts_;
     QString lastLoadFolder_ = QStringLiteral("./");
     QString lastSaveFolder_ = QStringLiteral("./");
     QString customFrameRateText_;

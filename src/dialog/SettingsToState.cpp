@@ -2,7 +2,6 @@
 
 #include "dialog/AVCVideoEncoderDlg.h"
 
-#include "dialog/DialogChoiceTexts.h"
 #include "pages/AdvancedPage.h"
 #include "pages/BasicPage.h"
 #include "state/ChoiceLists.h"
@@ -53,7 +52,7 @@ void AVCVideoEncoderDlg::insertShownEntry(ConfigState& state, const StateKey& ke
         int32_t code = readIntField(working_, key);
         if (key.hasFallback && list.indexOfCode(code) < 0)
             code = key.fallbackCode;
-        const QString text = list.textOf(code, qv::dialog::dialogTexts(list));
+        const QString text = list.textOf(code, choiceTexts_.of(list));
         if (!text.isEmpty())
             state.insert(name, text, enabled);
         break;
@@ -76,10 +75,9 @@ void AVCVideoEncoderDlg::insertShownEntry(ConfigState& state, const StateKey& ke
 void AVCVideoEncoderDlg::insertFrameRate(ConfigState& state, const StateKey& key) {
     const QString name = QString::fromLatin1(key.key);
     const double rate = working_.frame_rate;
-    const ChoiceList<qv::state::FrameRate>& list = qv::state::frameRateList();
     const qsizetype index = qv::state::frameRateIndexOf(rate);
     if (index >= 0) {
-        state.insert(name, qv::dialog::dialogTexts(list).at(index), !isLocked(key.lockFlag));
+        state.insert(name, choiceTexts_.frameRates().at(index), !isLocked(key.lockFlag));
         return;
     }
     // The lock covers only the rates of the list; a custom rate stays editable.
@@ -94,6 +92,6 @@ void AVCVideoEncoderDlg::insertFrameRate(ConfigState& state, const StateKey& key
 void AVCVideoEncoderDlg::insertFieldOrder(ConfigState& state, const StateKey& key) const {
     const ChoiceList<int>& list = key.choices();
     const int32_t code = readIntField(working_, key) == 0 ? 0 : 1;
-    state.insert(QString::fromLatin1(key.key), list.textOf(code, qv::dialog::dialogTexts(list)),
+    state.insert(QString::fromLatin1(key.key), list.textOf(code, choiceTexts_.of(list)),
                  isInterlaced(working_.interlace_mode));
 }

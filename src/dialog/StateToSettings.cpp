@@ -2,7 +2,6 @@
 
 #include "dialog/AVCVideoEncoderDlg.h"
 
-#include "dialog/DialogChoiceTexts.h"
 #include "state/ChoiceLists.h"
 
 using qv::dialog::KeyKind;
@@ -53,7 +52,7 @@ void AVCVideoEncoderDlg::storeEntry(const StateKey& key, const QVariant& value) 
     case KeyKind::Choice:
     case KeyKind::FieldOrder: {
         const ChoiceList<int>& list = key.choices();
-        if (const auto code = list.codeOf(value.toString(), qv::dialog::dialogTexts(list)))
+        if (const auto code = list.codeOf(value.toString(), choiceTexts_.of(list)))
             writeIntField(working_, key, *code);
         else if (key.hasFallback)
             writeIntField(working_, key, key.fallbackCode);
@@ -73,7 +72,7 @@ void AVCVideoEncoderDlg::storeEntry(const StateKey& key, const QVariant& value) 
 
 void AVCVideoEncoderDlg::storeFrameRate(const QString& text) {
     const ChoiceList<qv::state::FrameRate>& list = qv::state::frameRateList();
-    if (const auto item = list.codeOf(text, qv::dialog::dialogTexts(list)))
+    if (const auto item = list.codeOf(text, choiceTexts_.frameRates()))
         working_.frame_rate = item->rate;
     else if (!customFrameRateText_.isEmpty() && text == customFrameRateText_)
         working_.frame_rate = customFrameRateValue_;

@@ -10,13 +10,15 @@ QString takeFirst(QStringList& answers) {
 
 } // namespace
 
-QString ScriptedDialog::chooseLoadFile(const QString&, const QString& folder, const QString& filter) {
+QString ScriptedDialog::chooseLoadFile(const QString& caption, const QString& folder, const QString& filter) {
+    loadCaptions.append(caption);
     loadFolders.append(folder);
     loadFilters.append(filter);
     return takeFirst(loadAnswers);
 }
 
-QString ScriptedDialog::chooseSaveFile(const QString&, const QString& folder, const QString& filter) {
+QString ScriptedDialog::chooseSaveFile(const QString& caption, const QString& folder, const QString& filter) {
+    saveCaptions.append(caption);
     saveFolders.append(folder);
     saveFilters.append(filter);
     return takeFirst(saveAnswers);

@@ -18,6 +18,8 @@ public:
     bool overwriteAnswer = true;
 
     // What the dialog asked.
+    QStringList loadCaptions;
+    QStringList saveCaptions;
     QStringList loadFolders;
     QStringList saveFolders;
     QStringList loadFilters;

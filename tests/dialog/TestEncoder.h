@@ -18,6 +18,8 @@ typedef struct TestEncoderControl {
     char information[TEST_ENCODER_MESSAGE_SIZE];
     /* The frame rate the defaults write; 0 picks 25 for PAL and 30000/1001 otherwise. */
     double defaultsFrameRate;
+    /* Non-zero: the defaults leave slice_arg at 0. */
+    int32_t defaultsWithoutSlices;
     /* What the calls saw. */
     int32_t defaultsCalls;
     int32_t lastPreset;

@@ -8,22 +8,26 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QUrl>
 
 #include <cstring>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -118,6 +122,19 @@ bool dropFile(QWidget* tabs, const QString& path) {
     return true;
 }
 
+// Translates every text of every context by putting a mark in front, like a host's language of its own.
+class MarkingTranslator : public QTranslator {
+public:
+    explicit MarkingTranslator(QString mark) : mark_(std::move(mark)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* sourceText, const char*, int) const override {
+        return mark_ + QString::fromUtf8(sourceText);
+    }
+
+private:
+    QString mark_;
+};
+
 void writeText(const QString& path, const QByteArray& text) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -146,6 +163,7 @@ private slots:
     void frameRatesOfTheListShowAsTheirItems_data();
     void frameRatesOfTheListShowAsTheirItems();
     void customFrameRateAddsOneItemAndCanBeChosenAgain();
+    void customFrameRateIsKeptWithoutTheBasicTab();
     void anEditWritesOnlyItsKeyAndTheSliceRule();
     void bFramesAndSlices_data();
     void bFramesAndSlices();
@@ -153,20 +171,30 @@ private slots:
     void choicesWriteTheirCodes();
     void codesShowAsTheirTexts_data();
     void codesShowAsTheirTexts();
+    void choiceCopiesFollowTheTranslatorOfEachDialog();
     void fieldOrderIsGreyedOutForProgressivePictures_data();
     void fieldOrderIsGreyedOutForProgressivePictures();
     void fixedIFramesTravelBothWays();
+    void everyNumberKeyReachesItsFieldAndIsShown_data();
+    void everyNumberKeyReachesItsFieldAndIsShown();
     void receivedStatesFollowTheirRules_data();
     void receivedStatesFollowTheirRules();
+    void presetKeepsTheSliceSettingsOfItsDefaults();
     void checkMessagesAndColours_data();
     void checkMessagesAndColours();
     void constructorCheckDependsOnFlags_data();
     void constructorCheckDependsOnFlags();
+    void firstDisplayRunsNoCheck_data();
+    void firstDisplayRunsNoCheck();
+    void withoutRecordTheFormStaysAsBuilt();
     void okIsRefusedWhileTheCheckFails();
     void leavingWithoutOkKeepsTheHostRecord_data();
     void leavingWithoutOkKeepsTheHostRecord();
     void reservedBytesSurviveAnAcceptedRun();
     void droppedFiles();
+    void dropTargetTakesItsSuffixesInAnyCase_data();
+    void dropTargetTakesItsSuffixesInAnyCase();
+    void fileDialogsShowTheirCaptionsAndFilters();
     void loadingStartsFromZeroAndRemembersTheFolder();
     void saveNamesGetTheIniSuffix_data();
     void saveNamesGetTheIniSuffix();
@@ -174,6 +202,7 @@ private slots:
     void failedSaveIsReported();
     void maximumHeightIs95PercentOfTheScreen();
     void skinKeysSwitchTheStyleSheet();
+    void eventFilterLetsEveryEventGoOn();
 };
 
 void DialogTest::metaObjectNamesItsSignalAndSlotsInOrder() {
@@ -304,25 +333,38 @@ void DialogTest::unnamedVideoTypeShowsNoPresetAndRestoresTheFirst() {
     QCOMPARE(run.combo("presetList")->currentText(), QString("H264_BASELINE"));
 }
 
+// Rates of the form n/1001 match within 0.0001, the others only exactly; a rate that matches nothing is
+// written as QVariant writes a double, gets an extra item and stays editable under the frame-rate lock.
 void DialogTest::frameRatesOfTheListShowAsTheirItems_data() {
     QTest::addColumn<double>("frameRate");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("23.976") << 23.976 << "23.98";
-    QTest::newRow("29.97") << 29.97 << "29.97";
-    QTest::newRow("59.94") << 59.94 << "59.94";
-    QTest::newRow("25") << 25.0 << "25.00";
-    QTest::newRow("7.6") << 7.6 << "7.60";
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("23.976") << 23.976 << "23.98" << true;
+    QTest::newRow("29.97") << 29.97 << "29.97" << true;
+    QTest::newRow("59.94") << 59.94 << "59.94" << true;
+    QTest::newRow("25") << 25.0 << "25.00" << true;
+    QTest::newRow("7.6") << 7.6 << "7.60" << true;
+    QTest::newRow("12.8") << 12.8 << "12.80" << true;
+    QTest::newRow("60") << 60.0 << "60.00" << true;
+    QTest::newRow("just inside 24000/1001") << 24000.0 / 1001.0 + 0.00009 << "23.98" << true;
+    QTest::newRow("just outside 60000/1001") << 60000.0 / 1001.0 - 0.00011 << "59.93994994005994" << false;
+    QTest::newRow("25 in the sixth place") << 25.000001 << "25.000001" << false;
+    QTest::newRow("nearly 15") << 14.9999 << "14.9999" << false;
+    QTest::newRow("fraction") << 23.5 << "23.5" << false;
 }
 
 void DialogTest::frameRatesOfTheListShowAsTheirItems() {
     QFETCH(double, frameRate);
     QFETCH(QString, shown);
+    QFETCH(bool, listed);
     AVCEncoderSettings record = sampleRecord();
     record.frame_rate = frameRate;
     Run run(kQuietStart | QV_AVC_DLG_LOCK_FRAME_RATE, record);
     QCOMPARE(run.combo("framerateList")->currentText(), shown);
-    QCOMPARE(run.combo("framerateList")->count(), 14);
-    QVERIFY(!run.combo("framerateList")->isEnabled());
+    QCOMPARE(run.combo("framerateList")->count(), listed ? 14 : 15);
+    QCOMPARE(run.combo("framerateList")->isEnabled(), !listed);
+    // Whatever the record held, accepting unchanged hands it back unchanged.
+    QCOMPARE(run.accepted().frame_rate, frameRate);
 }
 
 void DialogTest::customFrameRateAddsOneItemAndCanBeChosenAgain() {
@@ -351,6 +393,18 @@ void DialogTest::customFrameRateAddsOneItemAndCanBeChosenAgain() {
     QCOMPARE(again.combo("framerateList")->count(), 15);
     QCOMPARE(again.combo("framerateList")->currentIndex(), -1);
     QCOMPARE(again.accepted().frame_rate, 18.0);
+}
+
+void DialogTest::customFrameRateIsKeptWithoutTheBasicTab() {
+    AVCEncoderSettings record = sampleRecord();
+    record.frame_rate = 20.0;
+    Run run(QV_AVC_DLG_ADVANCED_TAB | QV_AVC_DLG_LOAD_SAVE | QV_AVC_DLG_SKIP_FIRST_CHECK, record);
+    for (const char* rate : {"25.00", "20"}) {
+        ConfigState state;
+        state.insert("Frame Rate", QString::fromLatin1(rate));
+        emit run.dialog->stateChanged(state);
+    }
+    QCOMPARE(run.accepted().frame_rate, 20.0);
 }
 
 void DialogTest::anEditWritesOnlyItsKeyAndTheSliceRule() {
@@ -472,6 +526,29 @@ void DialogTest::codesShowAsTheirTexts() {
     QCOMPARE(run.combo(combo.toLatin1().constData())->currentText(), shown);
 }
 
+// A host may switch its language between two runs in one process; each dialog matches the items of its own.
+void DialogTest::choiceCopiesFollowTheTranslatorOfEachDialog() {
+    for (const QString& mark : {QStringLiteral("[de] "), QStringLiteral("[ja] ")}) {
+        MarkingTranslator translator(mark);
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        AVCEncoderSettings record = sampleRecord();
+        record.interlace_mode = 1;
+        record.bit_rate_mode = 2;
+        Run run(kQuietStart, record);
+        QCOMPARE(run.combo("interlaceList")->currentText(), mark + "Interlaced");
+        QCOMPARE(run.combo("bitrateModeList")->currentText(), mark + "Variable Bitrate");
+        QCOMPARE(run.combo("framerateList")->currentText(), mark + "29.97");
+        QVERIFY(chooseItem(run.combo("interlaceList"), mark + "MBAFF"));
+        QVERIFY(chooseItem(run.combo("entropyList"), mark + "CABAC"));
+        QVERIFY(chooseItem(run.combo("framerateList"), mark + "25.00"));
+        const AVCEncoderSettings result = run.accepted();
+        QCOMPARE(result.interlace_mode, 2);
+        QCOMPARE(result.entropy_coding_mode, 1);
+        QCOMPARE(result.frame_rate, 25.0);
+        QVERIFY(QCoreApplication::removeTranslator(&translator));
+    }
+}
+
 void DialogTest::fieldOrderIsGreyedOutForProgressivePictures_data() {
     QTest::addColumn<int>("interlace");
     QTest::addColumn<int>("fieldOrder");
@@ -507,6 +584,104 @@ void DialogTest::fixedIFramesTravelBothWays() {
     QCOMPARE(run.accepted().fixed_i_position, 0);
 }
 
+// Each number key, as the key table names it, against the record field behind it and the widget showing it.
+void DialogTest::everyNumberKeyReachesItsFieldAndIsShown_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("stored");
+    struct Row {
+        const char* key;
+        QVariant value;
+        const char* widget;
+        std::size_t offset;
+        int stored;
+    };
+    constexpr auto element = [](std::size_t array, int index) { return array + std::size_t(index) * 4; };
+    const Row rows[] = {
+        {"Horizontal Size", 352, "widthSpin", offsetof(AVCEncoderSettings, def_horizontal_size), 352},
+        {"Vertical Size", 288, "heightSpin", offsetof(AVCEncoderSettings, def_vertical_size), 288},
+        {"Pixel X", 16, "pixelXSpin", offsetof(AVCEncoderSettings, sar_width), 16},
+        {"Pixel Y", 11, "pixelYSpin", offsetof(AVCEncoderSettings, sar_height), 11},
+        {"Target Bitrate", 4000000, "targetRateSpin", offsetof(AVCEncoderSettings, bit_rate), 4000000},
+        {"Max Bitrate", 9000000, "maxRateSpin", offsetof(AVCEncoderSettings, max_bit_rate), 9000000},
+        {"Bitrate Buffer", 900000, "bitrateBufferSpin", offsetof(AVCEncoderSettings, bit_rate_buffer_size),
+         900000},
+        // Shown by a button group, which the page tests cover.
+        {"Units", 1, nullptr, offsetof(AVCEncoderSettings, vbv_buffer_units), 1},
+        {"VBV Initial", 70, "vbvInitialSpin", offsetof(AVCEncoderSettings, vbv_buffer_fullness), 70},
+        {"VBV Target", 80, "vbvTargetSpin", offsetof(AVCEncoderSettings, vbv_buffer_fullness_trg), 80},
+        {"I Size", 1001, "iSizeSpin", element(offsetof(AVCEncoderSettings, max_frame_size), 0), 1001},
+        {"P Size", 1002, "pSizeSpin", element(offsetof(AVCEncoderSettings, max_frame_size), 1), 1002},
+        {"B Size", 1003, "bSizeSpin", element(offsetof(AVCEncoderSettings, max_frame_size), 2), 1003},
+        {"Br Size", 1004, "brSizeSpin", element(offsetof(AVCEncoderSettings, max_frame_size), 3), 1004},
+        {"I Quantizer", 21, "quantISpin", offsetof(AVCEncoderSettings, quant_pI), 21},
+        {"P Quantizer", 23, "quantPSpin", offsetof(AVCEncoderSettings, quant_pP), 23},
+        {"B Quantizer", 25, "quantBSpin", offsetof(AVCEncoderSettings, quant_pB), 25},
+        {"Max Quantizer", 51, "maxQuantSpin", offsetof(AVCEncoderSettings, max_quant), 51},
+        {"Min Quantizer", 4, "minQuantSpin", offsetof(AVCEncoderSettings, min_quant), 4},
+        {"HRD", true, "hrdCheck", offsetof(AVCEncoderSettings, hrd_maintain), 1},
+        {"Scene Detection", true, "sceneDetectCheck", offsetof(AVCEncoderSettings, vcsd_mode), 1},
+        {"Interval I", 48, "iFrameIntervalSpin", offsetof(AVCEncoderSettings, idr_interval), 48},
+        {"Force I", 7, "iFrameForceSpin", offsetof(AVCEncoderSettings, min_idr_interval), 7},
+        {"IDR Marker", 5, "idrSpin", offsetof(AVCEncoderSettings, idr_frequency), 5},
+        {"Adaptive B", true, "adaptiveBCheck", offsetof(AVCEncoderSettings, adaptive_b_frames), 1},
+        {"Piramyd B", true, "piramydBCheck", offsetof(AVCEncoderSettings, b_slice_pyramid), 1},
+        {"B Between", 1, "bBetweenIPSpin", offsetof(AVCEncoderSettings, reordering_delay), 2},
+        {"Reference B", true, "bAsReferenceCheck", offsetof(AVCEncoderSettings, b_slice_reference), 1},
+        {"Num Reference", 3, "refFramesSpin", offsetof(AVCEncoderSettings, num_reference_frames), 3},
+        {"Motion Search", 40, "searchRangeSpin", offsetof(AVCEncoderSettings, search_range), 40},
+        {"Weighted P", true, "weightedPCheck", offsetof(AVCEncoderSettings, me_weighted_p_mode), 1},
+        {"Fast Reference", true, "fastRefCheck", offsetof(AVCEncoderSettings, fast_multi_ref_me), 1},
+        {"Fast Subblock", true, "fastSubCheck", offsetof(AVCEncoderSettings, fast_sub_block_me), 1},
+        {"Fast Intra", true, "fastIntraCheck", offsetof(AVCEncoderSettings, enable_fast_intra_decisions), 1},
+        {"Fast Inter", true, "fastInterCheck", offsetof(AVCEncoderSettings, enable_fast_inter_decisions), 1},
+        {"Simple RD", true, "simpleRDCheck", offsetof(AVCEncoderSettings, fast_rd_optimization), 1},
+        {"Hadamard", true, "hadamardCheck", offsetof(AVCEncoderSettings, use_hadamard_transform), 1},
+        {"Brightness", -30, "brightnessSlider",
+         element(offsetof(AVCEncoderSettings, adaptive_quant_strength), 0), -30},
+        {"Contrast", 40, "contrastSlider", element(offsetof(AVCEncoderSettings, adaptive_quant_strength), 1),
+         40},
+        {"Complexity", 50, "complexitySlider",
+         element(offsetof(AVCEncoderSettings, adaptive_quant_strength), 2), 50},
+        {"Deblocking", true, "deblockingCheck", offsetof(AVCEncoderSettings, use_deblocking_filter), 1},
+        {"Slices", 2, "slicesSpin", offsetof(AVCEncoderSettings, slice_arg), 2},
+        {"Threads", 5, "threadsSpin", offsetof(AVCEncoderSettings, num_threads), 5},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.key) << QString::fromLatin1(row.key) << row.value << QString::fromLatin1(row.widget)
+                               << int(row.offset) << row.stored;
+}
+
+void DialogTest::everyNumberKeyReachesItsFieldAndIsShown() {
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    QFETCH(QString, widget);
+    QFETCH(int, offset);
+    QFETCH(int, stored);
+    Run run(kQuietStart);
+    ConfigState state;
+    state.insert(key, value);
+    emit run.dialog->stateChanged(state);
+
+    if (!widget.isEmpty()) {
+        QWidget* shown = run.widget<QWidget>(widget.toLatin1().constData());
+        const int shownValue = value.toInt();
+        if (const auto* spin = qobject_cast<QSpinBox*>(shown))
+            QCOMPARE(spin->value(), shownValue);
+        else if (const auto* slider = qobject_cast<QSlider*>(shown))
+            QCOMPARE(slider->value(), shownValue);
+        else
+            QCOMPARE(qobject_cast<QCheckBox*>(shown)->isChecked(), shownValue != 0);
+    }
+
+    const AVCEncoderSettings result = run.accepted();
+    int32_t field = 0;
+    std::memcpy(&field, reinterpret_cast<const char*>(&result) + offset, sizeof field);
+    QCOMPARE(field, stored);
+}
+
 // States as a page or the preset controls send them, for the rules no single widget reaches.
 void DialogTest::receivedStatesFollowTheirRules_data() {
     QTest::addColumn<QStringList>("keys");
@@ -524,6 +699,12 @@ void DialogTest::receivedStatesFollowTheirRules_data() {
         << QStringList({"Pulldown"}) << QVariantList({"9:9"}) << "video_pulldown_flag" << 5.0;
     QTest::newRow("unknown profile") << QStringList({"Profile"}) << QVariantList({"Ultra"}) << "profile_id"
                                      << 0.0;
+    QTest::newRow("level 4.1") << QStringList({"Level"}) << QVariantList({"4.1"}) << "level_id" << 41.0;
+    QTest::newRow("unknown level") << QStringList({"Level"}) << QVariantList({"6.2"}) << "level_id" << 0.0;
+    QTest::newRow("bottom field") << QStringList({"Field Order"}) << QVariantList({"Bot Field First"})
+                                  << "field_order" << 1.0;
+    QTest::newRow("unknown field order")
+        << QStringList({"Field Order"}) << QVariantList({"Bottom"}) << "field_order" << 0.0;
     QTest::newRow("bool") << QStringList({"Hadamard"}) << QVariantList({true}) << "use_hadamard_transform"
                           << 1.0;
     QTest::newRow("restore wins") << QStringList({"Restore Preset", "Video Type"})
@@ -553,11 +734,23 @@ void DialogTest::receivedStatesFollowTheirRules() {
         {"chroma_format", result.chroma_format},
         {"video_pulldown_flag", result.video_pulldown_flag},
         {"profile_id", result.profile_id},
+        {"level_id", result.level_id},
+        {"field_order", result.field_order},
         {"use_hadamard_transform", result.use_hadamard_transform},
         {"video_type", result.video_type},
         {"num_threads", result.num_threads},
     };
     QCOMPARE(fields.at(field), expected);
+}
+
+// The slice rule belongs to edits; a preset's defaults stand as the library wrote them.
+void DialogTest::presetKeepsTheSliceSettingsOfItsDefaults() {
+    Run run(kQuietStart);
+    encoder().defaultsWithoutSlices = 1;
+    QVERIFY(chooseItem(run.combo("presetList"), "H264_BD"));
+    const AVCEncoderSettings result = run.accepted();
+    QCOMPARE(result.slice_arg, 0);
+    QCOMPARE(result.slice_mode, 0);
 }
 
 void DialogTest::checkMessagesAndColours_data() {
@@ -607,6 +800,42 @@ void DialogTest::constructorCheckDependsOnFlags() {
     for (const Paragraph& paragraph : paragraphs(run.log()))
         if (!paragraph.text.isEmpty())
             QCOMPARE(paragraph.colour, kInformation);
+}
+
+// A VBV fullness above the percentage range is clamped by the bitrate page while the record is first shown;
+// the change it sends back is written, but runs no check of its own then. The constructor's own check shows
+// the record before that, unsuppressed, so there the clamp's pass is checked as well.
+void DialogTest::firstDisplayRunsNoCheck_data() {
+    QTest::addColumn<uint>("flags");
+    QTest::addColumn<int>("checks");
+    QTest::newRow("first check skipped") << kQuietStart << 0;
+    QTest::newRow("checked at once") << uint(kBothTabs | QV_AVC_DLG_LOAD_SAVE) << 2;
+}
+
+void DialogTest::firstDisplayRunsNoCheck() {
+    QFETCH(uint, flags);
+    QFETCH(int, checks);
+    AVCEncoderSettings record = sampleRecord();
+    record.vbv_buffer_units = 0;
+    record.vbv_buffer_fullness = 500;
+    Run run(flags, record);
+    QCOMPARE(encoder().checkCalls, checks);
+    QCOMPARE(run.spin("vbvInitialSpin")->value(), 100);
+    QCOMPARE(run.accepted().vbv_buffer_fullness, 100);
+}
+
+void DialogTest::withoutRecordTheFormStaysAsBuilt() {
+    ScriptedDialog dialog(nullptr, kQuietStart | QV_AVC_DLG_HIDE_BANNER);
+    dialog.show();
+    QCOMPARE(tabTexts(findWidget<QTabWidget>(&dialog, "tabWidget")),
+             QStringList({"Basic Settings", "Advanced Video Settings", "Miscellaneous"}));
+    QVERIFY(findWidget<QWidget>(&dialog, "bannerFrame")->isVisible());
+    QComboBox* presets = findWidget<QComboBox>(&dialog, "presetList");
+    QCOMPARE(presets->count(), 27);
+    QVERIFY(chooseItem(presets, "H264_BD"));
+    QCOMPARE(encoder().defaultsCalls, 0);
+    QTest::mouseClick(findWidget<QPushButton>(&dialog, "buttonOk"), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
 void DialogTest::okIsRefusedWhileTheCheckFails() {
@@ -680,6 +909,62 @@ void DialogTest::droppedFiles() {
     // A drop does not move the open dialog's folder.
     run.dialog->slotLoadSettings();
     QCOMPARE(run.dialog->loadFolders, QStringList({"./"}));
+}
+
+void DialogTest::dropTargetTakesItsSuffixesInAnyCase_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("cfg") << "drop.cfg" << true << true;
+    QTest::newRow("ini") << "drop.ini" << true << true;
+    // Taken as a drag, but the load takes lower-case extensions only.
+    QTest::newRow("upper-case cfg") << "DROP.CFG" << true << false;
+    QTest::newRow("mixed-case ini") << "drop.Ini" << true << false;
+    QTest::newRow("upper-case mpg") << "CLIP.MPG" << true << false;
+    QTest::newRow("mpeg") << "clip.mpeg" << true << false;
+    QTest::newRow("vob") << "VTS_01_1.Vob" << true << false;
+    QTest::newRow("ifo") << "VIDEO_TS.IFO" << true << false;
+    QTest::newRow("txt") << "drop.txt" << false << false;
+    QTest::newRow("cfg inside the name") << "drop.cfg.bak" << false << false;
+    QTest::newRow("no suffix") << "drop" << false << false;
+}
+
+// Every file here holds a valid config, so only the name decides.
+void DialogTest::dropTargetTakesItsSuffixesInAnyCase() {
+    QFETCH(QString, name);
+    QFETCH(bool, taken);
+    QFETCH(bool, loads);
+    QTemporaryDir folder;
+    AVCEncoderSettings saved = sampleRecord();
+    saved.num_threads = 6;
+    const QString config = folder.filePath("written.cfg");
+    QCOMPARE(qv::settings::saveSettingsFile(&saved, QFile::encodeName(config).constData()), 0);
+    const QString path = folder.filePath(name);
+    QVERIFY(QFile::copy(config, path));
+
+    Run run(kQuietStart);
+    QCOMPARE(dropFile(run.widget<QWidget>("tabWidget"), path), taken);
+    QCOMPARE(run.spin("threadsSpin")->value(), loads ? 6 : TEST_ENCODER_PRESET_THREADS);
+}
+
+void DialogTest::fileDialogsShowTheirCaptionsAndFilters() {
+    Run run(kQuietStart);
+    run.dialog->slotLoadSettings();
+    run.dialog->slotSaveSettings();
+    QCOMPARE(run.dialog->loadCaptions, QStringList({"Load Config File..."}));
+    QCOMPARE(
+        run.dialog->loadFilters,
+        QStringList({"Config Files (*.cfg *.ini);;MPEG Files (*.m2p *.m2t *.m2v *.m4p *.mp2 *.mp4 *.mpeg "
+                     "*.mpg *.mpv *.mxf *.trp *.ts *.vob *.ifo)"}));
+    QCOMPARE(run.dialog->saveCaptions, QStringList({"Save Config File..."}));
+    QCOMPARE(run.dialog->saveFilters, QStringList({"Config Files (*.cfg *.ini)"}));
+
+    // A URL that is no local file is refused while dragging.
+    QMimeData data;
+    data.setUrls({QUrl("http://example.org/remote.cfg")});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(run.widget<QWidget>("tabWidget"), &enter);
+    QVERIFY(!enter.isAccepted());
 }
 
 void DialogTest::loadingStartsFromZeroAndRemembersTheFolder() {
@@ -783,6 +1068,38 @@ void DialogTest::skinKeysSwitchTheStyleSheet() {
     QTest::keyClick(run.dialog.get(), Qt::Key_F5);
     QCOMPARE(run.dialog->styleSheet(), initial);
     QVERIFY(run.widget<QWidget>("bannerFrame")->isVisible());
+}
+
+// The filter only watches: a skin key or a taken drag still reaches its widget, and objects that are no
+// widgets are passed by.
+void DialogTest::eventFilterLetsEveryEventGoOn() {
+    Run run(kQuietStart);
+    AVCVideoEncoderDlg& dialog = *run.dialog;
+    const QString initial = dialog.styleSheet();
+    QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QObject plain;
+    QVERIFY(!dialog.eventFilter(&plain, &f6));
+    QCOMPARE(dialog.styleSheet(), initial);
+    QVERIFY(!dialog.eventFilter(run.widget<QWidget>("errorLog"), &f6));
+    QCOMPARE(dialog.styleSheet(), initial);
+    QVERIFY(!dialog.eventFilter(&dialog, &f6));
+    QVERIFY(dialog.styleSheet() != initial);
+    QVERIFY(!dialog.eventFilter(&dialog, &f5));
+    QCOMPARE(dialog.styleSheet(), initial);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("taken.cfg");
+    writeText(path, "[AVC Settings]\nnum_threads = 2\n");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QVERIFY(!dialog.eventFilter(run.widget<QWidget>("tabWidget"), &enter));
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QVERIFY(!dialog.eventFilter(run.widget<QWidget>("tabWidget"), &drop));
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(run.spin("threadsSpin")->value(), 2);
 }
 
 QTEST_MAIN(DialogTest)

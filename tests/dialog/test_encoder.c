@@ -32,7 +32,7 @@ TEST_EXPORT int32_t h264OutVideoDefaults(AVCEncoderSettings* settings, int32_t p
     settings->bit_depth_luma = 8;
     settings->bit_depth_chroma = 8;
     settings->reordering_delay = 3;
-    settings->slice_arg = 1;
+    settings->slice_arg = control.defaultsWithoutSlices ? 0 : 1;
     settings->idr_interval = 15;
     settings->bit_rate = 6000000;
     settings->max_bit_rate = 8000000;

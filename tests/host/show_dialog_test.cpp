@@ -190,6 +190,40 @@ private slots:
         }
     }
 
+    // A host that calls again from inside the running dialog's event loop gets a refusal, and the running
+    // dialog keeps its encoder library and its check.
+    void aCallWhileOneRunsIsNotStarted() {
+        qputenv("QV_TEST_ENCODER_VERDICT", "reject");
+        AVCEncoderSettings settings = sampleRecord();
+        AVCEncoderSettings nestedSettings = sampleRecord();
+        int32_t nested = 0;
+        bool stayedOpen = false;
+        whenDialogShows({[&](QDialog& dialog) {
+                             // Should a second dialog open after all, it is closed again.
+                             QTimer closeSecond;
+                             QObject::connect(&closeSecond, &QTimer::timeout, &closeSecond, [&dialog] {
+                                 QWidget* const modal = QApplication::activeModalWidget();
+                                 if (modal != nullptr && modal != &dialog)
+                                     modal->close();
+                             });
+                             closeSecond.start(5);
+                             nested = qv::host::showDialog(&nestedSettings, kHostFlag, qApp);
+                             QVERIFY(encoderLoaded());
+                             QCOMPARE(QApplication::activeModalWidget(), &dialog);
+                             click(dialog, "buttonOk");
+                         },
+                         [&stayedOpen](QDialog& dialog) {
+                             // The rejecting verdict still holds the dialog open: its check still runs.
+                             stayedOpen = true;
+                             click(dialog, "buttonCancel");
+                         }});
+        QCOMPARE(qv::host::showDialog(&settings, kHostFlag | kBothTabsWithButtons, qApp),
+                 int32_t(QV_AVC_DLG_NOT_ACCEPTED));
+        QCOMPARE(nested, int32_t(QV_AVC_DLG_NOT_STARTED));
+        QVERIFY(stayedOpen);
+        QVERIFY(sameBytes(nestedSettings, sampleRecord()));
+    }
+
     void maximumHeightIsShareOfAvailableScreen() {
         AVCEncoderSettings settings = sampleRecord();
         int maximumHeight = 0;

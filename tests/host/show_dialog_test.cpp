@@ -224,6 +224,35 @@ private slots:
         QVERIFY(sameBytes(nestedSettings, sampleRecord()));
     }
 
+    // The host's active window is the dialog's parent; without one the dialog makes itself active.
+    void parentIsTheHostsActiveWindow_data() {
+        QTest::addColumn<bool>("hostWindowActive");
+        QTest::newRow("host window active") << true;
+        QTest::newRow("no active window") << false;
+    }
+    void parentIsTheHostsActiveWindow() {
+        QFETCH(bool, hostWindowActive);
+        QWidget hostWindow;
+        if (hostWindowActive) {
+            hostWindow.show();
+            QApplication::setActiveWindow(&hostWindow);
+            QVERIFY(QTest::qWaitForWindowActive(&hostWindow));
+        }
+        AVCEncoderSettings settings = sampleRecord();
+        QWidget* parent = &hostWindow;
+        bool dialogActive = false;
+        whenDialogShows({[](QDialog&) {}, // a turn for the activation
+                         [&](QDialog& dialog) {
+                             parent = dialog.parentWidget();
+                             dialogActive = dialog.isActiveWindow();
+                             dialog.reject();
+                         }});
+        QCOMPARE(qv::host::showDialog(&settings, kHostFlag, qApp), int32_t(QV_AVC_DLG_NOT_ACCEPTED));
+        QCOMPARE(parent, hostWindowActive ? &hostWindow : nullptr);
+        QVERIFY(dialogActive);
+        hostWindow.hide();
+    }
+
     void maximumHeightIsShareOfAvailableScreen() {
         AVCEncoderSettings settings = sampleRecord();
         int maximumHeight = 0;

@@ -1,5 +1,6 @@
 #include "host/HostWindow.h"
 #include "host/DialogPlacement.h"
+#include "host/HostFrame.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -33,7 +34,7 @@ void placeOver(QDialog& dialog, QWindow& host) {
     dialog.setWindowModality(Qt::WindowModal);
     dialog.winId(); // the native window must exist before it can name its transient parent
     dialog.windowHandle()->setTransientParent(&host);
-    dialog.move(centredOver(edgesOf(host.frameGeometry()), dialog.size()));
+    dialog.move(centredOver(edgesOf(hostFrame(host)), dialog.size()));
 }
 
 } // namespace qv::host

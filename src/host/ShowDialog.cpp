@@ -20,10 +20,34 @@ struct RunCleanup {
     }
 };
 
+// Marks the one run in progress. The run's modal loop lets a host call again before it returns; that
+// call would unload the libraries the running dialog uses, so it is refused instead.
+class RunInProgress {
+public:
+    RunInProgress() : claimed_(!running()) { running() = true; }
+    RunInProgress(const RunInProgress&) = delete;
+    RunInProgress& operator=(const RunInProgress&) = delete;
+    ~RunInProgress() {
+        if (claimed_)
+            running() = false;
+    }
+    bool claimed() const { return claimed_; }
+
+private:
+    static bool& running() {
+        static bool inProgress = false;
+        return inProgress;
+    }
+    bool claimed_;
+};
+
 } // namespace
 
 int32_t showDialog(AVCEncoderSettings* settings, uint32_t flags, void* host) {
     if (settings == nullptr)
+        return QV_AVC_DLG_NOT_STARTED;
+    const RunInProgress run;
+    if (!run.claimed())
         return QV_AVC_DLG_NOT_STARTED;
     try {
         const RunCleanup cleanup;

@@ -190,6 +190,69 @@ private slots:
         }
     }
 
+    // A host that calls again from inside the running dialog's event loop gets a refusal, and the running
+    // dialog keeps its encoder library and its check.
+    void aCallWhileOneRunsIsNotStarted() {
+        qputenv("QV_TEST_ENCODER_VERDICT", "reject");
+        AVCEncoderSettings settings = sampleRecord();
+        AVCEncoderSettings nestedSettings = sampleRecord();
+        int32_t nested = 0;
+        bool stayedOpen = false;
+        whenDialogShows({[&](QDialog& dialog) {
+                             // Should a second dialog open after all, it is closed again.
+                             QTimer closeSecond;
+                             QObject::connect(&closeSecond, &QTimer::timeout, &closeSecond, [&dialog] {
+                                 QWidget* const modal = QApplication::activeModalWidget();
+                                 if (modal != nullptr && modal != &dialog)
+                                     modal->close();
+                             });
+                             closeSecond.start(5);
+                             nested = qv::host::showDialog(&nestedSettings, kHostFlag, qApp);
+                             QVERIFY(encoderLoaded());
+                             QCOMPARE(QApplication::activeModalWidget(), &dialog);
+                             click(dialog, "buttonOk");
+                         },
+                         [&stayedOpen](QDialog& dialog) {
+                             // The rejecting verdict still holds the dialog open: its check still runs.
+                             stayedOpen = true;
+                             click(dialog, "buttonCancel");
+                         }});
+        QCOMPARE(qv::host::showDialog(&settings, kHostFlag | kBothTabsWithButtons, qApp),
+                 int32_t(QV_AVC_DLG_NOT_ACCEPTED));
+        QCOMPARE(nested, int32_t(QV_AVC_DLG_NOT_STARTED));
+        QVERIFY(stayedOpen);
+        QVERIFY(sameBytes(nestedSettings, sampleRecord()));
+    }
+
+    // The host's active window is the dialog's parent; without one the dialog makes itself active.
+    void parentIsTheHostsActiveWindow_data() {
+        QTest::addColumn<bool>("hostWindowActive");
+        QTest::newRow("host window active") << true;
+        QTest::newRow("no active window") << false;
+    }
+    void parentIsTheHostsActiveWindow() {
+        QFETCH(bool, hostWindowActive);
+        QWidget hostWindow;
+        if (hostWindowActive) {
+            hostWindow.show();
+            QApplication::setActiveWindow(&hostWindow);
+            QVERIFY(QTest::qWaitForWindowActive(&hostWindow));
+        }
+        AVCEncoderSettings settings = sampleRecord();
+        QWidget* parent = &hostWindow;
+        bool dialogActive = false;
+        whenDialogShows({[](QDialog&) {}, // a turn for the activation
+                         [&](QDialog& dialog) {
+                             parent = dialog.parentWidget();
+                             dialogActive = dialog.isActiveWindow();
+                             dialog.reject();
+                         }});
+        QCOMPARE(qv::host::showDialog(&settings, kHostFlag, qApp), int32_t(QV_AVC_DLG_NOT_ACCEPTED));
+        QCOMPARE(parent, hostWindowActive ? &hostWindow : nullptr);
+        QVERIFY(dialogActive);
+        hostWindow.hide();
+    }
+
     void maximumHeightIsShareOfAvailableScreen() {
         AVCEncoderSettings settings = sampleRecord();
         int maximumHeight = 0;

@@ -5,7 +5,9 @@
 #include "localization/LanguageEnvironment.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using qv::testing::expectedLanguage;
@@ -14,9 +16,10 @@ namespace {
 
 constexpr const char* kTargetAboveMaximum = "Target bit rate %d is above the maximum bit rate %d.";
 
-bool localizationLibraryMapped() {
+bool localizationLibraryMapped(const QString& folder = {}) {
     QFile maps("/proc/self/maps");
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/gui_avclocalize.so");
+    return maps.open(QIODevice::ReadOnly) &&
+           maps.readAll().contains(QFile::encodeName(folder + "/gui_avclocalize.so"));
 }
 
 QString printedError() {
@@ -56,6 +59,37 @@ private slots:
             // The translator stays installed until the next start.
             QCOMPARE(QCoreApplication::translate("IBitratePage", "Units"), expected.unitsLabel);
         }
+    }
+
+    // The translation file only in the second of three folders: it is taken from there, and the library
+    // only from beside it, never from a later folder that holds one too.
+    void theLibraryIsTakenFromTheFolderOfTheTranslationFile_data() {
+        QTest::addColumn<bool>("libraryBesideFile");
+        QTest::newRow("library beside the file") << true;
+        QTest::newRow("library only in a later folder") << false;
+    }
+    void theLibraryIsTakenFromTheFolderOfTheTranslationFile() {
+        QFETCH(bool, libraryBesideFile);
+        const auto& expected = expectedLanguage();
+        QTemporaryDir empty, second;
+        QVERIFY(empty.isValid() && second.isValid());
+        for (const char* file : {"gui_avc_de.qm", "gui_avc_jp.qm"})
+            QVERIFY(QFile::copy(QDir(QV_BIN_DIR).filePath(file), second.filePath(file)));
+        if (libraryBesideFile)
+            QVERIFY(QFile::copy(QV_BIN_DIR "/gui_avclocalize.so", second.filePath("gui_avclocalize.so")));
+        const QStringList paths = QCoreApplication::libraryPaths();
+        QCoreApplication::setLibraryPaths({empty.path(), second.path(), QV_BIN_DIR});
+
+        qv::host::setupLocalization(*QCoreApplication::instance());
+        QCOMPARE(QCoreApplication::translate("IBitratePage", "Units"), expected.unitsLabel);
+        QCOMPARE(localizationLibraryMapped(second.path()), expected.translated && libraryBesideFile);
+        QCOMPARE(localizationLibraryMapped(QV_BIN_DIR), false);
+        QCOMPARE(printedError(), libraryBesideFile
+                                     ? expected.targetAboveMaximum
+                                     : QString("Target bit rate 1 is above the maximum bit rate 2."));
+        qv::host::releaseLocalization();
+        QCoreApplication::setLibraryPaths(paths);
+        QVERIFY(!localizationLibraryMapped());
     }
 
     void aSecondSetupWithoutReleaseLeavesOneLibraryBound() {

@@ -214,97 +214,97 @@ Möchten Sie sie überschreiben?</translation>
             <translation>VBV-Puffer Ziel</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="186" />
+            <location filename="../src/pages/BitratePage.cpp" line="183" />
             <source>Bitrate Page</source>
             <translation>Bitratenseite</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="187" />
+            <location filename="../src/pages/BitratePage.cpp" line="184" />
             <source>Bitrate Mode</source>
             <translation>Bitratenmodus</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="188" />
+            <location filename="../src/pages/BitratePage.cpp" line="185" />
             <source>Target Bitrate (bps)</source>
             <translation>Zielbitrate (bit/s)</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="189" />
+            <location filename="../src/pages/BitratePage.cpp" line="186" />
             <source>Max bitrate (bps)</source>
             <translation>Max. Bitrate (bit/s)</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="190" />
+            <location filename="../src/pages/BitratePage.cpp" line="187" />
             <source>Buffers</source>
             <translation>Puffer</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="191" />
+            <location filename="../src/pages/BitratePage.cpp" line="188" />
             <source>Units</source>
             <translation>Einheiten</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="193" />
+            <location filename="../src/pages/BitratePage.cpp" line="190" />
             <source>Bitrate buffer [bytes], VBV buffers [%]</source>
             <translation>Bitratenpuffer [Byte], VBV-Puffer [%]</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="195" />
+            <location filename="../src/pages/BitratePage.cpp" line="192" />
             <source>Bitrate buffer [bits], VBV buffers [bits]</source>
             <translation>Bitratenpuffer [Bit], VBV-Puffer [Bit]</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="197" />
+            <location filename="../src/pages/BitratePage.cpp" line="194" />
             <source>Bitrate buffer [bits], VBV buffers [90  kHz clock]</source>
             <translation>Bitratenpuffer [Bit], VBV-Puffer [90-kHz-Takt]</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="201" />
+            <location filename="../src/pages/BitratePage.cpp" line="198" />
             <source>HRD conformance</source>
             <translation>HRD-Konformität</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="202" />
+            <location filename="../src/pages/BitratePage.cpp" line="199" />
             <source>Maximum I-frame size</source>
             <translation>Maximale I-Frame-Größe</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="203" />
+            <location filename="../src/pages/BitratePage.cpp" line="200" />
             <source>Maximum P-frame size</source>
             <translation>Maximale P-Frame-Größe</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="204" />
+            <location filename="../src/pages/BitratePage.cpp" line="201" />
             <source>Maximum B-frame size</source>
             <translation>Maximale B-Frame-Größe</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="205" />
+            <location filename="../src/pages/BitratePage.cpp" line="202" />
             <source>Maximum Br-frame size</source>
             <translation>Maximale Br-Frame-Größe</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="206" />
+            <location filename="../src/pages/BitratePage.cpp" line="203" />
             <source>Quantizer I-frames</source>
             <translation>Quantisierer I-Frames</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="207" />
+            <location filename="../src/pages/BitratePage.cpp" line="204" />
             <source>Quantizer P-frames</source>
             <translation>Quantisierer P-Frames</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="208" />
+            <location filename="../src/pages/BitratePage.cpp" line="205" />
             <source>Quantizer B-frames</source>
             <translation>Quantisierer B-Frames</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="209" />
+            <location filename="../src/pages/BitratePage.cpp" line="206" />
             <source>Maximum Quantizer</source>
             <translation>Maximaler Quantisierer</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="210" />
+            <location filename="../src/pages/BitratePage.cpp" line="207" />
             <source>Minimum Quantizer</source>
             <translation>Minimaler Quantisierer</translation>
         </message>
@@ -529,7 +529,8 @@ Möchten Sie sie überschreiben?</translation>
         <message>
             <location filename="../src/pages/VideoFormatPage.cpp" line="140" />
             <source>Keep Aspect Ratio</source>
-            <translation>Seitenverhältnis beibehalten</translation>
+            <translation>Seitenverhältnis
+beibehalten</translation>
         </message>
         <message>
             <location filename="../src/pages/VideoFormatPage.cpp" line="141" />

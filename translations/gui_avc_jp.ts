@@ -214,97 +214,100 @@ Do you want to overwrite it?</source>
             <translation>VBV バッファ目標値</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="186" />
+            <location filename="../src/pages/BitratePage.cpp" line="183" />
             <source>Bitrate Page</source>
             <translation>ビットレートページ</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="187" />
+            <location filename="../src/pages/BitratePage.cpp" line="184" />
             <source>Bitrate Mode</source>
             <translation>ビットレートモード</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="188" />
+            <location filename="../src/pages/BitratePage.cpp" line="185" />
             <source>Target Bitrate (bps)</source>
             <translation>目標ビットレート (bps)</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="189" />
+            <location filename="../src/pages/BitratePage.cpp" line="186" />
             <source>Max bitrate (bps)</source>
             <translation>最大ビットレート (bps)</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="190" />
+            <location filename="../src/pages/BitratePage.cpp" line="187" />
             <source>Buffers</source>
             <translation>バッファ</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="191" />
+            <location filename="../src/pages/BitratePage.cpp" line="188" />
             <source>Units</source>
             <translation>単位</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="193" />
+            <location filename="../src/pages/BitratePage.cpp" line="190" />
             <source>Bitrate buffer [bytes], VBV buffers [%]</source>
-            <translation>ビットレートバッファ [バイト]、VBV バッファ [%]</translation>
+            <translation>ビットレートバッファ [バイト]、
+VBV バッファ [%]</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="195" />
+            <location filename="../src/pages/BitratePage.cpp" line="192" />
             <source>Bitrate buffer [bits], VBV buffers [bits]</source>
-            <translation>ビットレートバッファ [ビット]、VBV バッファ [ビット]</translation>
+            <translation>ビットレートバッファ [ビット]、
+VBV バッファ [ビット]</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="197" />
+            <location filename="../src/pages/BitratePage.cpp" line="194" />
             <source>Bitrate buffer [bits], VBV buffers [90  kHz clock]</source>
-            <translation>ビットレートバッファ [ビット]、VBV バッファ [90 kHz クロック]</translation>
+            <translation>ビットレートバッファ [ビット]、
+VBV バッファ [90 kHz クロック]</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="201" />
+            <location filename="../src/pages/BitratePage.cpp" line="198" />
             <source>HRD conformance</source>
             <translation>HRD 準拠</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="202" />
+            <location filename="../src/pages/BitratePage.cpp" line="199" />
             <source>Maximum I-frame size</source>
             <translation>最大 I フレームサイズ</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="203" />
+            <location filename="../src/pages/BitratePage.cpp" line="200" />
             <source>Maximum P-frame size</source>
             <translation>最大 P フレームサイズ</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="204" />
+            <location filename="../src/pages/BitratePage.cpp" line="201" />
             <source>Maximum B-frame size</source>
             <translation>最大 B フレームサイズ</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="205" />
+            <location filename="../src/pages/BitratePage.cpp" line="202" />
             <source>Maximum Br-frame size</source>
             <translation>最大 Br フレームサイズ</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="206" />
+            <location filename="../src/pages/BitratePage.cpp" line="203" />
             <source>Quantizer I-frames</source>
             <translation>I フレーム量子化</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="207" />
+            <location filename="../src/pages/BitratePage.cpp" line="204" />
             <source>Quantizer P-frames</source>
             <translation>P フレーム量子化</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="208" />
+            <location filename="../src/pages/BitratePage.cpp" line="205" />
             <source>Quantizer B-frames</source>
             <translation>B フレーム量子化</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="209" />
+            <location filename="../src/pages/BitratePage.cpp" line="206" />
             <source>Maximum Quantizer</source>
             <translation>最大量子化</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="210" />
+            <location filename="../src/pages/BitratePage.cpp" line="207" />
             <source>Minimum Quantizer</source>
             <translation>最小量子化</translation>
         </message>

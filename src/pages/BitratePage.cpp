@@ -117,15 +117,12 @@ void IBitratePage::setupUi(QFrame* page) {
     gridLayout2->addWidget(units3Radio, 2, 0);
     gridLayout1->addWidget(groupBox, 0, 0, 1, 2);
 
-    bitrateBufferLabel = new QLabel(groupBox_2);
-    bitrateBufferLabel->setObjectName("bitrateBufferLabel");
+    bitrateBufferLabel = makeWrappingLabel(groupBox_2, "bitrateBufferLabel");
     bitrateBufferSpin = makeSpin(groupBox_2, "bitrateBufferSpin", kBufferSpin);
     bitrateBufferSpin->setLayoutDirection(Qt::LeftToRight);
-    vbvInitialLabel = new QLabel(groupBox_2);
-    vbvInitialLabel->setObjectName("vbvInitialLabel");
+    vbvInitialLabel = makeWrappingLabel(groupBox_2, "vbvInitialLabel");
     vbvInitialSpin = makeSpin(groupBox_2, "vbvInitialSpin", kBufferSpin);
-    vbvTargetLabel = new QLabel(groupBox_2);
-    vbvTargetLabel->setObjectName("vbvTargetLabel");
+    vbvTargetLabel = makeWrappingLabel(groupBox_2, "vbvTargetLabel");
     vbvTargetSpin = makeSpin(groupBox_2, "vbvTargetSpin", kBufferSpin);
     gridLayout1->addWidget(bitrateBufferLabel, 1, 0);
     gridLayout1->addWidget(bitrateBufferSpin, 1, 1);
@@ -141,16 +138,16 @@ void IBitratePage::setupUi(QFrame* page) {
     line_2->setMinimumHeight(16);
     gridLayout->addWidget(line_2, 5, 0, 1, 3);
 
-    iSizeLabel = makeLabel(page, "iSizeLabel");
+    iSizeLabel = makeWrappingLabel(page, "iSizeLabel");
     iSizeSpin = makeSpin(page, "iSizeSpin", kBufferSpin);
     addRow(gridLayout, 6, iSizeLabel, iSizeSpin);
-    pSizeLabel = makeLabel(page, "pSizeLabel");
+    pSizeLabel = makeWrappingLabel(page, "pSizeLabel");
     pSizeSpin = makeSpin(page, "pSizeSpin", kBufferSpin);
     addRow(gridLayout, 7, pSizeLabel, pSizeSpin);
-    bSizeLabel = makeLabel(page, "bSizeLabel");
+    bSizeLabel = makeWrappingLabel(page, "bSizeLabel");
     bSizeSpin = makeSpin(page, "bSizeSpin", kBufferSpin);
     addRow(gridLayout, 8, bSizeLabel, bSizeSpin);
-    brSizeLabel = makeLabel(page, "brSizeLabel");
+    brSizeLabel = makeWrappingLabel(page, "brSizeLabel");
     brSizeSpin = makeSpin(page, "brSizeSpin", kBufferSpin);
     addRow(gridLayout, 9, brSizeLabel, brSizeSpin);
 
@@ -158,20 +155,20 @@ void IBitratePage::setupUi(QFrame* page) {
     line_3->setMinimumHeight(16);
     gridLayout->addWidget(line_3, 10, 0, 1, 3);
 
-    quantILabel = makeLabel(page, "quantILabel");
+    quantILabel = makeWrappingLabel(page, "quantILabel");
     quantISpin = makeSpin(page, "quantISpin", kQuantSpin);
     addRow(gridLayout, 11, quantILabel, quantISpin);
-    quantPLabel = makeLabel(page, "quantPLabel");
+    quantPLabel = makeWrappingLabel(page, "quantPLabel");
     quantPSpin = makeSpin(page, "quantPSpin", kQuantSpin);
     addRow(gridLayout, 12, quantPLabel, quantPSpin);
-    quantBLabel = makeLabel(page, "quantBLabel");
+    quantBLabel = makeWrappingLabel(page, "quantBLabel");
     quantBSpin = makeSpin(page, "quantBSpin", kQuantSpin);
     addRow(gridLayout, 13, quantBLabel, quantBSpin);
-    maxQuantLabel = makeLabel(page, "maxQuantLabel");
+    maxQuantLabel = makeWrappingLabel(page, "maxQuantLabel");
     maxQuantSpin = makeSpin(page, "maxQuantSpin", kQuantSpin);
     maxQuantSpin->setValue(62);
     addRow(gridLayout, 14, maxQuantLabel, maxQuantSpin);
-    minQuantLabel = makeLabel(page, "minQuantLabel");
+    minQuantLabel = makeWrappingLabel(page, "minQuantLabel");
     minQuantSpin = makeSpin(page, "minQuantSpin", kQuantSpin);
     minQuantSpin->setValue(62);
     addRow(gridLayout, 15, minQuantLabel, minQuantSpin);

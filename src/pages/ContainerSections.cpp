@@ -5,9 +5,29 @@
 
 #include <QFont>
 #include <QFrame>
+#include <QGroupBox>
+#include <QLayout>
 #include <QVBoxLayout>
 
 namespace qv::pages {
+namespace {
+
+// The sections share the 400-pixel dialog with the tab frame, the container's margins and the vertical
+// scroll bar; the style's default margins, nested up to three deep (page, group box, inner group box),
+// would leave the widest check and radio texts no room.
+constexpr int kPageMargin = 4;
+constexpr int kGroupBoxMargin = 2;
+
+void tightenMargins(QWidget* page) {
+    if (QLayout* layout = page->layout())
+        layout->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+    for (QGroupBox* box : page->findChildren<QGroupBox*>()) {
+        if (QLayout* layout = box->layout())
+            layout->setContentsMargins(kGroupBoxMargin, kGroupBoxMargin, kGroupBoxMargin, kGroupBoxMargin);
+    }
+}
+
+} // namespace
 
 ToolBox* stackSections(QWidget* container, QFrame* collectionFrame,
                        std::initializer_list<std::pair<QWidget*, QString>> sections) {
@@ -25,6 +45,7 @@ ToolBox* stackSections(QWidget* container, QFrame* collectionFrame,
         QFont normal = section.first->font();
         normal.setWeight(QFont::Normal);
         section.first->setFont(normal);
+        tightenMargins(section.first);
     }
     return toolBox;
 }

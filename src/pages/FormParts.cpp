@@ -15,6 +15,12 @@ QLabel* makeLabel(QWidget* parent, const char* name) {
     return label;
 }
 
+QLabel* makeWrappingLabel(QWidget* parent, const char* name) {
+    QLabel* label = makeLabel(parent, name);
+    label->setWordWrap(true);
+    return label;
+}
+
 QCheckBox* makeCheck(QWidget* parent, const char* name) {
     auto* check = new QCheckBox(parent);
     check->setObjectName(name);

@@ -25,6 +25,9 @@ struct SpinShape {
 };
 
 QLabel* makeLabel(QWidget* parent, const char* name);
+// A label beside a field that breaks its text into lines where a language's text is too long for the
+// room the field leaves it.
+QLabel* makeWrappingLabel(QWidget* parent, const char* name);
 QCheckBox* makeCheck(QWidget* parent, const char* name);
 // A combo box of fixed width; with a fixed size policy where the form asks for one.
 QComboBox* makeCombo(QWidget* parent, const char* name, int width, bool fixedPolicy);

@@ -33,11 +33,11 @@ void IGOPStructurePage::setupUi(QFrame* page) {
     groupBox->setObjectName("groupBox");
     gridLayout1 = new QGridLayout(groupBox);
     gridLayout1->setObjectName("gridLayout1");
-    pDistanceLabel = makeLabel(groupBox, "pDistanceLabel");
+    pDistanceLabel = makeWrappingLabel(groupBox, "pDistanceLabel");
     iFrameIntervalSpin =
         makeSpin(groupBox, "iFrameIntervalSpin",
                  {.minimum = 0, .maximum = 300, .value = 100, .plusMinus = true, .fixedPolicy = true});
-    pDistanceLabel_2 = makeLabel(groupBox, "pDistanceLabel_2");
+    pDistanceLabel_2 = makeWrappingLabel(groupBox, "pDistanceLabel_2");
     iFrameForceSpin =
         makeSpin(groupBox, "iFrameForceSpin",
                  {.minimum = 0, .maximum = 999, .value = 1, .plusMinus = true, .fixedPolicy = true});
@@ -66,7 +66,7 @@ void IGOPStructurePage::setupUi(QFrame* page) {
     gridLayout2->setObjectName("gridLayout2");
     adaptiveBCheck = makeCheck(groupBox_2, "adaptiveBCheck");
     piramydBCheck = makeCheck(groupBox_2, "piramydBCheck");
-    pDistanceLabel_3 = makeLabel(groupBox_2, "pDistanceLabel_3");
+    pDistanceLabel_3 = makeWrappingLabel(groupBox_2, "pDistanceLabel_3");
     bBetweenIPSpin = makeSpin(
         groupBox_2, "bBetweenIPSpin",
         {.minimum = 0, .maximum = 3, .value = 1, .width = 80, .plusMinus = true, .fixedPolicy = true});

@@ -28,11 +28,11 @@ void IMiscPage::setupUi(QFrame* page) {
     gridLayout->setObjectName("gridLayout");
 
     deblockingCheck = makeCheck(page, "deblockingCheck");
-    label = makeLabel(page, "label");
+    label = makeWrappingLabel(page, "label");
     entropyList = makeCombo(page, "entropyList", 140, false);
-    label_2 = makeLabel(page, "label_2");
+    label_2 = makeWrappingLabel(page, "label_2");
     threadsSpin = makeSpin(page, "threadsSpin", {.minimum = 0, .maximum = 16, .value = 9});
-    label_3 = makeLabel(page, "label_3");
+    label_3 = makeWrappingLabel(page, "label_3");
     slicesSpin = makeSpin(page, "slicesSpin", {.minimum = 1, .maximum = 99999, .value = 1});
 
     gridLayout->addWidget(deblockingCheck, 0, 0, 1, 2);

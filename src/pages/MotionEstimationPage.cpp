@@ -27,13 +27,13 @@ void IMotionEstimationPage::setupUi(QFrame* page) {
     gridLayout = new QGridLayout();
     gridLayout->setObjectName("gridLayout");
 
-    label = makeLabel(page, "label");
+    label = makeWrappingLabel(page, "label");
     macroSearchList = makeCombo(page, "macroSearchList", 140, false);
-    label_2 = makeLabel(page, "label_2");
+    label_2 = makeWrappingLabel(page, "label_2");
     subSearchList = makeCombo(page, "subSearchList", 140, false);
-    label_3 = makeLabel(page, "label_3");
+    label_3 = makeWrappingLabel(page, "label_3");
     refFramesSpin = makeSpin(page, "refFramesSpin", {});
-    label_4 = makeLabel(page, "label_4");
+    label_4 = makeWrappingLabel(page, "label_4");
     searchRangeSpin = makeSpin(page, "searchRangeSpin", {});
     weightedPCheck = makeCheck(page, "weightedPCheck");
     fastRefCheck = makeCheck(page, "fastRefCheck");

@@ -9,6 +9,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int kColumnMargin = 4;
+
+} // namespace
+
 ToolBox::ToolBox(QWidget* parent, Qt::WindowFlags flags)
     : QFrame(parent, flags), scrollArea_(new QScrollArea(this)), content_(new QFrame(this)),
       grid_(new QGridLayout(content_)),
@@ -17,9 +23,14 @@ ToolBox::ToolBox(QWidget* parent, Qt::WindowFlags flags)
     outer->setContentsMargins(0, 0, 0, 0);
     scrollArea_->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     scrollArea_->setWidgetResizable(true);
+    // The column scrolls only vertically and takes the viewport's width: each page's own sunken panel
+    // frames it, so the scroll area draws no frame and the column no side margins of its own.
+    scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setWidget(content_);
     outer->addWidget(scrollArea_);
     grid_->setAlignment(Qt::AlignTop);
+    grid_->setContentsMargins(0, kColumnMargin, 0, kColumnMargin);
     grid_->addItem(spareSpace_, spareRow_, 0);
 }
 

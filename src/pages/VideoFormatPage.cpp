@@ -104,7 +104,7 @@ void IVideoFormatPage::setupUi(QFrame* page) {
     fieldOrderList = listCombo(page, "fieldOrderList");
     gridLayout->addWidget(fieldOrderLabel, 6, 0);
     gridLayout->addWidget(fieldOrderList, 6, 1, 1, 3);
-    pulldownLabel = makeLabel(page, "pulldownLabel");
+    pulldownLabel = makeWrappingLabel(page, "pulldownLabel");
     pulldownList = listCombo(page, "pulldownList");
     gridLayout->addWidget(pulldownLabel, 7, 0);
     gridLayout->addWidget(pulldownList, 7, 1, 1, 3);
@@ -112,15 +112,15 @@ void IVideoFormatPage::setupUi(QFrame* page) {
     frame_5 = line(page, "frame_5", 16);
     gridLayout->addWidget(frame_5, 8, 0, 1, 4);
 
-    label = makeLabel(page, "label");
+    label = makeWrappingLabel(page, "label");
     chromaList = listCombo(page, "chromaList");
     gridLayout->addWidget(label, 9, 0);
     gridLayout->addWidget(chromaList, 9, 1, 1, 3);
-    label_2 = makeLabel(page, "label_2");
+    label_2 = makeWrappingLabel(page, "label_2");
     bitdepthLList = listCombo(page, "bitdepthLList");
     gridLayout->addWidget(label_2, 10, 0);
     gridLayout->addWidget(bitdepthLList, 10, 1, 1, 3);
-    label_3 = makeLabel(page, "label_3");
+    label_3 = makeWrappingLabel(page, "label_3");
     bitdepthCList = listCombo(page, "bitdepthCList");
     gridLayout->addWidget(label_3, 11, 0);
     gridLayout->addWidget(bitdepthCList, 11, 1, 1, 3);

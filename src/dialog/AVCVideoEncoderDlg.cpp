@@ -1,5 +1,6 @@
 #include "dialog/AVCVideoEncoderDlg.h"
 
+#include "dialog/ButtonIcons.h"
 #include "dialog/Skins.h"
 #include "pages/AdvancedPage.h"
 #include "pages/BasicPage.h"
@@ -10,7 +11,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
@@ -55,7 +55,7 @@ AVCVideoEncoderDlg::AVCVideoEncoderDlg(AVCEncoderSettings* record, uint32_t flag
     setWindowTitle(tr("Quorvane AVC Video Encoder Dialog"));
     qv::dialog::applySkin(*this, QString::fromLatin1(qv::dialog::kDefaultSkinName));
     for (const ButtonIcon& icon : kButtonIcons)
-        (form_.*icon.button)->setIcon(QIcon(QString::fromLatin1(icon.path)));
+        (form_.*icon.button)->setIcon(qv::dialog::buttonIcon(icon.path));
 
     fillNameTables();
     keys_.insert(form_.presetList, QStringLiteral("Video Type"));

@@ -1,11 +1,11 @@
 #include "dialog/DialogForm.h"
 
+#include "dialog/ButtonIcons.h"
 #include "res_avc/ResourcePaths.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
 #include <QtGui/QFont>
-#include <QtGui/QIcon>
 #include <QtGui/QPalette>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QComboBox>
@@ -46,9 +46,7 @@ QPushButton* makeIconButton(QWidget* parent, const char* objectName, const char*
     auto* button = new QPushButton(parent);
     button->setObjectName(objectName);
     button->setFixedSize(kIconButtonSide, kIconButtonSide);
-    QIcon icon;
-    icon.addFile(QString::fromLatin1(iconPath), QSize(), QIcon::Normal, QIcon::Off);
-    button->setIcon(icon);
+    button->setIcon(qv::dialog::buttonIcon(iconPath));
     return button;
 }
 

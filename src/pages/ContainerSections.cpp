@@ -38,15 +38,17 @@ ToolBox* stackSections(QWidget* container, QFrame* collectionFrame,
     for (const auto& [page, title] : sections)
         toolBox->addItem(page, title, qv::res::kCollapsedIcon, qv::res::kExpandedIcon);
 
-    QFont bold;
-    bold.setWeight(QFont::Bold);
-    toolBox->setFont(bold);
+    // The pages take the normal weight first, so that the bold set on the ToolBox stops at them instead of
+    // being carried into every widget of every page and taken out again.
     for (const auto& section : sections) {
         QFont normal = section.first->font();
         normal.setWeight(QFont::Normal);
         section.first->setFont(normal);
         tightenMargins(section.first);
     }
+    QFont bold;
+    bold.setWeight(QFont::Bold);
+    toolBox->setFont(bold);
     return toolBox;
 }
 

@@ -9,6 +9,8 @@
 #include "state/NameTables.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
@@ -45,6 +47,7 @@ private slots:
     void profileLockGreysTheList();
     void extraFramerateItemAddedOnce();
     void collapsingHidesOnlyThatSection();
+    void titlesBoldSectionsNormal();
 };
 
 void ContainerPagesTest::sectionEditsAreForwarded_data() {
@@ -186,6 +189,35 @@ void ContainerPagesTest::collapsingHidesOnlyThatSection() {
 
     buttons[2]->click();
     QVERIFY(containers.advanced.findChild<QWidget*>("IRateDistortionPage")->isVisible());
+}
+
+// The ToolBox's bold reaches the section titles but none of the sections' own widgets.
+void ContainerPagesTest::titlesBoldSectionsNormal() {
+    Containers containers;
+    const QList<const QWidget*> containerPages{&containers.basic, &containers.advanced};
+    for (const QWidget* container : containerPages) {
+        auto* toolBox = container->findChild<ToolBox*>();
+        QVERIFY(toolBox);
+        QCOMPARE(toolBox->font().weight(), QFont::Bold);
+        const QWidget* content = toolBox->findChild<QScrollArea*>()->widget();
+        int titles = 0;
+        int sections = 0;
+        for (const QWidget* row : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (qobject_cast<const QToolButton*>(row))
+                continue;
+            if (qobject_cast<const QLabel*>(row)) {
+                QCOMPARE(row->font().weight(), QFont::Bold);
+                ++titles;
+                continue;
+            }
+            QCOMPARE(row->font().weight(), QFont::Normal);
+            for (const QWidget* inside : row->findChildren<QWidget*>())
+                QCOMPARE(inside->font().weight(), QFont::Normal);
+            ++sections;
+        }
+        QCOMPARE(titles, sections);
+        QVERIFY(sections >= 2);
+    }
 }
 
 QTEST_MAIN(ContainerPagesTest)

@@ -1,7 +1,7 @@
 #include "host/DialogRuns.h"
-#include "host/DisplayAvailability.h"
 #include "host/HostWindow.h"
 #include "host/Localization.h"
+#include "host/PlatformProbe.h"
 
 #include "dialog/AVCVideoEncoderDlg.h"
 
@@ -34,12 +34,16 @@ int32_t runInOwnApplication(AVCEncoderSettings& settings, uint32_t flags, void* 
         auto* const existing = qobject_cast<QApplication*>(QCoreApplication::instance());
         return existing ? runOverHostWindow(*existing, settings, flags, host) : QV_AVC_DLG_NOT_STARTED;
     }
-    if (!displayAvailable())
+    // Where no platform can come up the toolkit would end the host's process.
+    PlatformChoice platform = probePlatform();
+    if (!platform.startable)
         return QV_AVC_DLG_NOT_STARTED;
     // The toolkit keeps referring to the argument count and vector, so they live as long as the application.
-    int argumentCount = 1;
+    // The platform goes in as an argument: the host's environment is not the module's to change.
     char programName[] = "qv_config_avc";
-    char* arguments[] = {programName, nullptr};
+    char platformOption[] = "-platform";
+    char* arguments[] = {programName, platformOption, platform.override.data(), nullptr};
+    int argumentCount = platform.override.empty() ? 1 : 3;
     QApplication application(argumentCount, arguments);
     return runOverHostWindow(application, settings, flags, host);
 }

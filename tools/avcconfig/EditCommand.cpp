@@ -5,7 +5,7 @@
 #include "Module.h"
 #include "Screenshot.h"
 
-#include "host/DisplayAvailability.h"
+#include "host/PlatformProbe.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -71,11 +71,11 @@ std::optional<EditOptions> parseOptions(const Arguments& arguments) {
     return options;
 }
 
-// Offscreen and minimal platforms show nothing a user could answer.
+// A platform the module's application can come up on and that shows the dialog to a user: offscreen and
+// minimal platforms show nothing a user could answer.
 bool interactivePlatform() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    const std::string_view name = platform ? platform : "";
-    return !name.starts_with("offscreen") && !name.starts_with("minimal");
+    const qv::host::PlatformChoice platform = qv::host::probePlatform();
+    return platform.startable && platform.platform != "offscreen" && platform.platform != "minimal";
 }
 
 bool hasConfigExtension(const std::string& path) {
@@ -113,10 +113,10 @@ int runEdit(const Arguments& arguments) {
             std::fprintf(stderr, "avcconfig: --screenshot: %s\n", options->screenshot->error.c_str());
             return kExitUsage;
         }
-    } else if (!qv::host::displayAvailable() || !interactivePlatform()) {
+    } else if (!interactivePlatform()) {
         std::fputs(
-            "avcconfig: no display to show the dialog on (DISPLAY and WAYLAND_DISPLAY are unset or the "
-            "platform renders offscreen); use --screenshot PNG to render it to a file\n",
+            "avcconfig: no display to show the dialog on (none named for an installed platform plugin, "
+            "or the platform renders offscreen); use --screenshot PNG to render it to a file\n",
             stderr);
         return kExitFailed;
     }

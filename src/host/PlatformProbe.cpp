@@ -1,0 +1,74 @@
+#include "host/PlatformProbe.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QPluginLoader>
+
+namespace qv::host {
+
+namespace {
+
+constexpr QLatin1StringView
+    kPlatformInterface("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface.5.3");
+
+// The folders the toolkit loads platform plugins from: the platform plugin folder first, then the
+// "platforms" folder of each plugin folder.
+QStringList platformFolders() {
+    QStringList folders;
+    const QString platformFolder = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    if (!platformFolder.isEmpty())
+        folders << platformFolder;
+    const QStringList pluginFolders =
+        qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts)
+        << QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    for (const QString& folder : pluginFolders)
+        folders << folder + QStringLiteral("/platforms");
+    return folders;
+}
+
+// A plugin's metadata is read from its file without loading it.
+void addKeys(const QJsonObject& metaData, std::vector<std::string>& keys) {
+    if (metaData.value(QLatin1StringView("IID")).toString() != kPlatformInterface)
+        return;
+    const QJsonArray pluginKeys =
+        metaData.value(QLatin1StringView("MetaData")).toObject().value(QLatin1StringView("Keys")).toArray();
+    for (const auto& key : pluginKeys)
+        keys.push_back(key.toString().toLower().toStdString());
+}
+
+std::vector<std::string> installedPlatforms() {
+    std::vector<std::string> keys;
+    for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins())
+        addKeys(plugin.metaData(), keys);
+    for (const QString& folder : platformFolders()) {
+        const QDir directory(folder);
+        for (const QString& file : directory.entryList(QDir::Files))
+            addKeys(QPluginLoader(directory.filePath(file)).metaData(), keys);
+    }
+    return keys;
+}
+
+bool named(const char* variable) {
+    return !qEnvironmentVariableIsEmpty(variable);
+}
+
+} // namespace
+
+PlatformChoice probePlatform() {
+#if defined(_WIN32)
+    return {true, "windows", {}}; // a desktop is always there
+#else
+    PlatformFacts facts;
+    facts.requested = qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
+    facts.sessionType = qEnvironmentVariable("XDG_SESSION_TYPE").toStdString();
+    facts.waylandDisplaySet = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    facts.waylandDisplayNamed = named("WAYLAND_DISPLAY");
+    facts.x11DisplayNamed = named("DISPLAY");
+    facts.installedPlatforms = installedPlatforms();
+    return choosePlatform(facts);
+#endif
+}
+
+} // namespace qv::host

@@ -1,0 +1,10 @@
+#include "host/PlatformProbe.h"
+
+namespace qv::host {
+
+// A build without the toolkit starts no platform.
+PlatformChoice probePlatform() {
+    return {};
+}
+
+} // namespace qv::host

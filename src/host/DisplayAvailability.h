@@ -13,8 +13,8 @@ struct PlatformFacts {
     std::string requested;            // QT_QPA_PLATFORM: "name:options;fallback;...", empty when unset
     std::string sessionType;          // XDG_SESSION_TYPE
     bool waylandDisplaySet = false;   // WAYLAND_DISPLAY set at all, even empty
-    bool waylandDisplayNamed = false; // ... and not empty
-    bool x11DisplayNamed = false;     // DISPLAY set and not empty
+    bool waylandDisplayNamed = false; // ... not empty, and its compositor answers
+    bool x11DisplayNamed = false;     // DISPLAY set, not empty, and its server answers
     std::vector<std::string> installedPlatforms; // the keys of the platform plugins found, in lower case
 };
 

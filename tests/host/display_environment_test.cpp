@@ -2,19 +2,27 @@
 // child process with an environment of its own, ends with an exit status and never with a signal.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// Stands for the case's own folder, where a listening "wayland-0" socket plays the compositor.
+constexpr std::string_view kCaseFolder = "@FOLDER@";
 
 // Holds a file with a Wayland plugin's metadata in its "platforms" folder.
 #define METADATA_PLUGINS QV_METADATA_PLUGIN_FOLDER
@@ -41,7 +49,7 @@ std::string readFile(const fs::path& path) {
     return text.str();
 }
 
-std::string quoted(const std::string& text) {
+std::string shellQuoted(const std::string& text) {
     return "'" + text + "'";
 }
 
@@ -52,29 +60,54 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
-    void TearDown() override { fs::remove_all(folder); }
+    void TearDown() override {
+        if (compositor >= 0)
+            close(compositor);
+        fs::remove_all(folder);
+    }
+
+    // A socket that accepts connections, as a compositor's does.
+    void listenAsCompositor() {
+        const std::string path = (folder / "wayland-0").string();
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(path.size(), sizeof address.sun_path);
+        std::memcpy(address.sun_path, path.c_str(), path.size());
+        compositor = socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(compositor, 0);
+        ASSERT_EQ(bind(compositor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(listen(compositor, 4), 0);
+    }
 
     fs::path folder;
+    int compositor = -1;
 };
 
 TEST_P(DisplayEnvironment, EndsWithExitStatus) {
     const EnvironmentCase& row = GetParam();
     std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "
                           "-u QT_PLUGIN_PATH -u QT_QPA_PLATFORM_PLUGIN_PATH LANGUAGE= LC_ALL=C.UTF-8";
-    for (const std::string& assignment : row.environment)
-        command += " " + quoted(assignment);
+    for (std::string assignment : row.environment) {
+        if (const size_t at = assignment.find(kCaseFolder); at != std::string::npos) {
+            assignment.replace(at, kCaseFolder.size(), folder.string());
+            if (compositor < 0)
+                listenAsCompositor();
+        }
+        command += " " + shellQuoted(assignment);
+    }
     switch (row.program) {
     case Program::Show:
-        command += " " + quoted(QV_DISPLAY_CHILD) + " show";
+        command += " " + shellQuoted(QV_DISPLAY_CHILD) + " show";
         break;
     case Program::Probe:
-        command += " " + quoted(QV_DISPLAY_CHILD) + " probe";
+        command += " " + shellQuoted(QV_DISPLAY_CHILD) + " probe";
         break;
     case Program::Edit:
-        command += " " + quoted(QV_BIN_DIR "/avcconfig") + " edit " + quoted((folder / "new.cfg").string());
+        command += " " + shellQuoted(QV_BIN_DIR "/avcconfig") + " edit " +
+                   shellQuoted((folder / "new.cfg").string());
         break;
     }
-    command += " >" + quoted((folder / "out").string()) + " 2>" + quoted((folder / "err").string());
+    command += " >" + shellQuoted((folder / "out").string()) + " 2>" + shellQuoted((folder / "err").string());
 
     const int status = std::system(command.c_str());
     const std::string err = readFile(folder / "err");
@@ -120,12 +153,22 @@ INSTANTIATE_TEST_SUITE_P(
         EnvironmentCase{"ProbeWaylandWithoutPlugin", Program::Probe, {"WAYLAND_DISPLAY=wayland-0"}, 1, ""},
         EnvironmentCase{"ProbeWaylandInPluginPath",
                         Program::Probe,
-                        {"WAYLAND_DISPLAY=wayland-0", "QT_PLUGIN_PATH=/nonexistent:" METADATA_PLUGINS},
+                        {"WAYLAND_DISPLAY=wayland-0", "XDG_RUNTIME_DIR=@FOLDER@",
+                         "QT_PLUGIN_PATH=/nonexistent:" METADATA_PLUGINS},
                         0,
                         "wayland"},
+        // A named display that nothing answers on counts as none.
+        EnvironmentCase{
+            "ProbeWaylandNobodyListens",
+            Program::Probe,
+            {"WAYLAND_DISPLAY=wayland-0", "XDG_RUNTIME_DIR=/nonexistent", "QT_PLUGIN_PATH=" METADATA_PLUGINS},
+            1,
+            ""},
+        EnvironmentCase{"ShowX11NobodyAnswers", Program::Show, {"DISPLAY=:97"}, 1, ""},
         EnvironmentCase{"ProbeWaylandInPlatformPluginPath",
                         Program::Probe,
-                        {"WAYLAND_DISPLAY=wayland-0", "QT_QPA_PLATFORM_PLUGIN_PATH=" METADATA_PLATFORMS},
+                        {"WAYLAND_DISPLAY=wayland-0", "XDG_RUNTIME_DIR=@FOLDER@",
+                         "QT_QPA_PLATFORM_PLUGIN_PATH=" METADATA_PLATFORMS},
                         0,
                         "wayland"},
         EnvironmentCase{"ProbePluginPathIsNoPlatformFolder",

@@ -39,9 +39,13 @@ constexpr std::array kAvchdModes{
     VideoMode{1280, 720, 50, P},     VideoMode{1280, 720, kFilm, P},  VideoMode{1280, 720, 24, P},
     VideoMode{720, 480, kNtsc, I},   VideoMode{720, 576, 25, I},
 };
+// Film, 25 and 30 fps progressive; 50 and 60 fields interlaced at 1080 only.
 constexpr std::array kHdDvdModes{
-    VideoMode{1920, 1080, 0, A},
-    VideoMode{1280, 720, 0, P},
+    VideoMode{1920, 1080, kFilm, P}, VideoMode{1920, 1080, 24, P}, VideoMode{1920, 1080, 25, P},
+    VideoMode{1920, 1080, kNtsc, P}, VideoMode{1920, 1080, 30, P}, VideoMode{1920, 1080, 25, I},
+    VideoMode{1920, 1080, kNtsc, I}, VideoMode{1920, 1080, 30, I}, VideoMode{1280, 720, kFilm, P},
+    VideoMode{1280, 720, 24, P},     VideoMode{1280, 720, 25, P},  VideoMode{1280, 720, kNtsc, P},
+    VideoMode{1280, 720, 30, P},
 };
 constexpr std::array kSdDiscModes{VideoMode{720, 480, kNtsc, A}, VideoMode{720, 576, 25, A}};
 constexpr std::array kSmallScreenModes{VideoMode{320, 240, 0, P}};

@@ -427,6 +427,25 @@ const RuleCase kRuleCases[] = {
          r.interlace_mode = 0;
      },
      "Blu-ray does not allow 1280 x 720 interlaced pictures at 50.000 fps.", true},
+    {"HdDvdNoProgressive50", 7, true,
+     [](R r) {
+         r.def_horizontal_size = 1280;
+         r.def_vertical_size = 720;
+         r.interlace_mode = 0;
+         r.frame_rate = 50;
+     },
+     [](R r) {
+         r.def_horizontal_size = 1280;
+         r.def_vertical_size = 720;
+         r.interlace_mode = 0;
+     },
+     "HD DVD does not allow 1280 x 720 progressive pictures at 50.000 fps.", true},
+    {"HdDvdNoInterlacedFilm", 7, false, [](R r) { r.frame_rate = 24000.0 / 1001; },
+     [](R r) {
+         r.frame_rate = 24000.0 / 1001;
+         r.interlace_mode = 0;
+     },
+     "HD DVD does not allow 1920 x 1080 interlaced pictures at 23.976 fps.", true},
     {"BluRayProfileOfTwo", 8, true, [](R r) { r.profile_id = 2; }, [](R r) { r.profile_id = 1; },
      "Blu-ray needs profile Main or High; profile Extended is set.", true},
     {"PspProfileOfOne", 10, true, [](R r) { r.profile_id = 3; }, [](R r) { r.profile_id = 1; },

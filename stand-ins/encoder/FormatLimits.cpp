@@ -25,12 +25,12 @@ constexpr auto A = Scan::Any;
 
 // 25p and 29.97p at 1080 travel only as interlaced-coded pictures.
 constexpr std::array kBluRayModes{
-    VideoMode{1920, 1080, kFilm, P},      VideoMode{1920, 1080, 24, P}, VideoMode{1920, 1080, 25, I},
-    VideoMode{1920, 1080, kNtsc, I},      VideoMode{1920, 1080, 30, I}, VideoMode{1440, 1080, kFilm, P},
-    VideoMode{1440, 1080, 24, P},         VideoMode{1440, 1080, 25, I}, VideoMode{1440, 1080, kNtsc, I},
-    VideoMode{1280, 720, kFilm, P},       VideoMode{1280, 720, 24, P},  VideoMode{1280, 720, 50, P},
-    VideoMode{1280, 720, kNtscDouble, P}, VideoMode{720, 576, 25, I},   VideoMode{720, 480, kNtsc, I},
-    VideoMode{720, 480, kFilm, P},
+    VideoMode{1920, 1080, kFilm, P}, VideoMode{1920, 1080, 24, P},         VideoMode{1920, 1080, 25, I},
+    VideoMode{1920, 1080, kNtsc, I}, VideoMode{1920, 1080, 30, I},         VideoMode{1440, 1080, kFilm, P},
+    VideoMode{1440, 1080, 24, P},    VideoMode{1440, 1080, 25, I},         VideoMode{1440, 1080, kNtsc, I},
+    VideoMode{1440, 1080, 30, I},    VideoMode{1280, 720, kFilm, P},       VideoMode{1280, 720, 24, P},
+    VideoMode{1280, 720, 50, P},     VideoMode{1280, 720, kNtscDouble, P}, VideoMode{720, 576, 25, I},
+    VideoMode{720, 480, kNtsc, I},   VideoMode{720, 480, kFilm, P},
 };
 constexpr std::array kAvchdModes{
     VideoMode{1920, 1080, kNtsc, I}, VideoMode{1920, 1080, 25, I},    VideoMode{1920, 1080, kFilm, P},

@@ -446,6 +446,13 @@ const RuleCase kRuleCases[] = {
          r.interlace_mode = 0;
      },
      "HD DVD does not allow 1920 x 1080 interlaced pictures at 23.976 fps.", true},
+    {"BluRayAnamorphic30OnlyInterlaced", 9, true,
+     [](R r) {
+         r.frame_rate = 30;
+         r.interlace_mode = 0;
+     },
+     [](R r) { r.frame_rate = 30; },
+     "Blu-ray (HDMV) does not allow 1440 x 1080 progressive pictures at 30.000 fps.", true},
     {"BluRayProfileOfTwo", 8, true, [](R r) { r.profile_id = 2; }, [](R r) { r.profile_id = 1; },
      "Blu-ray needs profile Main or High; profile Extended is set.", true},
     {"PspProfileOfOne", 10, true, [](R r) { r.profile_id = 3; }, [](R r) { r.profile_id = 1; },

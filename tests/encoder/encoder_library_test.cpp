@@ -154,6 +154,25 @@ TEST_F(EncoderLibrary, VariantsFollowTheirFamilies) {
     }
 }
 
+// Standard sample aspect ratios of 4:3 pictures sampled as the 601 standard does (720 samples per
+// line with overscan) and of anamorphic 16:9 HD.
+TEST_F(EncoderLibrary, SampleAspectRatiosAreTheStandardOnesOfEachPictureSize) {
+    struct Case {
+        int id;
+        bool pal;
+        int sarWidth, sarHeight;
+    };
+    const Case cases[] = {
+        {0, true, 12, 11},  {0, false, 10, 11}, {6, true, 12, 11}, {6, false, 10, 11}, {3, true, 18, 11},
+        {3, false, 15, 11}, {9, true, 4, 3},    {18, false, 4, 3}, {8, true, 1, 1},    {13, false, 1, 1},
+    };
+    for (const auto& c : cases) {
+        const AVCEncoderSettings r = preset(c.id, c.pal);
+        EXPECT_EQ(r.sar_width, c.sarWidth) << c.id << (c.pal ? " PAL" : " NTSC");
+        EXPECT_EQ(r.sar_height, c.sarHeight) << c.id << (c.pal ? " PAL" : " NTSC");
+    }
+}
+
 TEST_F(EncoderLibrary, UnknownIdFallsBackToBaselineAndReservedBytesAreZero) {
     AVCEncoderSettings baseline = preset(0, true);
     AVCEncoderSettings unknown = preset(25, true);

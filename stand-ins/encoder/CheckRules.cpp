@@ -78,8 +78,12 @@ bool profileMisfits(const StreamFacts& f) {
     return f.format && f.profile && !allowsProfile(*f.format, f.record.profile_id);
 }
 
+// Some players decode more reference frames when the stream declares the format's highest level.
 int formatRefLimit(const StreamFacts& f) {
-    return isHd(f) ? f.format->maxRefFramesHd : f.format->maxRefFramesSd;
+    const FormatLimits& format = *f.format;
+    if (format.maxRefFramesAtMaxLevel >= 0 && f.record.level_id == format.maxLevelId)
+        return format.maxRefFramesAtMaxLevel;
+    return isHd(f) ? format.maxRefFramesHd : format.maxRefFramesSd;
 }
 
 bool matchesAnyMode(const StreamFacts& f) {

@@ -30,6 +30,7 @@ struct FormatLimits {
     int maxBFrames;
     int maxRefFramesHd; // pictures of 1080 lines
     int maxRefFramesSd;
+    int maxRefFramesAtMaxLevel; // when the format's highest level allows more; -1: as at the others
     int minSlicesHd;
     int maxSlices;
     bool allowsPyramid;

@@ -476,6 +476,19 @@ const RuleCase kRuleCases[] = {
      "Blu-ray needs profile Main or High; profile Extended is set.", true},
     {"PspProfileOfOne", 10, true, [](R r) { r.profile_id = 3; }, [](R r) { r.profile_id = 1; },
      "PSP needs profile Main; profile High is set.", true},
+    {"PspReferencesAtItsLowerLevel", 10, true, [](R r) { r.num_reference_frames = 3; },
+     [](R r) { r.num_reference_frames = 2; },
+     "PSP allows at most 2 reference frames at 240 lines; 3 are set.", true},
+    {"PspReferencesAtLevel3", 20, false,
+     [](R r) {
+         r.level_id = 30;
+         r.num_reference_frames = 4;
+     },
+     [](R r) {
+         r.level_id = 30;
+         r.num_reference_frames = 3;
+     },
+     "PSP 480x272 allows at most 3 reference frames at 272 lines; 4 are set.", true},
     {"IntraClassConstantBitRate", 18, true,
      [](R r) {
          r.bit_rate_mode = 2;

@@ -23,14 +23,26 @@ constexpr auto P = Scan::Progressive;
 constexpr auto I = Scan::Interlaced;
 constexpr auto A = Scan::Any;
 
-// 25p and 29.97p at 1080 travel only as interlaced-coded pictures.
+// 25p and 29.97p at 1080 travel only as interlaced-coded pictures; 30 fps only with the top field first;
+// 480-line film only with pulldown to 29.97.
 constexpr std::array kBluRayModes{
-    VideoMode{1920, 1080, kFilm, P}, VideoMode{1920, 1080, 24, P},         VideoMode{1920, 1080, 25, I},
-    VideoMode{1920, 1080, kNtsc, I}, VideoMode{1920, 1080, 30, I},         VideoMode{1440, 1080, kFilm, P},
-    VideoMode{1440, 1080, 24, P},    VideoMode{1440, 1080, 25, I},         VideoMode{1440, 1080, kNtsc, I},
-    VideoMode{1440, 1080, 30, I},    VideoMode{1280, 720, kFilm, P},       VideoMode{1280, 720, 24, P},
-    VideoMode{1280, 720, 50, P},     VideoMode{1280, 720, kNtscDouble, P}, VideoMode{720, 576, 25, I},
-    VideoMode{720, 480, kNtsc, I},   VideoMode{720, 480, kFilm, P},
+    VideoMode{1920, 1080, kFilm, P},
+    VideoMode{1920, 1080, 24, P},
+    VideoMode{1920, 1080, 25, I},
+    VideoMode{1920, 1080, kNtsc, I},
+    VideoMode{1920, 1080, 30, I, ModeNeed::TopFieldFirst},
+    VideoMode{1440, 1080, kFilm, P},
+    VideoMode{1440, 1080, 24, P},
+    VideoMode{1440, 1080, 25, I},
+    VideoMode{1440, 1080, kNtsc, I},
+    VideoMode{1440, 1080, 30, I, ModeNeed::TopFieldFirst},
+    VideoMode{1280, 720, kFilm, P},
+    VideoMode{1280, 720, 24, P},
+    VideoMode{1280, 720, 50, P},
+    VideoMode{1280, 720, kNtscDouble, P},
+    VideoMode{720, 576, 25, I},
+    VideoMode{720, 480, kNtsc, I},
+    VideoMode{720, 480, kFilm, P, ModeNeed::FilmPulldown},
 };
 constexpr std::array kAvchdModes{
     VideoMode{1920, 1080, kNtsc, I}, VideoMode{1920, 1080, 25, I},    VideoMode{1920, 1080, kFilm, P},
@@ -88,6 +100,12 @@ constexpr std::array kFormats{
 static_assert(std::ranges::all_of(kFormats,
                                   [](const FormatLimits& f) { return std::popcount(f.profileMask) <= 2; }));
 
+bool matchesMode(const VideoMode& mode, int width, int height, double frameRate, bool interlaced) {
+    return mode.width == width && mode.height == height &&
+           (mode.frameRate == 0 || std::fabs(mode.frameRate - frameRate) < kRateTolerance) &&
+           (mode.scan == Scan::Any || (mode.scan == Scan::Interlaced) == interlaced);
+}
+
 } // namespace
 
 const FormatLimits* findFormat(int videoType) {
@@ -106,10 +124,12 @@ int maxGopFrames(const FormatLimits& format, double frameRate) {
     return static_cast<int>(std::ceil(format.maxGopSeconds * frameRate - kRateTolerance));
 }
 
-bool matchesMode(const VideoMode& mode, int width, int height, double frameRate, bool interlaced) {
-    return mode.width == width && mode.height == height &&
-           (mode.frameRate == 0 || std::fabs(mode.frameRate - frameRate) < kRateTolerance) &&
-           (mode.scan == Scan::Any || (mode.scan == Scan::Interlaced) == interlaced);
+const VideoMode* findMode(const FormatLimits& format, int width, int height, double frameRate,
+                          bool interlaced) {
+    for (const auto& mode : format.modes)
+        if (matchesMode(mode, width, height, frameRate, interlaced))
+            return &mode;
+    return nullptr;
 }
 
 } // namespace qv::encoder

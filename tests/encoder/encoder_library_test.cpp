@@ -472,6 +472,33 @@ const RuleCase kRuleCases[] = {
      },
      [](R r) { r.frame_rate = 30; },
      "Blu-ray (HDMV) does not allow 1440 x 1080 progressive pictures at 30.000 fps.", true},
+    {"BluRay30OnlyTopFieldFirst", 8, true,
+     [](R r) {
+         r.frame_rate = 30;
+         r.field_order = 1;
+     },
+     [](R r) {
+         r.frame_rate = 30;
+         r.field_order = 0;
+     },
+     "Blu-ray allows 1920 x 1080 interlaced pictures at 30.000 fps only with the top field first.", true},
+    {"BluRay480FilmOnlyWithPulldown", 8, false,
+     [](R r) {
+         r.def_horizontal_size = 720;
+         r.def_vertical_size = 480;
+         r.interlace_mode = 0;
+         r.frame_rate = 24000.0 / 1001;
+         r.idr_interval = 24;
+     },
+     [](R r) {
+         r.def_horizontal_size = 720;
+         r.def_vertical_size = 480;
+         r.interlace_mode = 0;
+         r.frame_rate = 24000.0 / 1001;
+         r.idr_interval = 24;
+         r.video_pulldown_flag = 2;
+     },
+     "Blu-ray allows 720 x 480 pictures at 23.976 fps only with 2:3 or 3:2 pulldown.", true},
     {"BluRayProfileOfTwo", 8, true, [](R r) { r.profile_id = 2; }, [](R r) { r.profile_id = 1; },
      "Blu-ray needs profile Main or High; profile Extended is set.", true},
     {"PspProfileOfOne", 10, true, [](R r) { r.profile_id = 3; }, [](R r) { r.profile_id = 1; },

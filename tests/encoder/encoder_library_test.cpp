@@ -640,4 +640,57 @@ TEST_F(EncoderLibrary, LevelFrameSizeLimitsAtAndAboveEachLevel) {
     }
 }
 
+// Each level's bit rate and buffer limit at the factor of Main (1000): exactly at the limit passes,
+// one bit more is reported against that level, or above the highest level as fitting none.
+TEST_F(EncoderLibrary, LevelBitRateAndBufferLimitsAtAndAboveEachLevel) {
+    struct LevelCase {
+        int levelId;
+        const char* name;
+        int maxBitRateKbps;
+        int maxBufferKbit;
+    };
+    const LevelCase cases[] = {
+        {10, "1", 64, 175},        {11, "1.1", 192, 500},     {12, "1.2", 384, 1000},
+        {13, "1.3", 768, 2000},    {20, "2", 2000, 2000},     {21, "2.1", 4000, 4000},
+        {22, "2.2", 4000, 4000},   {30, "3", 10000, 10000},   {31, "3.1", 14000, 14000},
+        {32, "3.2", 20000, 20000}, {40, "4", 20000, 25000},   {41, "4.1", 50000, 62500},
+        {42, "4.2", 50000, 62500}, {50, "5", 135000, 135000}, {51, "5.1", 240000, 240000},
+    };
+    for (const auto& c : cases) {
+        AVCEncoderSettings r = preset(2, true);
+        r.level_id = c.levelId;
+        r.interlace_mode = 0;
+        r.def_horizontal_size = r.def_vertical_size = 16;
+        r.frame_rate = 1;
+        r.num_units_in_tick = 0;
+        r.idr_interval = 1;
+        r.reordering_delay = 1;
+        r.num_reference_frames = 1;
+        r.search_range = 16;
+        r.bit_rate = r.max_bit_rate = c.maxBitRateKbps * 1000;
+        r.bit_rate_buffer_size = c.maxBufferKbit * 1000;
+        r.vbv_buffer_fullness = r.vbv_buffer_fullness_trg = 0;
+        EXPECT_EQ(check(r), 0) << c.name << "\n" << joined(messages_.errors);
+
+        AVCEncoderSettings rate = r;
+        rate.max_bit_rate += 1;
+        EXPECT_EQ(check(rate), 1) << c.name;
+        const std::string rateLine = std::string("exceeds level ") + c.name + " with profile Main (at most " +
+                                     std::to_string(c.maxBitRateKbps) + " kbit/s)";
+        EXPECT_TRUE(contains(messages_.errors, c.levelId == 51 ? "No H.264 level fits" : rateLine.c_str()))
+            << c.name << "\n"
+            << joined(messages_.errors);
+
+        AVCEncoderSettings buffer = r;
+        buffer.bit_rate_buffer_size += 1;
+        EXPECT_EQ(check(buffer), 1) << c.name;
+        const std::string bufferLine = std::string("exceeds level ") + c.name +
+                                       " with profile Main (at most " + std::to_string(c.maxBufferKbit) +
+                                       " kbit)";
+        EXPECT_TRUE(contains(messages_.errors, c.levelId == 51 ? "No H.264 level fits" : bufferLine.c_str()))
+            << c.name << "\n"
+            << joined(messages_.errors);
+    }
+}
+
 } // namespace

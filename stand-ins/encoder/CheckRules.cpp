@@ -78,16 +78,26 @@ bool profileMisfits(const StreamFacts& f) {
     return f.format && f.profile && !allowsProfile(*f.format, f.record.profile_id);
 }
 
+// Some players decode more reference frames when the stream declares the format's highest level.
 int formatRefLimit(const StreamFacts& f) {
-    return isHd(f) ? f.format->maxRefFramesHd : f.format->maxRefFramesSd;
+    const FormatLimits& format = *f.format;
+    if (format.maxRefFramesAtMaxLevel >= 0 && f.record.level_id == format.maxLevelId)
+        return format.maxRefFramesAtMaxLevel;
+    return isHd(f) ? format.maxRefFramesHd : format.maxRefFramesSd;
 }
 
-bool matchesAnyMode(const StreamFacts& f) {
+const VideoMode* formatMode(const StreamFacts& f) {
     const auto& r = f.record;
-    for (const auto& mode : f.format->modes)
-        if (matchesMode(mode, r.def_horizontal_size, r.def_vertical_size, r.frame_rate, f.interlaced))
-            return true;
-    return f.format->modes.empty();
+    return f.format
+               ? findMode(*f.format, r.def_horizontal_size, r.def_vertical_size, r.frame_rate, f.interlaced)
+               : nullptr;
+}
+bool matchesAnyMode(const StreamFacts& f) {
+    return f.format->modes.empty() || formatMode(f);
+}
+bool modeNeeds(const StreamFacts& f, ModeNeed need) {
+    const VideoMode* mode = formatMode(f);
+    return mode && mode->need == need;
 }
 
 // For messages that name a picture structure or rate control mode: one row per state, since the
@@ -319,6 +329,10 @@ constexpr std::array kRules{
         [](F f, R r) { if (f.format && f.format->maxFrameRate > 0 && f.record.frame_rate > f.format->maxFrameRate + 0.001) r(f.format->name, f.format->maxFrameRate, f.record.frame_rate); }},
     CheckRule{FMT, "%s does not allow %d x %d progressive pictures at %.3f fps.", pictureModeRule<false>},
     CheckRule{FMT, "%s does not allow %d x %d interlaced pictures at %.3f fps.", pictureModeRule<true>},
+    CheckRule{FMT, "%s allows %d x %d interlaced pictures at %.3f fps only with the top field first.",
+        [](F f, R r) { const auto& x = f.record; if (modeNeeds(f, ModeNeed::TopFieldFirst) && x.field_order != 0) r(f.format->name, x.def_horizontal_size, x.def_vertical_size, x.frame_rate); }},
+    CheckRule{FMT, "%s allows %d x %d pictures at %.3f fps only with 2:3 or 3:2 pulldown.",
+        [](F f, R r) { const auto& x = f.record; if (modeNeeds(f, ModeNeed::FilmPulldown) && !pulldownNeedsFilm(x.video_pulldown_flag)) r(f.format->name, x.def_horizontal_size, x.def_vertical_size, x.frame_rate); }},
 
     // Summary, one line per topic.
     CheckRule{I, "Stream: %s profile at level %s, %d x %d at %.3f fps.",

@@ -9,12 +9,16 @@ enum class Severity { Error, Warning, Information, FormatOwn };
 
 enum class Scan { Progressive, Interlaced, Any };
 
+// What a picture mode asks of the stream beyond its size, rate and scan.
+enum class ModeNeed { Nothing, TopFieldFirst, FilmPulldown };
+
 // One picture mode a format allows; a frame rate of 0 allows any rate.
 struct VideoMode {
     int width;
     int height;
     double frameRate;
     Scan scan;
+    ModeNeed need = ModeNeed::Nothing;
 };
 
 // Zero (or a negative count, or an empty list) leaves the limit out.
@@ -30,6 +34,7 @@ struct FormatLimits {
     int maxBFrames;
     int maxRefFramesHd; // pictures of 1080 lines
     int maxRefFramesSd;
+    int maxRefFramesAtMaxLevel; // when the format's highest level allows more; -1: as at the others
     int minSlicesHd;
     int maxSlices;
     bool allowsPyramid;
@@ -51,7 +56,9 @@ const FormatLimits* findFormat(int videoType);
 
 bool allowsProfile(const FormatLimits& format, int profileId);
 int maxGopFrames(const FormatLimits& format, double frameRate);
-bool matchesMode(const VideoMode& mode, int width, int height, double frameRate, bool interlaced);
+// The first mode of the format the picture matches; null when none does.
+const VideoMode* findMode(const FormatLimits& format, int width, int height, double frameRate,
+                          bool interlaced);
 
 inline constexpr int kHdLines = 1080;
 

@@ -84,7 +84,7 @@ constexpr std::array kPresets{
 //         id prof   lvl PAL picture                          NTSC picture                           mode              rate      max       buffer    gop  B  refs entropy slices chroma depth AUD  HRD
     Preset{1,  kMain,     20, kPalCif,                        kNtscCif,                              kVariableBitRate, 1200000,  2000000,  2000000,  1.0, 2, 3,  kCabac, 1, k420, 8,  false, false},
     Preset{2,  kMain,     30, kPalSd,                         kNtscSd,                               kVariableBitRate, 6000000,  8000000,  8000000,  0.5, 2, 4,  kCabac, 1, k420, 8,  false, false},
-    Preset{3,  kMain,     30, pal(480, 576, 25, kInterlaced, 8, 5), ntsc(480, 480, 30, kInterlaced, 4, 3), kVariableBitRate, 2500000, 2600000, 1835008, 0.5, 2, 3, kCabac, 1, k420, 8, false, false},
+    Preset{3,  kMain,     30, pal(480, 576, 25, kInterlaced, 18, 11), ntsc(480, 480, 30, kInterlaced, 15, 11), kVariableBitRate, 2500000, 2600000, 1835008, 0.5, 2, 3, kCabac, 1, k420, 8, false, false},
     Preset{4,  kMain,     30, kPalSd,                         kNtscSd,                               kVariableBitRate, 8000000,  10000000, 9000000,  0.5, 2, 4,  kCabac, 1, k420, 8,  false, false},
     Preset{5,  kHigh,     40, kPal1080p,                      kNtsc1080p,                            kVariableBitRate, 12000000, 20000000, 20000000, 1.0, 2, 4,  kCabac, 1, k420, 8,  false, false},
     Preset{6,  kHigh,     30, kPalSd,                         kNtscSd,                               kVariableBitRate, 6000000,  9800000,  9000000,  0.5, 2, 6,  kCabac, 1, k420, 8,  false, false},

@@ -256,6 +256,12 @@ constexpr auto kTranslations = std::to_array<MessageTranslation>({
     {"%s does not allow %d x %d interlaced pictures at %.3f fps.",
      "%s erlaubt keine Interlaced-Bilder mit %d x %d bei %.3f fps.",
      "%s では %d x %d のインターレースピクチャを %.3f fps で使用できません。"},
+    {"%s allows %d x %d interlaced pictures at %.3f fps only with the top field first.",
+     "%s erlaubt Interlaced-Bilder mit %d x %d bei %.3f fps nur mit dem oberen Halbbild zuerst.",
+     "%s では %d x %d のインターレースピクチャを %.3f fps で使用する場合、トップフィールド優先のみ使用できます。"},
+    {"%s allows %d x %d pictures at %.3f fps only with 2:3 or 3:2 pulldown.",
+     "%s erlaubt Bilder mit %d x %d bei %.3f fps nur mit 2:3- oder 3:2-Pulldown.",
+     "%s では %d x %d のピクチャを %.3f fps で使用する場合、2:3 または 3:2 プルダウンが必要です。"},
 
     // Summary, one line per topic.
     {"Stream: %s profile at level %s, %d x %d at %.3f fps.",

@@ -154,6 +154,25 @@ TEST_F(EncoderLibrary, VariantsFollowTheirFamilies) {
     }
 }
 
+// Standard sample aspect ratios of 4:3 pictures sampled as the 601 standard does (720 samples per
+// line with overscan) and of anamorphic 16:9 HD.
+TEST_F(EncoderLibrary, SampleAspectRatiosAreTheStandardOnesOfEachPictureSize) {
+    struct Case {
+        int id;
+        bool pal;
+        int sarWidth, sarHeight;
+    };
+    const Case cases[] = {
+        {0, true, 12, 11},  {0, false, 10, 11}, {6, true, 12, 11}, {6, false, 10, 11}, {3, true, 18, 11},
+        {3, false, 15, 11}, {9, true, 4, 3},    {18, false, 4, 3}, {8, true, 1, 1},    {13, false, 1, 1},
+    };
+    for (const auto& c : cases) {
+        const AVCEncoderSettings r = preset(c.id, c.pal);
+        EXPECT_EQ(r.sar_width, c.sarWidth) << c.id << (c.pal ? " PAL" : " NTSC");
+        EXPECT_EQ(r.sar_height, c.sarHeight) << c.id << (c.pal ? " PAL" : " NTSC");
+    }
+}
+
 TEST_F(EncoderLibrary, UnknownIdFallsBackToBaselineAndReservedBytesAreZero) {
     AVCEncoderSettings baseline = preset(0, true);
     AVCEncoderSettings unknown = preset(25, true);
@@ -427,10 +446,76 @@ const RuleCase kRuleCases[] = {
          r.interlace_mode = 0;
      },
      "Blu-ray does not allow 1280 x 720 interlaced pictures at 50.000 fps.", true},
+    {"HdDvdNoProgressive50", 7, true,
+     [](R r) {
+         r.def_horizontal_size = 1280;
+         r.def_vertical_size = 720;
+         r.interlace_mode = 0;
+         r.frame_rate = 50;
+     },
+     [](R r) {
+         r.def_horizontal_size = 1280;
+         r.def_vertical_size = 720;
+         r.interlace_mode = 0;
+     },
+     "HD DVD does not allow 1280 x 720 progressive pictures at 50.000 fps.", true},
+    {"HdDvdNoInterlacedFilm", 7, false, [](R r) { r.frame_rate = 24000.0 / 1001; },
+     [](R r) {
+         r.frame_rate = 24000.0 / 1001;
+         r.interlace_mode = 0;
+     },
+     "HD DVD does not allow 1920 x 1080 interlaced pictures at 23.976 fps.", true},
+    {"BluRayAnamorphic30OnlyInterlaced", 9, true,
+     [](R r) {
+         r.frame_rate = 30;
+         r.interlace_mode = 0;
+     },
+     [](R r) { r.frame_rate = 30; },
+     "Blu-ray (HDMV) does not allow 1440 x 1080 progressive pictures at 30.000 fps.", true},
+    {"BluRay30OnlyTopFieldFirst", 8, true,
+     [](R r) {
+         r.frame_rate = 30;
+         r.field_order = 1;
+     },
+     [](R r) {
+         r.frame_rate = 30;
+         r.field_order = 0;
+     },
+     "Blu-ray allows 1920 x 1080 interlaced pictures at 30.000 fps only with the top field first.", true},
+    {"BluRay480FilmOnlyWithPulldown", 8, false,
+     [](R r) {
+         r.def_horizontal_size = 720;
+         r.def_vertical_size = 480;
+         r.interlace_mode = 0;
+         r.frame_rate = 24000.0 / 1001;
+         r.idr_interval = 24;
+     },
+     [](R r) {
+         r.def_horizontal_size = 720;
+         r.def_vertical_size = 480;
+         r.interlace_mode = 0;
+         r.frame_rate = 24000.0 / 1001;
+         r.idr_interval = 24;
+         r.video_pulldown_flag = 2;
+     },
+     "Blu-ray allows 720 x 480 pictures at 23.976 fps only with 2:3 or 3:2 pulldown.", true},
     {"BluRayProfileOfTwo", 8, true, [](R r) { r.profile_id = 2; }, [](R r) { r.profile_id = 1; },
      "Blu-ray needs profile Main or High; profile Extended is set.", true},
     {"PspProfileOfOne", 10, true, [](R r) { r.profile_id = 3; }, [](R r) { r.profile_id = 1; },
      "PSP needs profile Main; profile High is set.", true},
+    {"PspReferencesAtItsLowerLevel", 10, true, [](R r) { r.num_reference_frames = 3; },
+     [](R r) { r.num_reference_frames = 2; },
+     "PSP allows at most 2 reference frames at 240 lines; 3 are set.", true},
+    {"PspReferencesAtLevel3", 20, false,
+     [](R r) {
+         r.level_id = 30;
+         r.num_reference_frames = 4;
+     },
+     [](R r) {
+         r.level_id = 30;
+         r.num_reference_frames = 3;
+     },
+     "PSP 480x272 allows at most 3 reference frames at 272 lines; 4 are set.", true},
     {"IntraClassConstantBitRate", 18, true,
      [](R r) {
          r.bit_rate_mode = 2;
@@ -552,6 +637,59 @@ TEST_F(EncoderLibrary, LevelFrameSizeLimitsAtAndAboveEachLevel) {
         ASSERT_FALSE(messages_.errors.empty()) << c.levelId;
         EXPECT_NE(messages_.errors[0].find(std::string("level ") + c.next + " would fit"), std::string::npos)
             << c.levelId << ": " << joined(messages_.errors);
+    }
+}
+
+// Each level's bit rate and buffer limit at the factor of Main (1000): exactly at the limit passes,
+// one bit more is reported against that level, or above the highest level as fitting none.
+TEST_F(EncoderLibrary, LevelBitRateAndBufferLimitsAtAndAboveEachLevel) {
+    struct LevelCase {
+        int levelId;
+        const char* name;
+        int maxBitRateKbps;
+        int maxBufferKbit;
+    };
+    const LevelCase cases[] = {
+        {10, "1", 64, 175},        {11, "1.1", 192, 500},     {12, "1.2", 384, 1000},
+        {13, "1.3", 768, 2000},    {20, "2", 2000, 2000},     {21, "2.1", 4000, 4000},
+        {22, "2.2", 4000, 4000},   {30, "3", 10000, 10000},   {31, "3.1", 14000, 14000},
+        {32, "3.2", 20000, 20000}, {40, "4", 20000, 25000},   {41, "4.1", 50000, 62500},
+        {42, "4.2", 50000, 62500}, {50, "5", 135000, 135000}, {51, "5.1", 240000, 240000},
+    };
+    for (const auto& c : cases) {
+        AVCEncoderSettings r = preset(2, true);
+        r.level_id = c.levelId;
+        r.interlace_mode = 0;
+        r.def_horizontal_size = r.def_vertical_size = 16;
+        r.frame_rate = 1;
+        r.num_units_in_tick = 0;
+        r.idr_interval = 1;
+        r.reordering_delay = 1;
+        r.num_reference_frames = 1;
+        r.search_range = 16;
+        r.bit_rate = r.max_bit_rate = c.maxBitRateKbps * 1000;
+        r.bit_rate_buffer_size = c.maxBufferKbit * 1000;
+        r.vbv_buffer_fullness = r.vbv_buffer_fullness_trg = 0;
+        EXPECT_EQ(check(r), 0) << c.name << "\n" << joined(messages_.errors);
+
+        AVCEncoderSettings rate = r;
+        rate.max_bit_rate += 1;
+        EXPECT_EQ(check(rate), 1) << c.name;
+        const std::string rateLine = std::string("exceeds level ") + c.name + " with profile Main (at most " +
+                                     std::to_string(c.maxBitRateKbps) + " kbit/s)";
+        EXPECT_TRUE(contains(messages_.errors, c.levelId == 51 ? "No H.264 level fits" : rateLine.c_str()))
+            << c.name << "\n"
+            << joined(messages_.errors);
+
+        AVCEncoderSettings buffer = r;
+        buffer.bit_rate_buffer_size += 1;
+        EXPECT_EQ(check(buffer), 1) << c.name;
+        const std::string bufferLine = std::string("exceeds level ") + c.name +
+                                       " with profile Main (at most " + std::to_string(c.maxBufferKbit) +
+                                       " kbit)";
+        EXPECT_TRUE(contains(messages_.errors, c.levelId == 51 ? "No H.264 level fits" : bufferLine.c_str()))
+            << c.name << "\n"
+            << joined(messages_.errors);
     }
 }
 

@@ -29,16 +29,26 @@ struct NumberStart {
     int base = 10;
 };
 
+bool hasHexPrefixAt(std::string_view text, std::size_t i) {
+    return i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X');
+}
+
+// A text starting with the prefix reads the rest as any number text, white space and sign included; the
+// prefix is also taken after white space and a sign.
 NumberStart splitNumberStart(std::string_view text) {
     NumberStart start;
     std::size_t i = 0;
+    if (hasHexPrefixAt(text, i)) {
+        start.base = 16;
+        i += 2;
+    }
     while (i < text.size() && isSpace(text[i]))
         ++i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         start.negative = text[i] == '-';
         ++i;
     }
-    if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    if (start.base == 10 && hasHexPrefixAt(text, i)) {
         start.base = 16;
         i += 2;
     }

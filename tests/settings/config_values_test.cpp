@@ -76,6 +76,12 @@ TEST(ConfigValueLoad, ReadsIntegerTextsAndCutsThemToTheFieldWidth) {
         {"99999999999", std::numeric_limits<int32_t>::max()},
         {"-99999999999", std::numeric_limits<int32_t>::min()},
         {"\t 42", 42},
+        // After the prefix the rest reads as any integer text: white space, a sign, then the digits.
+        {"0x-5", -5},
+        {"0X +1f", 31},
+        {"0x\t+A", 10},
+        {"0x- 1", 0},
+        {" -0x10", -16},
     };
     for (const auto& [text, expected] : intCases)
         EXPECT_EQ(loadedValue<int32_t>("int", text), expected) << text;

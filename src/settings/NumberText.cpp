@@ -133,7 +133,7 @@ double parseDoubleText(std::string_view text) {
     if (error == std::errc::result_out_of_range)
         value = decimalMagnitude(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     else if (error != std::errc())
-        value = 0.0;
+        return 0.0; // a sign alone is no number, and no number is a positive zero
     return negative ? -value : value;
 }
 

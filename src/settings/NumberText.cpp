@@ -29,16 +29,26 @@ struct NumberStart {
     int base = 10;
 };
 
+bool hasHexPrefixAt(std::string_view text, std::size_t i) {
+    return i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X');
+}
+
+// A text starting with the prefix reads the rest as any number text, white space and sign included; the
+// prefix is also taken after white space and a sign.
 NumberStart splitNumberStart(std::string_view text) {
     NumberStart start;
     std::size_t i = 0;
+    if (hasHexPrefixAt(text, i)) {
+        start.base = 16;
+        i += 2;
+    }
     while (i < text.size() && isSpace(text[i]))
         ++i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         start.negative = text[i] == '-';
         ++i;
     }
-    if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    if (start.base == 10 && hasHexPrefixAt(text, i)) {
         start.base = 16;
         i += 2;
     }
@@ -123,7 +133,7 @@ double parseDoubleText(std::string_view text) {
     if (error == std::errc::result_out_of_range)
         value = decimalMagnitude(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     else if (error != std::errc())
-        value = 0.0;
+        return 0.0; // a sign alone is no number, and no number is a positive zero
     return negative ? -value : value;
 }
 

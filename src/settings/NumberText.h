@@ -7,8 +7,9 @@
 
 namespace qv::settings {
 
-// Leading white space, an optional sign, then decimal digits, or hexadecimal ones after "0x"/"0X";
-// reading stops at the first other character. No digits give 0; the result clamps to [minimum, maximum].
+// Leading white space, an optional sign, then decimal digits, or hexadecimal ones after "0x"/"0X"; a
+// text that starts with "0x" may have the white space and sign after the prefix. Reading stops at the
+// first other character. No digits give 0; the result clamps to [minimum, maximum].
 int64_t parseIntegerText(std::string_view text, int64_t minimum, int64_t maximum);
 
 // Like parseIntegerText, but digits "A" to "F" count as 10 to 15 in either base and the value wraps

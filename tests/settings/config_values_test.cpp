@@ -76,6 +76,12 @@ TEST(ConfigValueLoad, ReadsIntegerTextsAndCutsThemToTheFieldWidth) {
         {"99999999999", std::numeric_limits<int32_t>::max()},
         {"-99999999999", std::numeric_limits<int32_t>::min()},
         {"\t 42", 42},
+        // After the prefix the rest reads as any integer text: white space, a sign, then the digits.
+        {"0x-5", -5},
+        {"0X +1f", 31},
+        {"0x\t+A", 10},
+        {"0x- 1", 0},
+        {" -0x10", -16},
     };
     for (const auto& [text, expected] : intCases)
         EXPECT_EQ(loadedValue<int32_t>("int", text), expected) << text;
@@ -103,14 +109,26 @@ TEST(ConfigValueLoad, ReadsInt64TextsWithTheirSign) {
 
 TEST(ConfigValueLoad, ReadsFloatingPointTexts) {
     const std::pair<std::string, double> cases[] = {
-        {"23.976", 23.976},    {"25.0000000000", 25.0},
-        {"-1e3", -1000.0},     {".5x", 0.5},
-        {"abc", 0.0},          {"", 0.0},
-        {"--1", 0.0},          {"1e999", HUGE_VAL},
-        {"-1e999", -HUGE_VAL}, {"1e-999", 0.0},
+        {"23.976", 23.976},
+        {"25.0000000000", 25.0},
+        {"-1e3", -1000.0},
+        {".5x", 0.5},
+        {"abc", 0.0},
+        {"", 0.0},
+        {"--1", 0.0},
+        {"1e999", HUGE_VAL},
+        {"-1e999", -HUGE_VAL},
+        {"1e-999", 0.0},
+        // A sign without a number is no number either: 0.0, which a save writes without a minus.
+        {"-", 0.0},
+        {" -x", 0.0},
+        {"-0", -0.0},
     };
-    for (const auto& [text, expected] : cases)
-        EXPECT_EQ(loadedValue<double>("dbl", text), expected) << text;
+    for (const auto& [text, expected] : cases) {
+        const double loaded = loadedValue<double>("dbl", text);
+        EXPECT_EQ(loaded, expected) << text;
+        EXPECT_EQ(std::signbit(loaded), std::signbit(expected)) << text;
+    }
 }
 
 TEST(ConfigValueLoad, CopiesTextsIntoMemoryTheCallerFrees) {

@@ -1,12 +1,28 @@
 #include "pages/FormParts.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
+#include <QSpacerItem>
 #include <QSpinBox>
 
 namespace qv::pages {
+
+void setUpPageFrame(QFrame* page, const char* name, int width, int height) {
+    if (page->objectName().isEmpty())
+        page->setObjectName(name);
+    page->resize(width, height);
+    page->setFrameShape(QFrame::Panel);
+    page->setFrameShadow(QFrame::Sunken);
+}
+
+void addBottomSpacer(QBoxLayout* column) {
+    column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+}
 
 QLabel* makeLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
@@ -27,12 +43,12 @@ QCheckBox* makeCheck(QWidget* parent, const char* name) {
     return check;
 }
 
-QComboBox* makeCombo(QWidget* parent, const char* name, int width, bool fixedPolicy) {
+QComboBox* makeCombo(QWidget* parent, const char* name, const ComboShape& shape) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
-    if (fixedPolicy)
+    if (shape.fixedPolicy)
         combo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    combo->setFixedWidth(width);
+    combo->setFixedWidth(shape.width);
     return combo;
 }
 
@@ -58,6 +74,37 @@ QFrame* makeLine(QWidget* parent, const char* name) {
     frame->setFrameShape(QFrame::HLine);
     frame->setFrameShadow(QFrame::Sunken);
     return frame;
+}
+
+QGroupBox* makeGroupBox(QWidget* parent, const char* name) {
+    auto* group = new QGroupBox(parent);
+    group->setObjectName(name);
+    return group;
+}
+
+void addGridRow(QGridLayout* grid, int row, std::initializer_list<GridCell> cells) {
+    int column = 0;
+    for (const GridCell& cell : cells) {
+        grid->addWidget(cell.widget, row, column, 1, cell.columns);
+        column += cell.columns;
+    }
+}
+
+void addComboRows(QWidget* parent, QGridLayout* grid, RowSpans spans, const ComboShape& shape,
+                  std::initializer_list<ComboRow> rows) {
+    for (const ComboRow& row : rows) {
+        *row.label = row.makeLabel(parent, row.labelName);
+        *row.combo = makeCombo(parent, row.comboName, shape);
+        addGridRow(grid, row.row, {{*row.label, spans.label}, {*row.combo, spans.field}});
+    }
+}
+
+void addSpinRows(QWidget* parent, QGridLayout* grid, RowSpans spans, std::initializer_list<SpinRow> rows) {
+    for (const SpinRow& row : rows) {
+        *row.label = row.makeLabel(parent, row.labelName);
+        *row.spin = makeSpin(parent, row.spinName, row.shape);
+        addGridRow(grid, row.row, {{*row.label, spans.label}, {*row.spin, spans.field}});
+    }
 }
 
 } // namespace qv::pages

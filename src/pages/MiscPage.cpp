@@ -29,7 +29,7 @@ void IMiscPage::setupUi(QFrame* page) {
 
     deblockingCheck = makeCheck(page, "deblockingCheck");
     label = makeWrappingLabel(page, "label");
-    entropyList = makeCombo(page, "entropyList", 140, false);
+    entropyList = makeCombo(page, "entropyList", {});
     label_2 = makeWrappingLabel(page, "label_2");
     threadsSpin = makeSpin(page, "threadsSpin", {.minimum = 0, .maximum = 16, .value = 9});
     label_3 = makeWrappingLabel(page, "label_3");

@@ -28,9 +28,9 @@ void IMotionEstimationPage::setupUi(QFrame* page) {
     gridLayout->setObjectName("gridLayout");
 
     label = makeWrappingLabel(page, "label");
-    macroSearchList = makeCombo(page, "macroSearchList", 140, false);
+    macroSearchList = makeCombo(page, "macroSearchList", {});
     label_2 = makeWrappingLabel(page, "label_2");
-    subSearchList = makeCombo(page, "subSearchList", 140, false);
+    subSearchList = makeCombo(page, "subSearchList", {});
     label_3 = makeWrappingLabel(page, "label_3");
     refFramesSpin = makeSpin(page, "refFramesSpin", {});
     label_4 = makeWrappingLabel(page, "label_4");

@@ -24,6 +24,13 @@ void addBottomSpacer(QBoxLayout* column) {
     column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 }
 
+void setUpTopGrid(QWidget* page, QVBoxLayout*& column, QGridLayout*& grid) {
+    column = makeLayout<QVBoxLayout>("vboxLayout", page);
+    grid = makeLayout<QGridLayout>("gridLayout");
+    column->addLayout(grid);
+    addBottomSpacer(column);
+}
+
 QLabel* makeLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);

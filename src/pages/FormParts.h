@@ -13,6 +13,7 @@ class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QSpinBox;
+class QVBoxLayout;
 class QWidget;
 
 namespace qv::pages {
@@ -49,6 +50,8 @@ Layout* makeLayout(const char* name, QWidget* parent = nullptr) {
 
 // The spacer under a page's rows that keeps them at the top.
 void addBottomSpacer(QBoxLayout* column);
+// A page whose rows are one grid: the page's column holds the grid, then the spacer beneath it.
+void setUpTopGrid(QWidget* page, QVBoxLayout*& column, QGridLayout*& grid);
 
 QLabel* makeLabel(QWidget* parent, const char* name);
 // A label beside a field that breaks its text into lines where a language's text is too long for the

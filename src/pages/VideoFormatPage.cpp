@@ -6,10 +6,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGridLayout>
 #include <QLabel>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 using namespace qv::pages;
 using namespace qv::state;
@@ -51,8 +49,7 @@ QFrame* line(QWidget* parent, const char* name, int minimumWidth) {
 
 void IVideoFormatPage::setupUi(QFrame* page) {
     setUpPageFrame(page, "IVideoFormatPage", 372, 549);
-    vboxLayout = makeLayout<QVBoxLayout>("vboxLayout", page);
-    gridLayout = makeLayout<QGridLayout>("gridLayout");
+    setUpTopGrid(page, vboxLayout, gridLayout);
 
     resolutionLabel = makeLabel(page, "resolutionLabel");
     widthSpin = sizeSpin(page, "widthSpin", 16, 4096, 352, false);
@@ -86,9 +83,6 @@ void IVideoFormatPage::setupUi(QFrame* page) {
                  {{9, makeWrappingLabel, &label, "label", &chromaList, "chromaList"},
                   {10, makeWrappingLabel, &label_2, "label_2", &bitdepthLList, "bitdepthLList"},
                   {11, makeWrappingLabel, &label_3, "label_3", &bitdepthCList, "bitdepthCList"}});
-
-    vboxLayout->addLayout(gridLayout);
-    addBottomSpacer(vboxLayout);
 
     retranslateUi(page);
     fieldOrderList->setCurrentIndex(-1);

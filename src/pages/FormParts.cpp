@@ -114,4 +114,11 @@ void addSpinRows(QWidget* parent, QGridLayout* grid, RowSpans spans, std::initia
     }
 }
 
+void addCheckRows(QWidget* parent, QGridLayout* grid, int columns, std::initializer_list<CheckRow> rows) {
+    for (const CheckRow& row : rows) {
+        *row.check = makeCheck(parent, row.name);
+        addGridRow(grid, row.row, {{*row.check, columns}});
+    }
+}
+
 } // namespace qv::pages

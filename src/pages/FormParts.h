@@ -101,9 +101,18 @@ struct SpinRow {
     SpinShape shape;
 };
 
+// A grid row of a form holding one check box, stored in the form's member.
+struct CheckRow {
+    int row;
+    QCheckBox** check;
+    const char* name;
+};
+
 // Each row's label is made before its field, row after row, so that the focus moves down the form.
 void addComboRows(QWidget* parent, QGridLayout* grid, RowSpans spans, const ComboShape& shape,
                   std::initializer_list<ComboRow> rows);
 void addSpinRows(QWidget* parent, QGridLayout* grid, RowSpans spans, std::initializer_list<SpinRow> rows);
+// Each check box over `columns` columns from the first.
+void addCheckRows(QWidget* parent, QGridLayout* grid, int columns, std::initializer_list<CheckRow> rows);
 
 } // namespace qv::pages

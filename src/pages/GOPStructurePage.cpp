@@ -28,8 +28,7 @@ void IGOPStructurePage::setupUi(QFrame* page) {
     setUpPageFrame(page, "IGOPStructurePage", 362, 531);
     setUpTopGrid(page, vboxLayout, gridLayout);
 
-    sceneDetectCheck = makeCheck(page, "sceneDetectCheck");
-    gridLayout->addWidget(sceneDetectCheck, 0, 0);
+    addCheckRows(page, gridLayout, 1, {{0, &sceneDetectCheck, "sceneDetectCheck"}});
 
     groupBox = makeGroupBox(page, "groupBox");
     gridLayout1 = makeLayout<QGridLayout>("gridLayout1", groupBox);
@@ -48,21 +47,17 @@ void IGOPStructurePage::setupUi(QFrame* page) {
     hboxLayout->addWidget(label_2);
     hboxLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     gridLayout1->addLayout(hboxLayout, 2, 0, 1, 2);
-    fixedICheck = makeCheck(groupBox, "fixedICheck");
-    gridLayout1->addWidget(fixedICheck, 3, 0, 1, 2);
+    addCheckRows(groupBox, gridLayout1, 2, {{3, &fixedICheck, "fixedICheck"}});
     gridLayout->addWidget(groupBox, 1, 0);
 
     groupBox_2 = makeGroupBox(page, "groupBox_2");
     gridLayout2 = makeLayout<QGridLayout>("gridLayout2", groupBox_2);
-    adaptiveBCheck = makeCheck(groupBox_2, "adaptiveBCheck");
-    piramydBCheck = makeCheck(groupBox_2, "piramydBCheck");
-    gridLayout2->addWidget(adaptiveBCheck, 0, 0, 1, 2);
-    gridLayout2->addWidget(piramydBCheck, 1, 0, 1, 2);
+    addCheckRows(groupBox_2, gridLayout2, 2,
+                 {{0, &adaptiveBCheck, "adaptiveBCheck"}, {1, &piramydBCheck, "piramydBCheck"}});
     addSpinRows(groupBox_2, gridLayout2, {},
                 {{2, makeWrappingLabel, &pDistanceLabel_3, "pDistanceLabel_3", &bBetweenIPSpin,
                   "bBetweenIPSpin", kBFramesSpin}});
-    bAsReferenceCheck = makeCheck(groupBox_2, "bAsReferenceCheck");
-    gridLayout2->addWidget(bAsReferenceCheck, 3, 0, 1, 2);
+    addCheckRows(groupBox_2, gridLayout2, 2, {{3, &bAsReferenceCheck, "bAsReferenceCheck"}});
     gridLayout->addWidget(groupBox_2, 2, 0);
 
     retranslateUi(page);

@@ -83,10 +83,13 @@ void IBitratePage::setupUi(QFrame* page) {
     bitrateModeList->setMaximumWidth(240);
     bitrateModeList->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     addGridRow(gridLayout, 0, {brModeLabel, {bitrateModeList, 2}});
-    addSpinRows(
-        page, gridLayout, kPageSpans,
-        {{1, makeLabel, &targetRateLabel, "targetRateLabel", &targetRateSpin, "targetRateSpin", kRateSpin},
-         {2, makeLabel, &maxRateLabel, "maxRateLabel", &maxRateSpin, "maxRateSpin", kRateSpin}});
+    addSpinRows(page, gridLayout, kPageSpans,
+                {{1,
+                  makeLabel,
+                  {&targetRateLabel, "targetRateLabel"},
+                  {&targetRateSpin, "targetRateSpin"},
+                  kRateSpin},
+                 {2, makeLabel, {&maxRateLabel, "maxRateLabel"}, {&maxRateSpin, "maxRateSpin"}, kRateSpin}});
     targetRateSpin->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     for (QSpinBox* spin : {targetRateSpin, maxRateSpin})
         spin->setFocusPolicy(Qt::StrongFocus);
@@ -109,11 +112,20 @@ void IBitratePage::setupUi(QFrame* page) {
     gridLayout1->addWidget(groupBox, 0, 0, 1, 2);
 
     addSpinRows(groupBox_2, gridLayout1, {},
-                {{1, makeWrappingLabel, &bitrateBufferLabel, "bitrateBufferLabel", &bitrateBufferSpin,
-                  "bitrateBufferSpin", kBufferSpin},
-                 {2, makeWrappingLabel, &vbvInitialLabel, "vbvInitialLabel", &vbvInitialSpin,
-                  "vbvInitialSpin", kBufferSpin},
-                 {3, makeWrappingLabel, &vbvTargetLabel, "vbvTargetLabel", &vbvTargetSpin, "vbvTargetSpin",
+                {{1,
+                  makeWrappingLabel,
+                  {&bitrateBufferLabel, "bitrateBufferLabel"},
+                  {&bitrateBufferSpin, "bitrateBufferSpin"},
+                  kBufferSpin},
+                 {2,
+                  makeWrappingLabel,
+                  {&vbvInitialLabel, "vbvInitialLabel"},
+                  {&vbvInitialSpin, "vbvInitialSpin"},
+                  kBufferSpin},
+                 {3,
+                  makeWrappingLabel,
+                  {&vbvTargetLabel, "vbvTargetLabel"},
+                  {&vbvTargetSpin, "vbvTargetSpin"},
                   kBufferSpin}});
     bitrateBufferSpin->setLayoutDirection(Qt::LeftToRight);
     gridLayout->addWidget(groupBox_2, 3, 0, 1, 3);
@@ -125,22 +137,29 @@ void IBitratePage::setupUi(QFrame* page) {
 
     addSpinRows(
         page, gridLayout, kPageSpans,
-        {{6, makeWrappingLabel, &iSizeLabel, "iSizeLabel", &iSizeSpin, "iSizeSpin", kBufferSpin},
-         {7, makeWrappingLabel, &pSizeLabel, "pSizeLabel", &pSizeSpin, "pSizeSpin", kBufferSpin},
-         {8, makeWrappingLabel, &bSizeLabel, "bSizeLabel", &bSizeSpin, "bSizeSpin", kBufferSpin},
-         {9, makeWrappingLabel, &brSizeLabel, "brSizeLabel", &brSizeSpin, "brSizeSpin", kBufferSpin}});
+        {{6, makeWrappingLabel, {&iSizeLabel, "iSizeLabel"}, {&iSizeSpin, "iSizeSpin"}, kBufferSpin},
+         {7, makeWrappingLabel, {&pSizeLabel, "pSizeLabel"}, {&pSizeSpin, "pSizeSpin"}, kBufferSpin},
+         {8, makeWrappingLabel, {&bSizeLabel, "bSizeLabel"}, {&bSizeSpin, "bSizeSpin"}, kBufferSpin},
+         {9, makeWrappingLabel, {&brSizeLabel, "brSizeLabel"}, {&brSizeSpin, "brSizeSpin"}, kBufferSpin}});
 
     line_3 = sectionLine(page, "line_3");
     gridLayout->addWidget(line_3, 10, 0, 1, 3);
 
-    addSpinRows(page, gridLayout, kPageSpans,
-                {{11, makeWrappingLabel, &quantILabel, "quantILabel", &quantISpin, "quantISpin", kQuantSpin},
-                 {12, makeWrappingLabel, &quantPLabel, "quantPLabel", &quantPSpin, "quantPSpin", kQuantSpin},
-                 {13, makeWrappingLabel, &quantBLabel, "quantBLabel", &quantBSpin, "quantBSpin", kQuantSpin},
-                 {14, makeWrappingLabel, &maxQuantLabel, "maxQuantLabel", &maxQuantSpin, "maxQuantSpin",
-                  kQuantLimitSpin},
-                 {15, makeWrappingLabel, &minQuantLabel, "minQuantLabel", &minQuantSpin, "minQuantSpin",
-                  kQuantLimitSpin}});
+    addSpinRows(
+        page, gridLayout, kPageSpans,
+        {{11, makeWrappingLabel, {&quantILabel, "quantILabel"}, {&quantISpin, "quantISpin"}, kQuantSpin},
+         {12, makeWrappingLabel, {&quantPLabel, "quantPLabel"}, {&quantPSpin, "quantPSpin"}, kQuantSpin},
+         {13, makeWrappingLabel, {&quantBLabel, "quantBLabel"}, {&quantBSpin, "quantBSpin"}, kQuantSpin},
+         {14,
+          makeWrappingLabel,
+          {&maxQuantLabel, "maxQuantLabel"},
+          {&maxQuantSpin, "maxQuantSpin"},
+          kQuantLimitSpin},
+         {15,
+          makeWrappingLabel,
+          {&minQuantLabel, "minQuantLabel"},
+          {&minQuantSpin, "minQuantSpin"},
+          kQuantLimitSpin}});
 
     gridLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 16, 0);
 

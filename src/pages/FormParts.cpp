@@ -100,24 +100,24 @@ void addGridRow(QGridLayout* grid, int row, std::initializer_list<GridCell> cell
 void addComboRows(QWidget* parent, QGridLayout* grid, RowSpans spans, const ComboShape& shape,
                   std::initializer_list<ComboRow> rows) {
     for (const ComboRow& row : rows) {
-        *row.label = row.makeLabel(parent, row.labelName);
-        *row.combo = makeCombo(parent, row.comboName, shape);
-        addGridRow(grid, row.row, {{*row.label, spans.label}, {*row.combo, spans.field}});
+        QLabel* label = *row.label.slot = row.makeLabel(parent, row.label.name);
+        QComboBox* combo = *row.combo.slot = makeCombo(parent, row.combo.name, shape);
+        addGridRow(grid, row.row, {{label, spans.label}, {combo, spans.field}});
     }
 }
 
 void addSpinRows(QWidget* parent, QGridLayout* grid, RowSpans spans, std::initializer_list<SpinRow> rows) {
     for (const SpinRow& row : rows) {
-        *row.label = row.makeLabel(parent, row.labelName);
-        *row.spin = makeSpin(parent, row.spinName, row.shape);
-        addGridRow(grid, row.row, {{*row.label, spans.label}, {*row.spin, spans.field}});
+        QLabel* label = *row.label.slot = row.makeLabel(parent, row.label.name);
+        QSpinBox* spin = *row.spin.slot = makeSpin(parent, row.spin.name, row.shape);
+        addGridRow(grid, row.row, {{label, spans.label}, {spin, spans.field}});
     }
 }
 
 void addCheckRows(QWidget* parent, QGridLayout* grid, int columns, std::initializer_list<CheckRow> rows) {
     for (const CheckRow& row : rows) {
-        *row.check = makeCheck(parent, row.name);
-        addGridRow(grid, row.row, {{*row.check, columns}});
+        QCheckBox* check = *row.check.slot = makeCheck(parent, row.check.name);
+        addGridRow(grid, row.row, {{check, columns}});
     }
 }
 

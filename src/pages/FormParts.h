@@ -80,32 +80,34 @@ struct RowSpans {
     int field = 1;
 };
 
-// A grid row of a form: a label and the combo box it names, both stored in the form's members.
+// The form's member a widget or layout is kept in, and the object name it is made under.
+template <class Part>
+struct FormMember {
+    Part** slot;
+    const char* name;
+};
+
+// A grid row of a form: a label and the combo box it names.
 struct ComboRow {
     int row;
     LabelMaker makeLabel;
-    QLabel** label;
-    const char* labelName;
-    QComboBox** combo;
-    const char* comboName;
+    FormMember<QLabel> label;
+    FormMember<QComboBox> combo;
 };
 
-// A grid row of a form: a label and the spin box it names, both stored in the form's members.
+// A grid row of a form: a label and the spin box it names.
 struct SpinRow {
     int row;
     LabelMaker makeLabel;
-    QLabel** label;
-    const char* labelName;
-    QSpinBox** spin;
-    const char* spinName;
+    FormMember<QLabel> label;
+    FormMember<QSpinBox> spin;
     SpinShape shape;
 };
 
-// A grid row of a form holding one check box, stored in the form's member.
+// A grid row of a form holding one check box.
 struct CheckRow {
     int row;
-    QCheckBox** check;
-    const char* name;
+    FormMember<QCheckBox> check;
 };
 
 // Each row's label is made before its field, row after row, so that the focus moves down the form.

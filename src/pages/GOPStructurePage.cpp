@@ -28,15 +28,21 @@ void IGOPStructurePage::setupUi(QFrame* page) {
     setUpPageFrame(page, "IGOPStructurePage", 362, 531);
     setUpTopGrid(page, vboxLayout, gridLayout);
 
-    addCheckRows(page, gridLayout, 1, {{0, &sceneDetectCheck, "sceneDetectCheck"}});
+    addCheckRows(page, gridLayout, 1, {{0, {&sceneDetectCheck, "sceneDetectCheck"}}});
 
     groupBox = makeGroupBox(page, "groupBox");
     gridLayout1 = makeLayout<QGridLayout>("gridLayout1", groupBox);
     addSpinRows(groupBox, gridLayout1, {},
-                {{0, makeWrappingLabel, &pDistanceLabel, "pDistanceLabel", &iFrameIntervalSpin,
-                  "iFrameIntervalSpin", kIFrameSpin},
-                 {1, makeWrappingLabel, &pDistanceLabel_2, "pDistanceLabel_2", &iFrameForceSpin,
-                  "iFrameForceSpin", kIDistanceSpin}});
+                {{0,
+                  makeWrappingLabel,
+                  {&pDistanceLabel, "pDistanceLabel"},
+                  {&iFrameIntervalSpin, "iFrameIntervalSpin"},
+                  kIFrameSpin},
+                 {1,
+                  makeWrappingLabel,
+                  {&pDistanceLabel_2, "pDistanceLabel_2"},
+                  {&iFrameForceSpin, "iFrameForceSpin"},
+                  kIDistanceSpin}});
 
     hboxLayout = makeLayout<QHBoxLayout>("hboxLayout");
     label = makeLabel(groupBox, "label");
@@ -47,17 +53,20 @@ void IGOPStructurePage::setupUi(QFrame* page) {
     hboxLayout->addWidget(label_2);
     hboxLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     gridLayout1->addLayout(hboxLayout, 2, 0, 1, 2);
-    addCheckRows(groupBox, gridLayout1, 2, {{3, &fixedICheck, "fixedICheck"}});
+    addCheckRows(groupBox, gridLayout1, 2, {{3, {&fixedICheck, "fixedICheck"}}});
     gridLayout->addWidget(groupBox, 1, 0);
 
     groupBox_2 = makeGroupBox(page, "groupBox_2");
     gridLayout2 = makeLayout<QGridLayout>("gridLayout2", groupBox_2);
     addCheckRows(groupBox_2, gridLayout2, 2,
-                 {{0, &adaptiveBCheck, "adaptiveBCheck"}, {1, &piramydBCheck, "piramydBCheck"}});
+                 {{0, {&adaptiveBCheck, "adaptiveBCheck"}}, {1, {&piramydBCheck, "piramydBCheck"}}});
     addSpinRows(groupBox_2, gridLayout2, {},
-                {{2, makeWrappingLabel, &pDistanceLabel_3, "pDistanceLabel_3", &bBetweenIPSpin,
-                  "bBetweenIPSpin", kBFramesSpin}});
-    addCheckRows(groupBox_2, gridLayout2, 2, {{3, &bAsReferenceCheck, "bAsReferenceCheck"}});
+                {{2,
+                  makeWrappingLabel,
+                  {&pDistanceLabel_3, "pDistanceLabel_3"},
+                  {&bBetweenIPSpin, "bBetweenIPSpin"},
+                  kBFramesSpin}});
+    addCheckRows(groupBox_2, gridLayout2, 2, {{3, {&bAsReferenceCheck, "bAsReferenceCheck"}}});
     gridLayout->addWidget(groupBox_2, 2, 0);
 
     retranslateUi(page);

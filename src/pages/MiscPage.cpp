@@ -16,9 +16,9 @@ void IMiscPage::setupUi(QFrame* page) {
     setUpPageFrame(page, "IMiscPage", 304, 124);
     setUpTopGrid(page, vboxLayout, gridLayout);
 
-    addCheckRows(page, gridLayout, 2, {{0, &deblockingCheck, "deblockingCheck"}});
+    addCheckRows(page, gridLayout, 2, {{0, {&deblockingCheck, "deblockingCheck"}}});
     addComboRows(page, gridLayout, {}, {},
-                 {{1, makeWrappingLabel, &label, "label", &entropyList, "entropyList"}});
+                 {{1, makeWrappingLabel, {&label, "label"}, {&entropyList, "entropyList"}}});
     addSpinRows(page, gridLayout, {},
                 {{2,
                   makeWrappingLabel,

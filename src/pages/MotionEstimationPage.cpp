@@ -17,15 +17,15 @@ void IMotionEstimationPage::setupUi(QFrame* page) {
     setUpTopGrid(page, vboxLayout, gridLayout);
 
     addComboRows(page, gridLayout, {}, {},
-                 {{0, makeWrappingLabel, &label, "label", &macroSearchList, "macroSearchList"},
-                  {1, makeWrappingLabel, &label_2, "label_2", &subSearchList, "subSearchList"}});
+                 {{0, makeWrappingLabel, {&label, "label"}, {&macroSearchList, "macroSearchList"}},
+                  {1, makeWrappingLabel, {&label_2, "label_2"}, {&subSearchList, "subSearchList"}}});
     addSpinRows(page, gridLayout, {},
-                {{2, makeWrappingLabel, &label_3, "label_3", &refFramesSpin, "refFramesSpin", {}},
-                 {3, makeWrappingLabel, &label_4, "label_4", &searchRangeSpin, "searchRangeSpin", {}}});
+                {{2, makeWrappingLabel, {&label_3, "label_3"}, {&refFramesSpin, "refFramesSpin"}, {}},
+                 {3, makeWrappingLabel, {&label_4, "label_4"}, {&searchRangeSpin, "searchRangeSpin"}, {}}});
     addCheckRows(page, gridLayout, 2,
-                 {{4, &weightedPCheck, "weightedPCheck"},
-                  {5, &fastRefCheck, "fastRefCheck"},
-                  {6, &fastSubCheck, "fastSubCheck"}});
+                 {{4, {&weightedPCheck, "weightedPCheck"}},
+                  {5, {&fastRefCheck, "fastRefCheck"}},
+                  {6, {&fastSubCheck, "fastSubCheck"}}});
 
     retranslateUi(page);
     QMetaObject::connectSlotsByName(page);

@@ -29,39 +29,32 @@ QSlider* strengthSlider(QWidget* parent, const char* name) {
 
 // One strength block of the form: the title row above a row holding the slider over its value label.
 struct SliderBlock {
-    QVBoxLayout** block;
-    const char* blockName;
-    QHBoxLayout** titleRow;
-    const char* titleRowName;
-    QLabel** title;
-    const char* titleName;
-    QHBoxLayout** sliderRow;
-    const char* sliderRowName;
-    QVBoxLayout** sliderColumn;
-    const char* sliderColumnName;
-    QSlider** slider;
-    const char* sliderName;
-    QLabel** value;
-    const char* valueName;
+    FormMember<QVBoxLayout> block;
+    FormMember<QHBoxLayout> titleRow;
+    FormMember<QLabel> title;
+    FormMember<QHBoxLayout> sliderRow;
+    FormMember<QVBoxLayout> sliderColumn;
+    FormMember<QSlider> slider;
+    FormMember<QLabel> value;
 };
 
 void addSliderBlock(QWidget* parent, QVBoxLayout* column, const SliderBlock& parts) {
-    *parts.titleRow = makeLayout<QHBoxLayout>(parts.titleRowName);
-    *parts.title = makeLabel(parent, parts.titleName);
-    *parts.sliderRow = makeLayout<QHBoxLayout>(parts.sliderRowName);
-    *parts.sliderColumn = makeLayout<QVBoxLayout>(parts.sliderColumnName);
-    *parts.slider = strengthSlider(parent, parts.sliderName);
-    *parts.value = makeLabel(parent, parts.valueName);
-    (*parts.value)->setAlignment(Qt::AlignCenter);
-    *parts.block = makeLayout<QVBoxLayout>(parts.blockName);
+    QHBoxLayout* titleRow = *parts.titleRow.slot = makeLayout<QHBoxLayout>(parts.titleRow.name);
+    QLabel* title = *parts.title.slot = makeLabel(parent, parts.title.name);
+    QHBoxLayout* sliderRow = *parts.sliderRow.slot = makeLayout<QHBoxLayout>(parts.sliderRow.name);
+    QVBoxLayout* sliderColumn = *parts.sliderColumn.slot = makeLayout<QVBoxLayout>(parts.sliderColumn.name);
+    QSlider* slider = *parts.slider.slot = strengthSlider(parent, parts.slider.name);
+    QLabel* value = *parts.value.slot = makeLabel(parent, parts.value.name);
+    value->setAlignment(Qt::AlignCenter);
+    QVBoxLayout* block = *parts.block.slot = makeLayout<QVBoxLayout>(parts.block.name);
 
-    (*parts.titleRow)->addWidget(*parts.title);
-    (*parts.sliderColumn)->addWidget(*parts.slider);
-    (*parts.sliderColumn)->addWidget(*parts.value);
-    (*parts.sliderRow)->addLayout(*parts.sliderColumn);
-    (*parts.block)->addLayout(*parts.titleRow);
-    (*parts.block)->addLayout(*parts.sliderRow);
-    column->addLayout(*parts.block);
+    titleRow->addWidget(title);
+    sliderColumn->addWidget(slider);
+    sliderColumn->addWidget(value);
+    sliderRow->addLayout(sliderColumn);
+    block->addLayout(titleRow);
+    block->addLayout(sliderRow);
+    column->addLayout(block);
 }
 
 // The label reads what the slider holds, and says when the strength is off.
@@ -87,15 +80,27 @@ void IRateDistortionPage::setupUi(QFrame* page) {
     groupBox = makeGroupBox(page, "groupBox");
     vboxLayout1 = makeLayout<QVBoxLayout>("vboxLayout1", groupBox);
     const SliderBlock blocks[] = {
-        {&vboxLayout2, "vboxLayout2", &hboxLayout, "hboxLayout", &label, "label", &hboxLayout1, "hboxLayout1",
-         &vboxLayout3, "vboxLayout3", &brightnessSlider, "brightnessSlider", &brightnessLabel,
-         "brightnessLabel"},
-        {&vboxLayout4, "vboxLayout4", &hboxLayout2, "hboxLayout2", &label_2, "label_2", &hboxLayout3,
-         "hboxLayout3", &vboxLayout5, "vboxLayout5", &contrastSlider, "contrastSlider", &contrastLabel,
-         "contrastLabel"},
-        {&vboxLayout6, "vboxLayout6", &hboxLayout4, "hboxLayout4", &label_3, "label_3", &hboxLayout5,
-         "hboxLayout5", &vboxLayout7, "vboxLayout7", &complexitySlider, "complexitySlider", &complexityLabel,
-         "complexityLabel"},
+        {{&vboxLayout2, "vboxLayout2"},
+         {&hboxLayout, "hboxLayout"},
+         {&label, "label"},
+         {&hboxLayout1, "hboxLayout1"},
+         {&vboxLayout3, "vboxLayout3"},
+         {&brightnessSlider, "brightnessSlider"},
+         {&brightnessLabel, "brightnessLabel"}},
+        {{&vboxLayout4, "vboxLayout4"},
+         {&hboxLayout2, "hboxLayout2"},
+         {&label_2, "label_2"},
+         {&hboxLayout3, "hboxLayout3"},
+         {&vboxLayout5, "vboxLayout5"},
+         {&contrastSlider, "contrastSlider"},
+         {&contrastLabel, "contrastLabel"}},
+        {{&vboxLayout6, "vboxLayout6"},
+         {&hboxLayout4, "hboxLayout4"},
+         {&label_3, "label_3"},
+         {&hboxLayout5, "hboxLayout5"},
+         {&vboxLayout7, "vboxLayout7"},
+         {&complexitySlider, "complexitySlider"},
+         {&complexityLabel, "complexityLabel"}},
     };
     for (const SliderBlock& block : blocks)
         addSliderBlock(groupBox, vboxLayout1, block);

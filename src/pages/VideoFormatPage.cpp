@@ -61,7 +61,7 @@ void IVideoFormatPage::setupUi(QFrame* page) {
     aspectRatioList = makeCombo(page, "aspectRatioList", kListShape);
     addGridRow(gridLayout, 1, {aspectRatioCheck, {aspectRatioList, 3}});
     addComboRows(page, gridLayout, kListSpans, kListShape,
-                 {{2, makeLabel, &fpsLabel, "fpsLabel", &framerateList, "framerateList"}});
+                 {{2, makeLabel, {&fpsLabel, "fpsLabel"}, {&framerateList, "framerateList"}}});
     framerateList->setMaxCount(240);
 
     pixelLabel = makeLabel(page, "pixelLabel");
@@ -72,17 +72,18 @@ void IVideoFormatPage::setupUi(QFrame* page) {
 
     frame_4 = line(page, "frame_4", 32);
     addGridRow(gridLayout, 4, {{frame_4, 4}});
-    addComboRows(page, gridLayout, kListSpans, kListShape,
-                 {{5, makeLabel, &interlaceLabel, "interlaceLabel", &interlaceList, "interlaceList"},
-                  {6, makeLabel, &fieldOrderLabel, "fieldOrderLabel", &fieldOrderList, "fieldOrderList"},
-                  {7, makeWrappingLabel, &pulldownLabel, "pulldownLabel", &pulldownList, "pulldownList"}});
+    addComboRows(
+        page, gridLayout, kListSpans, kListShape,
+        {{5, makeLabel, {&interlaceLabel, "interlaceLabel"}, {&interlaceList, "interlaceList"}},
+         {6, makeLabel, {&fieldOrderLabel, "fieldOrderLabel"}, {&fieldOrderList, "fieldOrderList"}},
+         {7, makeWrappingLabel, {&pulldownLabel, "pulldownLabel"}, {&pulldownList, "pulldownList"}}});
 
     frame_5 = line(page, "frame_5", 16);
     addGridRow(gridLayout, 8, {{frame_5, 4}});
     addComboRows(page, gridLayout, kListSpans, kListShape,
-                 {{9, makeWrappingLabel, &label, "label", &chromaList, "chromaList"},
-                  {10, makeWrappingLabel, &label_2, "label_2", &bitdepthLList, "bitdepthLList"},
-                  {11, makeWrappingLabel, &label_3, "label_3", &bitdepthCList, "bitdepthCList"}});
+                 {{9, makeWrappingLabel, {&label, "label"}, {&chromaList, "chromaList"}},
+                  {10, makeWrappingLabel, {&label_2, "label_2"}, {&bitdepthLList, "bitdepthLList"}},
+                  {11, makeWrappingLabel, {&label_3, "label_3"}, {&bitdepthCList, "bitdepthCList"}}});
 
     retranslateUi(page);
     fieldOrderList->setCurrentIndex(-1);

@@ -30,6 +30,10 @@ constexpr SpinShape kRateSpin{.minimum = 0,
                               .step = 10000};
 constexpr SpinShape kBufferSpin{.minimum = 0, .maximum = INT_MAX, .keyboardTracking = false};
 constexpr SpinShape kQuantSpin{.minimum = 2, .maximum = 62, .keyboardTracking = false, .fixedPolicy = true};
+constexpr SpinShape kQuantLimitSpin{
+    .minimum = 2, .maximum = 62, .value = 62, .keyboardTracking = false, .fixedPolicy = true};
+// The page's rows: a label over the first two columns, its field in the third.
+constexpr RowSpans kPageSpans{.label = 2};
 
 // How the three buffer numbers are labelled and bounded for each "Units" value; no number is converted.
 struct UnitsPresentation {
@@ -60,23 +64,17 @@ QString vbvTargetLabelText() {
     return QCoreApplication::translate("IBitratePage", "VBV buffer target");
 }
 
-void addRow(QGridLayout* grid, int row, QLabel* label, QSpinBox* spin) {
-    grid->addWidget(label, row, 0, 1, 2);
-    grid->addWidget(spin, row, 2);
+QFrame* sectionLine(QWidget* parent, const char* name) {
+    QFrame* line = makeLine(parent, name);
+    line->setMinimumHeight(16);
+    return line;
 }
 
 } // namespace
 
 void IBitratePage::setupUi(QFrame* page) {
-    if (page->objectName().isEmpty())
-        page->setObjectName("IBitratePage");
-    page->resize(339, 784);
-    page->setFrameShape(QFrame::Panel);
-    page->setFrameShadow(QFrame::Sunken);
-    page->setMidLineWidth(0);
-
-    gridLayout = new QGridLayout(page);
-    gridLayout->setObjectName("gridLayout");
+    setUpPageFrame(page, "IBitratePage", 339, 784);
+    gridLayout = makeLayout<QGridLayout>("gridLayout", page);
 
     brModeLabel = makeLabel(page, "brModeLabel");
     bitrateModeList = new QComboBox(page);
@@ -84,94 +82,84 @@ void IBitratePage::setupUi(QFrame* page) {
     bitrateModeList->setMinimumWidth(140);
     bitrateModeList->setMaximumWidth(240);
     bitrateModeList->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
-    gridLayout->addWidget(brModeLabel, 0, 0);
-    gridLayout->addWidget(bitrateModeList, 0, 1, 1, 2);
-
-    targetRateLabel = makeLabel(page, "targetRateLabel");
-    targetRateSpin = makeSpin(page, "targetRateSpin", kRateSpin);
+    addGridRow(gridLayout, 0, {brModeLabel, {bitrateModeList, 2}});
+    addSpinRows(page, gridLayout, kPageSpans,
+                {{1,
+                  makeLabel,
+                  {&targetRateLabel, "targetRateLabel"},
+                  {&targetRateSpin, "targetRateSpin"},
+                  kRateSpin},
+                 {2, makeLabel, {&maxRateLabel, "maxRateLabel"}, {&maxRateSpin, "maxRateSpin"}, kRateSpin}});
     targetRateSpin->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    targetRateSpin->setFocusPolicy(Qt::StrongFocus);
-    addRow(gridLayout, 1, targetRateLabel, targetRateSpin);
-    maxRateLabel = makeLabel(page, "maxRateLabel");
-    maxRateSpin = makeSpin(page, "maxRateSpin", kRateSpin);
-    maxRateSpin->setFocusPolicy(Qt::StrongFocus);
-    addRow(gridLayout, 2, maxRateLabel, maxRateSpin);
+    for (QSpinBox* spin : {targetRateSpin, maxRateSpin})
+        spin->setFocusPolicy(Qt::StrongFocus);
 
-    groupBox_2 = new QGroupBox(page);
-    groupBox_2->setObjectName("groupBox_2");
-    gridLayout1 = new QGridLayout(groupBox_2);
-    gridLayout1->setObjectName("gridLayout1");
-    groupBox = new QGroupBox(groupBox_2);
-    groupBox->setObjectName("groupBox");
-    gridLayout2 = new QGridLayout(groupBox);
-    gridLayout2->setObjectName("gridLayout2");
-    units1Radio = new QRadioButton(groupBox);
-    units1Radio->setObjectName("units1Radio");
+    groupBox_2 = makeGroupBox(page, "groupBox_2");
+    gridLayout1 = makeLayout<QGridLayout>("gridLayout1", groupBox_2);
+    groupBox = makeGroupBox(groupBox_2, "groupBox");
+    gridLayout2 = makeLayout<QGridLayout>("gridLayout2", groupBox);
+    const struct {
+        QRadioButton** radio;
+        const char* name;
+    } unitsRadios[] = {
+        {&units1Radio, "units1Radio"}, {&units2Radio, "units2Radio"}, {&units3Radio, "units3Radio"}};
+    for (int row = 0; const auto& units : unitsRadios) {
+        *units.radio = new QRadioButton(groupBox);
+        (*units.radio)->setObjectName(units.name);
+        gridLayout2->addWidget(*units.radio, row++, 0);
+    }
     units1Radio->setLayoutDirection(Qt::LeftToRight);
-    units2Radio = new QRadioButton(groupBox);
-    units2Radio->setObjectName("units2Radio");
-    units3Radio = new QRadioButton(groupBox);
-    units3Radio->setObjectName("units3Radio");
-    gridLayout2->addWidget(units1Radio, 0, 0);
-    gridLayout2->addWidget(units2Radio, 1, 0);
-    gridLayout2->addWidget(units3Radio, 2, 0);
     gridLayout1->addWidget(groupBox, 0, 0, 1, 2);
 
-    bitrateBufferLabel = makeWrappingLabel(groupBox_2, "bitrateBufferLabel");
-    bitrateBufferSpin = makeSpin(groupBox_2, "bitrateBufferSpin", kBufferSpin);
+    addSpinRows(groupBox_2, gridLayout1, {},
+                {{1,
+                  makeWrappingLabel,
+                  {&bitrateBufferLabel, "bitrateBufferLabel"},
+                  {&bitrateBufferSpin, "bitrateBufferSpin"},
+                  kBufferSpin},
+                 {2,
+                  makeWrappingLabel,
+                  {&vbvInitialLabel, "vbvInitialLabel"},
+                  {&vbvInitialSpin, "vbvInitialSpin"},
+                  kBufferSpin},
+                 {3,
+                  makeWrappingLabel,
+                  {&vbvTargetLabel, "vbvTargetLabel"},
+                  {&vbvTargetSpin, "vbvTargetSpin"},
+                  kBufferSpin}});
     bitrateBufferSpin->setLayoutDirection(Qt::LeftToRight);
-    vbvInitialLabel = makeWrappingLabel(groupBox_2, "vbvInitialLabel");
-    vbvInitialSpin = makeSpin(groupBox_2, "vbvInitialSpin", kBufferSpin);
-    vbvTargetLabel = makeWrappingLabel(groupBox_2, "vbvTargetLabel");
-    vbvTargetSpin = makeSpin(groupBox_2, "vbvTargetSpin", kBufferSpin);
-    gridLayout1->addWidget(bitrateBufferLabel, 1, 0);
-    gridLayout1->addWidget(bitrateBufferSpin, 1, 1);
-    gridLayout1->addWidget(vbvInitialLabel, 2, 0);
-    gridLayout1->addWidget(vbvInitialSpin, 2, 1);
-    gridLayout1->addWidget(vbvTargetLabel, 3, 0);
-    gridLayout1->addWidget(vbvTargetSpin, 3, 1);
     gridLayout->addWidget(groupBox_2, 3, 0, 1, 3);
 
     hrdCheck = makeCheck(page, "hrdCheck");
     gridLayout->addWidget(hrdCheck, 4, 0, 1, 2);
-    line_2 = makeLine(page, "line_2");
-    line_2->setMinimumHeight(16);
+    line_2 = sectionLine(page, "line_2");
     gridLayout->addWidget(line_2, 5, 0, 1, 3);
 
-    iSizeLabel = makeWrappingLabel(page, "iSizeLabel");
-    iSizeSpin = makeSpin(page, "iSizeSpin", kBufferSpin);
-    addRow(gridLayout, 6, iSizeLabel, iSizeSpin);
-    pSizeLabel = makeWrappingLabel(page, "pSizeLabel");
-    pSizeSpin = makeSpin(page, "pSizeSpin", kBufferSpin);
-    addRow(gridLayout, 7, pSizeLabel, pSizeSpin);
-    bSizeLabel = makeWrappingLabel(page, "bSizeLabel");
-    bSizeSpin = makeSpin(page, "bSizeSpin", kBufferSpin);
-    addRow(gridLayout, 8, bSizeLabel, bSizeSpin);
-    brSizeLabel = makeWrappingLabel(page, "brSizeLabel");
-    brSizeSpin = makeSpin(page, "brSizeSpin", kBufferSpin);
-    addRow(gridLayout, 9, brSizeLabel, brSizeSpin);
+    addSpinRows(
+        page, gridLayout, kPageSpans,
+        {{6, makeWrappingLabel, {&iSizeLabel, "iSizeLabel"}, {&iSizeSpin, "iSizeSpin"}, kBufferSpin},
+         {7, makeWrappingLabel, {&pSizeLabel, "pSizeLabel"}, {&pSizeSpin, "pSizeSpin"}, kBufferSpin},
+         {8, makeWrappingLabel, {&bSizeLabel, "bSizeLabel"}, {&bSizeSpin, "bSizeSpin"}, kBufferSpin},
+         {9, makeWrappingLabel, {&brSizeLabel, "brSizeLabel"}, {&brSizeSpin, "brSizeSpin"}, kBufferSpin}});
 
-    line_3 = makeLine(page, "line_3");
-    line_3->setMinimumHeight(16);
+    line_3 = sectionLine(page, "line_3");
     gridLayout->addWidget(line_3, 10, 0, 1, 3);
 
-    quantILabel = makeWrappingLabel(page, "quantILabel");
-    quantISpin = makeSpin(page, "quantISpin", kQuantSpin);
-    addRow(gridLayout, 11, quantILabel, quantISpin);
-    quantPLabel = makeWrappingLabel(page, "quantPLabel");
-    quantPSpin = makeSpin(page, "quantPSpin", kQuantSpin);
-    addRow(gridLayout, 12, quantPLabel, quantPSpin);
-    quantBLabel = makeWrappingLabel(page, "quantBLabel");
-    quantBSpin = makeSpin(page, "quantBSpin", kQuantSpin);
-    addRow(gridLayout, 13, quantBLabel, quantBSpin);
-    maxQuantLabel = makeWrappingLabel(page, "maxQuantLabel");
-    maxQuantSpin = makeSpin(page, "maxQuantSpin", kQuantSpin);
-    maxQuantSpin->setValue(62);
-    addRow(gridLayout, 14, maxQuantLabel, maxQuantSpin);
-    minQuantLabel = makeWrappingLabel(page, "minQuantLabel");
-    minQuantSpin = makeSpin(page, "minQuantSpin", kQuantSpin);
-    minQuantSpin->setValue(62);
-    addRow(gridLayout, 15, minQuantLabel, minQuantSpin);
+    addSpinRows(
+        page, gridLayout, kPageSpans,
+        {{11, makeWrappingLabel, {&quantILabel, "quantILabel"}, {&quantISpin, "quantISpin"}, kQuantSpin},
+         {12, makeWrappingLabel, {&quantPLabel, "quantPLabel"}, {&quantPSpin, "quantPSpin"}, kQuantSpin},
+         {13, makeWrappingLabel, {&quantBLabel, "quantBLabel"}, {&quantBSpin, "quantBSpin"}, kQuantSpin},
+         {14,
+          makeWrappingLabel,
+          {&maxQuantLabel, "maxQuantLabel"},
+          {&maxQuantSpin, "maxQuantSpin"},
+          kQuantLimitSpin},
+         {15,
+          makeWrappingLabel,
+          {&minQuantLabel, "minQuantLabel"},
+          {&minQuantSpin, "minQuantSpin"},
+          kQuantLimitSpin}});
 
     gridLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 16, 0);
 

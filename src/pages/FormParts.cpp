@@ -1,12 +1,35 @@
 #include "pages/FormParts.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
+#include <QSpacerItem>
 #include <QSpinBox>
 
 namespace qv::pages {
+
+void setUpPageFrame(QFrame* page, const char* name, int width, int height) {
+    if (page->objectName().isEmpty())
+        page->setObjectName(name);
+    page->resize(width, height);
+    page->setFrameShape(QFrame::Panel);
+    page->setFrameShadow(QFrame::Sunken);
+}
+
+void addBottomSpacer(QBoxLayout* column) {
+    column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+}
+
+void setUpTopGrid(QWidget* page, QVBoxLayout*& column, QGridLayout*& grid) {
+    column = makeLayout<QVBoxLayout>("vboxLayout", page);
+    grid = makeLayout<QGridLayout>("gridLayout");
+    column->addLayout(grid);
+    addBottomSpacer(column);
+}
 
 QLabel* makeLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
@@ -27,12 +50,12 @@ QCheckBox* makeCheck(QWidget* parent, const char* name) {
     return check;
 }
 
-QComboBox* makeCombo(QWidget* parent, const char* name, int width, bool fixedPolicy) {
+QComboBox* makeCombo(QWidget* parent, const char* name, const ComboShape& shape) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
-    if (fixedPolicy)
+    if (shape.fixedPolicy)
         combo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    combo->setFixedWidth(width);
+    combo->setFixedWidth(shape.width);
     return combo;
 }
 
@@ -58,6 +81,44 @@ QFrame* makeLine(QWidget* parent, const char* name) {
     frame->setFrameShape(QFrame::HLine);
     frame->setFrameShadow(QFrame::Sunken);
     return frame;
+}
+
+QGroupBox* makeGroupBox(QWidget* parent, const char* name) {
+    auto* group = new QGroupBox(parent);
+    group->setObjectName(name);
+    return group;
+}
+
+void addGridRow(QGridLayout* grid, int row, std::initializer_list<GridCell> cells) {
+    int column = 0;
+    for (const GridCell& cell : cells) {
+        grid->addWidget(cell.widget, row, column, 1, cell.columns);
+        column += cell.columns;
+    }
+}
+
+void addComboRows(QWidget* parent, QGridLayout* grid, RowSpans spans, const ComboShape& shape,
+                  std::initializer_list<ComboRow> rows) {
+    for (const ComboRow& row : rows) {
+        QLabel* label = *row.label.slot = row.makeLabel(parent, row.label.name);
+        QComboBox* combo = *row.combo.slot = makeCombo(parent, row.combo.name, shape);
+        addGridRow(grid, row.row, {{label, spans.label}, {combo, spans.field}});
+    }
+}
+
+void addSpinRows(QWidget* parent, QGridLayout* grid, RowSpans spans, std::initializer_list<SpinRow> rows) {
+    for (const SpinRow& row : rows) {
+        QLabel* label = *row.label.slot = row.makeLabel(parent, row.label.name);
+        QSpinBox* spin = *row.spin.slot = makeSpin(parent, row.spin.name, row.shape);
+        addGridRow(grid, row.row, {{label, spans.label}, {spin, spans.field}});
+    }
+}
+
+void addCheckRows(QWidget* parent, QGridLayout* grid, int columns, std::initializer_list<CheckRow> rows) {
+    for (const CheckRow& row : rows) {
+        QCheckBox* check = *row.check.slot = makeCheck(parent, row.check.name);
+        addGridRow(grid, row.row, {{check, columns}});
+    }
 }
 
 } // namespace qv::pages

@@ -10,44 +10,41 @@
 #include <QLabel>
 #include <QSpacerItem>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 using namespace qv::pages;
 
+namespace {
+
+constexpr SpinShape kIFrameSpin{
+    .minimum = 0, .maximum = 300, .value = 100, .plusMinus = true, .fixedPolicy = true};
+constexpr SpinShape kIDistanceSpin{
+    .minimum = 0, .maximum = 999, .value = 1, .plusMinus = true, .fixedPolicy = true};
+constexpr SpinShape kBFramesSpin{
+    .minimum = 0, .maximum = 3, .value = 1, .width = 80, .plusMinus = true, .fixedPolicy = true};
+
+} // namespace
+
 void IGOPStructurePage::setupUi(QFrame* page) {
-    if (page->objectName().isEmpty())
-        page->setObjectName("IGOPStructurePage");
-    page->resize(362, 531);
-    page->setFrameShape(QFrame::Panel);
-    page->setFrameShadow(QFrame::Sunken);
+    setUpPageFrame(page, "IGOPStructurePage", 362, 531);
+    setUpTopGrid(page, vboxLayout, gridLayout);
 
-    vboxLayout = new QVBoxLayout(page);
-    vboxLayout->setObjectName("vboxLayout");
-    gridLayout = new QGridLayout();
-    gridLayout->setObjectName("gridLayout");
+    addCheckRows(page, gridLayout, 1, {{0, {&sceneDetectCheck, "sceneDetectCheck"}}});
 
-    sceneDetectCheck = makeCheck(page, "sceneDetectCheck");
-    gridLayout->addWidget(sceneDetectCheck, 0, 0);
+    groupBox = makeGroupBox(page, "groupBox");
+    gridLayout1 = makeLayout<QGridLayout>("gridLayout1", groupBox);
+    addSpinRows(groupBox, gridLayout1, {},
+                {{0,
+                  makeWrappingLabel,
+                  {&pDistanceLabel, "pDistanceLabel"},
+                  {&iFrameIntervalSpin, "iFrameIntervalSpin"},
+                  kIFrameSpin},
+                 {1,
+                  makeWrappingLabel,
+                  {&pDistanceLabel_2, "pDistanceLabel_2"},
+                  {&iFrameForceSpin, "iFrameForceSpin"},
+                  kIDistanceSpin}});
 
-    groupBox = new QGroupBox(page);
-    groupBox->setObjectName("groupBox");
-    gridLayout1 = new QGridLayout(groupBox);
-    gridLayout1->setObjectName("gridLayout1");
-    pDistanceLabel = makeWrappingLabel(groupBox, "pDistanceLabel");
-    iFrameIntervalSpin =
-        makeSpin(groupBox, "iFrameIntervalSpin",
-                 {.minimum = 0, .maximum = 300, .value = 100, .plusMinus = true, .fixedPolicy = true});
-    pDistanceLabel_2 = makeWrappingLabel(groupBox, "pDistanceLabel_2");
-    iFrameForceSpin =
-        makeSpin(groupBox, "iFrameForceSpin",
-                 {.minimum = 0, .maximum = 999, .value = 1, .plusMinus = true, .fixedPolicy = true});
-    gridLayout1->addWidget(pDistanceLabel, 0, 0);
-    gridLayout1->addWidget(iFrameIntervalSpin, 0, 1);
-    gridLayout1->addWidget(pDistanceLabel_2, 1, 0);
-    gridLayout1->addWidget(iFrameForceSpin, 1, 1);
-
-    hboxLayout = new QHBoxLayout();
-    hboxLayout->setObjectName("hboxLayout");
+    hboxLayout = makeLayout<QHBoxLayout>("hboxLayout");
     label = makeLabel(groupBox, "label");
     idrSpin = makeSpin(groupBox, "idrSpin", {.width = 80, .alignment = Qt::AlignCenter});
     label_2 = makeLabel(groupBox, "label_2");
@@ -56,30 +53,21 @@ void IGOPStructurePage::setupUi(QFrame* page) {
     hboxLayout->addWidget(label_2);
     hboxLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     gridLayout1->addLayout(hboxLayout, 2, 0, 1, 2);
-    fixedICheck = makeCheck(groupBox, "fixedICheck");
-    gridLayout1->addWidget(fixedICheck, 3, 0, 1, 2);
+    addCheckRows(groupBox, gridLayout1, 2, {{3, {&fixedICheck, "fixedICheck"}}});
     gridLayout->addWidget(groupBox, 1, 0);
 
-    groupBox_2 = new QGroupBox(page);
-    groupBox_2->setObjectName("groupBox_2");
-    gridLayout2 = new QGridLayout(groupBox_2);
-    gridLayout2->setObjectName("gridLayout2");
-    adaptiveBCheck = makeCheck(groupBox_2, "adaptiveBCheck");
-    piramydBCheck = makeCheck(groupBox_2, "piramydBCheck");
-    pDistanceLabel_3 = makeWrappingLabel(groupBox_2, "pDistanceLabel_3");
-    bBetweenIPSpin = makeSpin(
-        groupBox_2, "bBetweenIPSpin",
-        {.minimum = 0, .maximum = 3, .value = 1, .width = 80, .plusMinus = true, .fixedPolicy = true});
-    bAsReferenceCheck = makeCheck(groupBox_2, "bAsReferenceCheck");
-    gridLayout2->addWidget(adaptiveBCheck, 0, 0, 1, 2);
-    gridLayout2->addWidget(piramydBCheck, 1, 0, 1, 2);
-    gridLayout2->addWidget(pDistanceLabel_3, 2, 0);
-    gridLayout2->addWidget(bBetweenIPSpin, 2, 1);
-    gridLayout2->addWidget(bAsReferenceCheck, 3, 0, 1, 2);
+    groupBox_2 = makeGroupBox(page, "groupBox_2");
+    gridLayout2 = makeLayout<QGridLayout>("gridLayout2", groupBox_2);
+    addCheckRows(groupBox_2, gridLayout2, 2,
+                 {{0, {&adaptiveBCheck, "adaptiveBCheck"}}, {1, {&piramydBCheck, "piramydBCheck"}}});
+    addSpinRows(groupBox_2, gridLayout2, {},
+                {{2,
+                  makeWrappingLabel,
+                  {&pDistanceLabel_3, "pDistanceLabel_3"},
+                  {&bBetweenIPSpin, "bBetweenIPSpin"},
+                  kBFramesSpin}});
+    addCheckRows(groupBox_2, gridLayout2, 2, {{3, {&bAsReferenceCheck, "bAsReferenceCheck"}}});
     gridLayout->addWidget(groupBox_2, 2, 0);
-
-    vboxLayout->addLayout(gridLayout);
-    vboxLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     retranslateUi(page);
     QMetaObject::connectSlotsByName(page);

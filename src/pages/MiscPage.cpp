@@ -6,45 +6,34 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGridLayout>
 #include <QLabel>
-#include <QSpacerItem>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 using namespace qv::pages;
 using namespace qv::state;
 
 void IMiscPage::setupUi(QFrame* page) {
-    if (page->objectName().isEmpty())
-        page->setObjectName("IMiscPage");
-    page->resize(304, 124);
-    page->setFrameShape(QFrame::Panel);
-    page->setFrameShadow(QFrame::Sunken);
+    setUpPageFrame(page, "IMiscPage", 304, 124);
+    setUpTopGrid(page, vboxLayout, gridLayout);
 
-    vboxLayout = new QVBoxLayout(page);
-    vboxLayout->setObjectName("vboxLayout");
-    gridLayout = new QGridLayout();
-    gridLayout->setObjectName("gridLayout");
-
-    deblockingCheck = makeCheck(page, "deblockingCheck");
-    label = makeWrappingLabel(page, "label");
-    entropyList = makeCombo(page, "entropyList", 140, false);
-    label_2 = makeWrappingLabel(page, "label_2");
-    threadsSpin = makeSpin(page, "threadsSpin", {.minimum = 0, .maximum = 16, .value = 9});
-    label_3 = makeWrappingLabel(page, "label_3");
-    slicesSpin = makeSpin(page, "slicesSpin", {.minimum = 1, .maximum = 99999, .value = 1});
-
-    gridLayout->addWidget(deblockingCheck, 0, 0, 1, 2);
-    gridLayout->addWidget(label, 1, 0);
-    gridLayout->addWidget(entropyList, 1, 1);
-    gridLayout->addWidget(label_2, 2, 0);
-    gridLayout->addWidget(threadsSpin, 2, 1);
-    gridLayout->addWidget(label_3, 3, 0);
-    gridLayout->addWidget(slicesSpin, 3, 1);
-
-    vboxLayout->addLayout(gridLayout);
-    vboxLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    addCheckRows(page, gridLayout, 2, {{0, {&deblockingCheck, "deblockingCheck"}}});
+    addComboRows(page, gridLayout, {}, {},
+                 {{1, makeWrappingLabel, {&label, "label"}, {&entropyList, "entropyList"}}});
+    addSpinRows(page, gridLayout, {},
+                {{2,
+                  makeWrappingLabel,
+                  &label_2,
+                  "label_2",
+                  &threadsSpin,
+                  "threadsSpin",
+                  {.minimum = 0, .maximum = 16, .value = 9}},
+                 {3,
+                  makeWrappingLabel,
+                  &label_3,
+                  "label_3",
+                  &slicesSpin,
+                  "slicesSpin",
+                  {.minimum = 1, .maximum = 99999, .value = 1}}});
 
     retranslateUi(page);
     QMetaObject::connectSlotsByName(page);

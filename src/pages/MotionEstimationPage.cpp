@@ -6,53 +6,26 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGridLayout>
 #include <QLabel>
-#include <QSpacerItem>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 using namespace qv::pages;
 using namespace qv::state;
 
 void IMotionEstimationPage::setupUi(QFrame* page) {
-    if (page->objectName().isEmpty())
-        page->setObjectName("IMotionEstimationPage");
-    page->resize(304, 198);
-    page->setFrameShape(QFrame::Panel);
-    page->setFrameShadow(QFrame::Sunken);
+    setUpPageFrame(page, "IMotionEstimationPage", 304, 198);
+    setUpTopGrid(page, vboxLayout, gridLayout);
 
-    vboxLayout = new QVBoxLayout(page);
-    vboxLayout->setObjectName("vboxLayout");
-    gridLayout = new QGridLayout();
-    gridLayout->setObjectName("gridLayout");
-
-    label = makeWrappingLabel(page, "label");
-    macroSearchList = makeCombo(page, "macroSearchList", 140, false);
-    label_2 = makeWrappingLabel(page, "label_2");
-    subSearchList = makeCombo(page, "subSearchList", 140, false);
-    label_3 = makeWrappingLabel(page, "label_3");
-    refFramesSpin = makeSpin(page, "refFramesSpin", {});
-    label_4 = makeWrappingLabel(page, "label_4");
-    searchRangeSpin = makeSpin(page, "searchRangeSpin", {});
-    weightedPCheck = makeCheck(page, "weightedPCheck");
-    fastRefCheck = makeCheck(page, "fastRefCheck");
-    fastSubCheck = makeCheck(page, "fastSubCheck");
-
-    gridLayout->addWidget(label, 0, 0);
-    gridLayout->addWidget(macroSearchList, 0, 1);
-    gridLayout->addWidget(label_2, 1, 0);
-    gridLayout->addWidget(subSearchList, 1, 1);
-    gridLayout->addWidget(label_3, 2, 0);
-    gridLayout->addWidget(refFramesSpin, 2, 1);
-    gridLayout->addWidget(label_4, 3, 0);
-    gridLayout->addWidget(searchRangeSpin, 3, 1);
-    gridLayout->addWidget(weightedPCheck, 4, 0, 1, 2);
-    gridLayout->addWidget(fastRefCheck, 5, 0, 1, 2);
-    gridLayout->addWidget(fastSubCheck, 6, 0, 1, 2);
-
-    vboxLayout->addLayout(gridLayout);
-    vboxLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    addComboRows(page, gridLayout, {}, {},
+                 {{0, makeWrappingLabel, {&label, "label"}, {&macroSearchList, "macroSearchList"}},
+                  {1, makeWrappingLabel, {&label_2, "label_2"}, {&subSearchList, "subSearchList"}}});
+    addSpinRows(page, gridLayout, {},
+                {{2, makeWrappingLabel, {&label_3, "label_3"}, {&refFramesSpin, "refFramesSpin"}, {}},
+                 {3, makeWrappingLabel, {&label_4, "label_4"}, {&searchRangeSpin, "searchRangeSpin"}, {}}});
+    addCheckRows(page, gridLayout, 2,
+                 {{4, {&weightedPCheck, "weightedPCheck"}},
+                  {5, {&fastRefCheck, "fastRefCheck"}},
+                  {6, {&fastSubCheck, "fastSubCheck"}}});
 
     retranslateUi(page);
     QMetaObject::connectSlotsByName(page);

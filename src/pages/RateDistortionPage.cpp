@@ -8,24 +8,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSlider>
-#include <QSpacerItem>
 #include <QVBoxLayout>
 
 using namespace qv::pages;
 
 namespace {
-
-QHBoxLayout* newRow(const char* name) {
-    auto* row = new QHBoxLayout();
-    row->setObjectName(name);
-    return row;
-}
-
-QVBoxLayout* newColumn(const char* name) {
-    auto* column = new QVBoxLayout();
-    column->setObjectName(name);
-    return column;
-}
 
 QSlider* strengthSlider(QWidget* parent, const char* name) {
     auto* slider = new QSlider(Qt::Horizontal, parent);
@@ -40,24 +27,34 @@ QSlider* strengthSlider(QWidget* parent, const char* name) {
     return slider;
 }
 
-QLabel* valueLabel(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
+// One strength block of the form: the title row above a row holding the slider over its value label.
+struct SliderBlock {
+    FormMember<QVBoxLayout> block;
+    FormMember<QHBoxLayout> titleRow;
+    FormMember<QLabel> title;
+    FormMember<QHBoxLayout> sliderRow;
+    FormMember<QVBoxLayout> sliderColumn;
+    FormMember<QSlider> slider;
+    FormMember<QLabel> value;
+};
 
-// One slider block: the title row above a row holding the slider over its value label.
-QVBoxLayout* sliderBlock(const char* blockName, QHBoxLayout* titleRow, QLabel* title, QHBoxLayout* sliderRow,
-                         QVBoxLayout* sliderColumn, QSlider* slider, QLabel* value) {
-    QVBoxLayout* block = newColumn(blockName);
+void addSliderBlock(QWidget* parent, QVBoxLayout* column, const SliderBlock& parts) {
+    QHBoxLayout* titleRow = *parts.titleRow.slot = makeLayout<QHBoxLayout>(parts.titleRow.name);
+    QLabel* title = *parts.title.slot = makeLabel(parent, parts.title.name);
+    QHBoxLayout* sliderRow = *parts.sliderRow.slot = makeLayout<QHBoxLayout>(parts.sliderRow.name);
+    QVBoxLayout* sliderColumn = *parts.sliderColumn.slot = makeLayout<QVBoxLayout>(parts.sliderColumn.name);
+    QSlider* slider = *parts.slider.slot = strengthSlider(parent, parts.slider.name);
+    QLabel* value = *parts.value.slot = makeLabel(parent, parts.value.name);
+    value->setAlignment(Qt::AlignCenter);
+    QVBoxLayout* block = *parts.block.slot = makeLayout<QVBoxLayout>(parts.block.name);
+
     titleRow->addWidget(title);
     sliderColumn->addWidget(slider);
     sliderColumn->addWidget(value);
     sliderRow->addLayout(sliderColumn);
     block->addLayout(titleRow);
     block->addLayout(sliderRow);
-    return block;
+    column->addLayout(block);
 }
 
 // The label reads what the slider holds, and says when the strength is off.
@@ -71,14 +68,8 @@ void showStrength(QLabel* label, int value) {
 } // namespace
 
 void IRateDistortionPage::setupUi(QFrame* page) {
-    if (page->objectName().isEmpty())
-        page->setObjectName("IRateDistortionPage");
-    page->resize(317, 452);
-    page->setFrameShape(QFrame::Panel);
-    page->setFrameShadow(QFrame::Sunken);
-
-    vboxLayout = new QVBoxLayout(page);
-    vboxLayout->setObjectName("vboxLayout");
+    setUpPageFrame(page, "IRateDistortionPage", 317, 452);
+    vboxLayout = makeLayout<QVBoxLayout>("vboxLayout", page);
     fastIntraCheck = makeCheck(page, "fastIntraCheck");
     fastInterCheck = makeCheck(page, "fastInterCheck");
     simpleRDCheck = makeCheck(page, "simpleRDCheck");
@@ -86,50 +77,39 @@ void IRateDistortionPage::setupUi(QFrame* page) {
     line = makeLine(page, "line");
     line->setFixedHeight(16);
 
-    groupBox = new QGroupBox(page);
-    groupBox->setObjectName("groupBox");
-    vboxLayout1 = new QVBoxLayout(groupBox);
-    vboxLayout1->setObjectName("vboxLayout1");
-
-    hboxLayout = newRow("hboxLayout");
-    label = makeLabel(groupBox, "label");
-    hboxLayout1 = newRow("hboxLayout1");
-    vboxLayout3 = newColumn("vboxLayout3");
-    brightnessSlider = strengthSlider(groupBox, "brightnessSlider");
-    brightnessLabel = valueLabel(groupBox, "brightnessLabel");
+    groupBox = makeGroupBox(page, "groupBox");
+    vboxLayout1 = makeLayout<QVBoxLayout>("vboxLayout1", groupBox);
+    const SliderBlock blocks[] = {
+        {{&vboxLayout2, "vboxLayout2"},
+         {&hboxLayout, "hboxLayout"},
+         {&label, "label"},
+         {&hboxLayout1, "hboxLayout1"},
+         {&vboxLayout3, "vboxLayout3"},
+         {&brightnessSlider, "brightnessSlider"},
+         {&brightnessLabel, "brightnessLabel"}},
+        {{&vboxLayout4, "vboxLayout4"},
+         {&hboxLayout2, "hboxLayout2"},
+         {&label_2, "label_2"},
+         {&hboxLayout3, "hboxLayout3"},
+         {&vboxLayout5, "vboxLayout5"},
+         {&contrastSlider, "contrastSlider"},
+         {&contrastLabel, "contrastLabel"}},
+        {{&vboxLayout6, "vboxLayout6"},
+         {&hboxLayout4, "hboxLayout4"},
+         {&label_3, "label_3"},
+         {&hboxLayout5, "hboxLayout5"},
+         {&vboxLayout7, "vboxLayout7"},
+         {&complexitySlider, "complexitySlider"},
+         {&complexityLabel, "complexityLabel"}},
+    };
+    for (const SliderBlock& block : blocks)
+        addSliderBlock(groupBox, vboxLayout1, block);
     brightnessLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    vboxLayout2 = sliderBlock("vboxLayout2", hboxLayout, label, hboxLayout1, vboxLayout3, brightnessSlider,
-                              brightnessLabel);
 
-    hboxLayout2 = newRow("hboxLayout2");
-    label_2 = makeLabel(groupBox, "label_2");
-    hboxLayout3 = newRow("hboxLayout3");
-    vboxLayout5 = newColumn("vboxLayout5");
-    contrastSlider = strengthSlider(groupBox, "contrastSlider");
-    contrastLabel = valueLabel(groupBox, "contrastLabel");
-    vboxLayout4 = sliderBlock("vboxLayout4", hboxLayout2, label_2, hboxLayout3, vboxLayout5, contrastSlider,
-                              contrastLabel);
-
-    hboxLayout4 = newRow("hboxLayout4");
-    label_3 = makeLabel(groupBox, "label_3");
-    hboxLayout5 = newRow("hboxLayout5");
-    vboxLayout7 = newColumn("vboxLayout7");
-    complexitySlider = strengthSlider(groupBox, "complexitySlider");
-    complexityLabel = valueLabel(groupBox, "complexityLabel");
-    vboxLayout6 = sliderBlock("vboxLayout6", hboxLayout4, label_3, hboxLayout5, vboxLayout7, complexitySlider,
-                              complexityLabel);
-
-    vboxLayout1->addLayout(vboxLayout2);
-    vboxLayout1->addLayout(vboxLayout4);
-    vboxLayout1->addLayout(vboxLayout6);
-
-    vboxLayout->addWidget(fastIntraCheck);
-    vboxLayout->addWidget(fastInterCheck);
-    vboxLayout->addWidget(simpleRDCheck);
-    vboxLayout->addWidget(hadamardCheck);
-    vboxLayout->addWidget(line);
-    vboxLayout->addWidget(groupBox);
-    vboxLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    QWidget* const rows[] = {fastIntraCheck, fastInterCheck, simpleRDCheck, hadamardCheck, line, groupBox};
+    for (QWidget* row : rows)
+        vboxLayout->addWidget(row);
+    addBottomSpacer(vboxLayout);
 
     retranslateUi(page);
     QMetaObject::connectSlotsByName(page);

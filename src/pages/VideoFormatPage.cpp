@@ -6,11 +6,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGridLayout>
 #include <QLabel>
-#include <QSpacerItem>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 using namespace qv::pages;
 using namespace qv::state;
@@ -38,9 +35,8 @@ QLabel* timesLabel(QWidget* parent, const char* name) {
     return label;
 }
 
-QComboBox* listCombo(QWidget* parent, const char* name) {
-    return makeCombo(parent, name, 140, true);
-}
+constexpr ComboShape kListShape{.fixedPolicy = true};
+constexpr RowSpans kListSpans{.field = 3};
 
 QFrame* line(QWidget* parent, const char* name, int minimumWidth) {
     QFrame* frame = makeLine(parent, name);
@@ -52,81 +48,42 @@ QFrame* line(QWidget* parent, const char* name, int minimumWidth) {
 } // namespace
 
 void IVideoFormatPage::setupUi(QFrame* page) {
-    if (page->objectName().isEmpty())
-        page->setObjectName("IVideoFormatPage");
-    page->resize(372, 549);
-    page->setFrameShape(QFrame::Panel);
-    page->setFrameShadow(QFrame::Sunken);
-    page->setAutoFillBackground(false);
-
-    vboxLayout = new QVBoxLayout(page);
-    vboxLayout->setObjectName("vboxLayout");
-    gridLayout = new QGridLayout();
-    gridLayout->setObjectName("gridLayout");
+    setUpPageFrame(page, "IVideoFormatPage", 372, 549);
+    setUpTopGrid(page, vboxLayout, gridLayout);
 
     resolutionLabel = makeLabel(page, "resolutionLabel");
     widthSpin = sizeSpin(page, "widthSpin", 16, 4096, 352, false);
     textLabel5_2_2_2 = timesLabel(page, "textLabel5_2_2_2");
     heightSpin = sizeSpin(page, "heightSpin", 16, 4096, 288, false);
-    gridLayout->addWidget(resolutionLabel, 0, 0);
-    gridLayout->addWidget(widthSpin, 0, 1);
-    gridLayout->addWidget(textLabel5_2_2_2, 0, 2);
-    gridLayout->addWidget(heightSpin, 0, 3);
+    addGridRow(gridLayout, 0, {resolutionLabel, widthSpin, textLabel5_2_2_2, heightSpin});
 
     aspectRatioCheck = makeCheck(page, "aspectRatioCheck");
-    aspectRatioList = listCombo(page, "aspectRatioList");
-    gridLayout->addWidget(aspectRatioCheck, 1, 0);
-    gridLayout->addWidget(aspectRatioList, 1, 1, 1, 3);
-
-    fpsLabel = makeLabel(page, "fpsLabel");
-    framerateList = listCombo(page, "framerateList");
+    aspectRatioList = makeCombo(page, "aspectRatioList", kListShape);
+    addGridRow(gridLayout, 1, {aspectRatioCheck, {aspectRatioList, 3}});
+    addComboRows(page, gridLayout, kListSpans, kListShape,
+                 {{2, makeLabel, {&fpsLabel, "fpsLabel"}, {&framerateList, "framerateList"}}});
     framerateList->setMaxCount(240);
-    gridLayout->addWidget(fpsLabel, 2, 0);
-    gridLayout->addWidget(framerateList, 2, 1, 1, 3);
 
     pixelLabel = makeLabel(page, "pixelLabel");
     pixelXSpin = sizeSpin(page, "pixelXSpin", 1, 1000, 1, true);
     pixelLabel2 = timesLabel(page, "pixelLabel2");
     pixelYSpin = sizeSpin(page, "pixelYSpin", 1, 1000, 1, true);
-    gridLayout->addWidget(pixelLabel, 3, 0);
-    gridLayout->addWidget(pixelXSpin, 3, 1);
-    gridLayout->addWidget(pixelLabel2, 3, 2);
-    gridLayout->addWidget(pixelYSpin, 3, 3);
+    addGridRow(gridLayout, 3, {pixelLabel, pixelXSpin, pixelLabel2, pixelYSpin});
 
     frame_4 = line(page, "frame_4", 32);
-    gridLayout->addWidget(frame_4, 4, 0, 1, 4);
-
-    interlaceLabel = makeLabel(page, "interlaceLabel");
-    interlaceList = listCombo(page, "interlaceList");
-    gridLayout->addWidget(interlaceLabel, 5, 0);
-    gridLayout->addWidget(interlaceList, 5, 1, 1, 3);
-    fieldOrderLabel = makeLabel(page, "fieldOrderLabel");
-    fieldOrderList = listCombo(page, "fieldOrderList");
-    gridLayout->addWidget(fieldOrderLabel, 6, 0);
-    gridLayout->addWidget(fieldOrderList, 6, 1, 1, 3);
-    pulldownLabel = makeWrappingLabel(page, "pulldownLabel");
-    pulldownList = listCombo(page, "pulldownList");
-    gridLayout->addWidget(pulldownLabel, 7, 0);
-    gridLayout->addWidget(pulldownList, 7, 1, 1, 3);
+    addGridRow(gridLayout, 4, {{frame_4, 4}});
+    addComboRows(
+        page, gridLayout, kListSpans, kListShape,
+        {{5, makeLabel, {&interlaceLabel, "interlaceLabel"}, {&interlaceList, "interlaceList"}},
+         {6, makeLabel, {&fieldOrderLabel, "fieldOrderLabel"}, {&fieldOrderList, "fieldOrderList"}},
+         {7, makeWrappingLabel, {&pulldownLabel, "pulldownLabel"}, {&pulldownList, "pulldownList"}}});
 
     frame_5 = line(page, "frame_5", 16);
-    gridLayout->addWidget(frame_5, 8, 0, 1, 4);
-
-    label = makeWrappingLabel(page, "label");
-    chromaList = listCombo(page, "chromaList");
-    gridLayout->addWidget(label, 9, 0);
-    gridLayout->addWidget(chromaList, 9, 1, 1, 3);
-    label_2 = makeWrappingLabel(page, "label_2");
-    bitdepthLList = listCombo(page, "bitdepthLList");
-    gridLayout->addWidget(label_2, 10, 0);
-    gridLayout->addWidget(bitdepthLList, 10, 1, 1, 3);
-    label_3 = makeWrappingLabel(page, "label_3");
-    bitdepthCList = listCombo(page, "bitdepthCList");
-    gridLayout->addWidget(label_3, 11, 0);
-    gridLayout->addWidget(bitdepthCList, 11, 1, 1, 3);
-
-    vboxLayout->addLayout(gridLayout);
-    vboxLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    addGridRow(gridLayout, 8, {{frame_5, 4}});
+    addComboRows(page, gridLayout, kListSpans, kListShape,
+                 {{9, makeWrappingLabel, {&label, "label"}, {&chromaList, "chromaList"}},
+                  {10, makeWrappingLabel, {&label_2, "label_2"}, {&bitdepthLList, "bitdepthLList"}},
+                  {11, makeWrappingLabel, {&label_3, "label_3"}, {&bitdepthCList, "bitdepthCList"}}});
 
     retranslateUi(page);
     fieldOrderList->setCurrentIndex(-1);

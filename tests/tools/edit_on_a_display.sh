@@ -6,6 +6,12 @@ avcconfig=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The virtual display must answer before the dialog is started on it.
+for _ in $(seq 1 50); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
 dialogWindow() {
     xdotool search --onlyvisible --name "Quorvane AVC Video Encoder Dialog" 2>/dev/null | head -n 1 || true
 }
@@ -24,8 +30,9 @@ answer() {
         sleep 0.2
     done
     if [ -z "$window" ] || [ "$window" != "$previous" ]; then
-        echo "the dialog did not appear" >&2
+        echo "the dialog did not appear on $DISPLAY" >&2
         cat "$work/stderr" >&2
+        xdotool getdisplaygeometry >&2 || true
         kill "$editor" 2>/dev/null || true
         return 1
     fi

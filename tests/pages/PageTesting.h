@@ -1,6 +1,13 @@
 #pragma once
 // Driving pages the way a user does, and the full states the dialog would show them.
 
+#include "pages/BitratePage.h"
+#include "pages/GOPStructurePage.h"
+#include "pages/MiscPage.h"
+#include "pages/MotionEstimationPage.h"
+#include "pages/RateDistortionPage.h"
+#include "pages/SectionPage.h"
+#include "pages/VideoFormatPage.h"
 #include "state/ConfigState.h"
 
 #include <QAbstractItemView>
@@ -8,7 +15,31 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 namespace qv::testing {
+
+// A freshly built section page of the named class, lists filled, as its container sets it up; a name
+// that is no section page gives null.
+inline std::unique_ptr<SectionPage> makeSectionPage(const QString& className) {
+    const auto filled = [](auto* page) {
+        page->fillLists();
+        return std::unique_ptr<SectionPage>(page);
+    };
+    if (className == "VideoFormatPage")
+        return filled(new VideoFormatPage);
+    if (className == "BitratePage")
+        return filled(new BitratePage);
+    if (className == "GOPStructurePage")
+        return filled(new GOPStructurePage);
+    if (className == "MotionEstimationPage")
+        return filled(new MotionEstimationPage);
+    if (className == "RateDistortionPage")
+        return filled(new RateDistortionPage);
+    if (className == "MiscPage")
+        return filled(new MiscPage);
+    return nullptr;
+}
 
 // Picks an item through the open list, so that the combo box reports it as a user choice.
 inline void chooseItem(QComboBox* combo, const QString& text) {

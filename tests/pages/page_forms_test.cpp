@@ -1,6 +1,7 @@
 // The forms as built: kinds, texts, ranges, defaults, sizes and places of every widget, the list items,
 // the meta-objects' signals and slots, and the ToolBox sections with their arrow icons.
 
+#include "PageTesting.h"
 #include "pages/AdvancedPage.h"
 #include "pages/BasicPage.h"
 #include "pages/BitratePage.h"
@@ -31,22 +32,8 @@ namespace {
 
 // A page as its container sets it up: built, then its lists filled.
 std::unique_ptr<QWidget> makePage(const QString& className) {
-    const auto filled = [](auto* page) {
-        page->fillLists();
-        return std::unique_ptr<QWidget>(page);
-    };
-    if (className == "VideoFormatPage")
-        return filled(new VideoFormatPage);
-    if (className == "BitratePage")
-        return filled(new BitratePage);
-    if (className == "GOPStructurePage")
-        return filled(new GOPStructurePage);
-    if (className == "MotionEstimationPage")
-        return filled(new MotionEstimationPage);
-    if (className == "RateDistortionPage")
-        return filled(new RateDistortionPage);
-    if (className == "MiscPage")
-        return filled(new MiscPage);
+    if (auto section = qv::testing::makeSectionPage(className))
+        return section;
     if (className == "BasicPage")
         return std::make_unique<BasicPage>();
     auto advanced = std::make_unique<AdvancedPage>();

@@ -23,25 +23,6 @@ using namespace qv::testing;
 
 namespace {
 
-// A freshly built page of the named class, lists filled, as its container sets it up.
-std::unique_ptr<SectionPage> makePage(const QString& className) {
-    const auto filled = [](auto* page) {
-        page->fillLists();
-        return std::unique_ptr<SectionPage>(page);
-    };
-    if (className == "VideoFormatPage")
-        return filled(new VideoFormatPage);
-    if (className == "BitratePage")
-        return filled(new BitratePage);
-    if (className == "GOPStructurePage")
-        return filled(new GOPStructurePage);
-    if (className == "MotionEstimationPage")
-        return filled(new MotionEstimationPage);
-    if (className == "RateDistortionPage")
-        return filled(new RateDistortionPage);
-    return filled(new MiscPage);
-}
-
 void showState(SectionPage* page, const ConfigState& state) {
     if (auto* videoFormat = qobject_cast<VideoFormatPage*>(page))
         videoFormat->slotReceiveState(state);
@@ -219,7 +200,7 @@ void SectionPatternTest::userEditSendsOneEntry() {
     QFETCH(QString, key);
     QFETCH(QVariant, value);
 
-    const auto sectionPage = makePage(page);
+    const auto sectionPage = makeSectionPage(page);
     QWidget* edited = sectionPage->findChild<QWidget*>(widget);
     QVERIFY(edited);
     QSignalSpy spy(sectionPage.get(), &SectionPage::stateChanged);
@@ -246,7 +227,7 @@ void SectionPatternTest::receivedEntryReachesItsWidget() {
     QFETCH(QString, key);
     QFETCH(QVariant, value);
 
-    const auto sectionPage = makePage(page);
+    const auto sectionPage = makeSectionPage(page);
     QWidget* shown = sectionPage->findChild<QWidget*>(widget);
     // Without the key first (check boxes off, no units button on), then with it.
     const ConfigState full = fullState();
@@ -278,7 +259,7 @@ void SectionPatternTest::showingIsSilent_data() {
 
 void SectionPatternTest::showingIsSilent() {
     QFETCH(QString, page);
-    const auto sectionPage = makePage(page);
+    const auto sectionPage = makeSectionPage(page);
     QSignalSpy spy(sectionPage.get(), &SectionPage::stateChanged);
 
     showState(sectionPage.get(), fullState());
@@ -296,7 +277,7 @@ void SectionPatternTest::showingIsSilent() {
 
 void SectionPatternTest::missingKeysShowDefaults() {
     QFETCH(QString, page);
-    const auto sectionPage = makePage(page);
+    const auto sectionPage = makeSectionPage(page);
     showState(sectionPage.get(), withEnabled(fullState(), false));
     showState(sectionPage.get(), ConfigState());
 
@@ -316,7 +297,7 @@ void SectionPatternTest::missingKeysShowDefaults() {
 
 void SectionPatternTest::disabledEntriesGreyWidgets() {
     QFETCH(QString, page);
-    const auto sectionPage = makePage(page);
+    const auto sectionPage = makeSectionPage(page);
     showState(sectionPage.get(), withEnabled(fullState(), false));
     for (QWidget* widget : editingWidgets(sectionPage.get()))
         QVERIFY2(!widget->isEnabled(), widget->objectName().toLatin1());
@@ -338,7 +319,7 @@ void SectionPatternTest::slotCalledWithoutSenderUsesEmptyKey() {
 
 void SectionPatternTest::metaObjectNamesFollowTheClasses() {
     for (const QString& name : kPageClasses) {
-        const auto page = makePage(name);
+        const auto page = makeSectionPage(name);
         QCOMPARE(QString(page->metaObject()->className()), name);
         QCOMPARE(page->objectName(), "I" + name);
     }

@@ -9,14 +9,19 @@ namespace {
 constexpr Command kCommands[] = {
     {"info", "", "print the module's information items", runInfo},
     {"show", "FILE", "load FILE into a zeroed record and print every key with its value", runShow},
-    {"set", "FILE key=value...", "load FILE, change the named keys and save it back", runSet},
+    {"set", "FILE [--from STREAM] key=value...",
+     "load FILE, take the picture settings of STREAM, change the named keys and save it back", runSet},
     {"check", "FILE", "load FILE and print the encoder library's verdict on it", runCheck},
-    {"new", "FILE --preset NAME [--pal]", "write the defaults of a preset to FILE", runNew},
+    {"new", "FILE --preset NAME [--pal] [--from STREAM]",
+     "write the defaults of a preset to FILE; with STREAM, its picture settings (a 25 or 50 Hz stream takes "
+     "the PAL variant) and the check's verdict",
+     runNew},
     {"presets", "", "list the presets with their video type ids", runPresets},
     {"edit", "FILE [--flags HEX] [--preset NAME] [--screenshot PNG [--skin NAME]]",
      "edit FILE in the dialog, save it on OK; a new FILE starts from the preset (H264_HIGH); --screenshot "
      "renders the dialog (skin default or metal) to PNG and leaves FILE alone",
      runEdit},
+    {"probe", "STREAM", "print the picture settings the importer library reads from a video file", runProbe},
 };
 
 } // namespace

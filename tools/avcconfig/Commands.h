@@ -33,5 +33,6 @@ int runCheck(const Arguments& arguments);
 int runNew(const Arguments& arguments);
 int runPresets(const Arguments& arguments);
 int runEdit(const Arguments& arguments);
+int runProbe(const Arguments& arguments);
 
 } // namespace avcconfig

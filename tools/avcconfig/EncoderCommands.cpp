@@ -3,6 +3,9 @@
 #include "Commands.h"
 #include "EncoderLibrary.h"
 #include "Module.h"
+#include "StreamSource.h"
+
+#include "settings/StreamPicture.h"
 
 #include "settings/VideoTypes.h"
 
@@ -27,6 +30,16 @@ void printEach(const char* label, const std::string& messages) {
     }
 }
 
+// The check's errors, warnings and informations, one a line; true when the record passes.
+bool printVerdict(const EncoderLibrary& encoder, AVCEncoderSettings& settings) {
+    CheckMessages messages;
+    const bool passed = encoder.check(settings, messages);
+    printEach("error: ", messages.errors);
+    printEach("warning: ", messages.warnings);
+    printEach("info: ", messages.informations);
+    return passed;
+}
+
 } // namespace
 
 int runCheck(const Arguments& arguments) {
@@ -39,15 +52,14 @@ int runCheck(const Arguments& arguments) {
     AVCEncoderSettings settings{};
     if (!module.loadSettings(arguments[0], settings))
         return kExitFailed;
-    CheckMessages messages;
-    const bool passed = encoder.check(settings, messages);
-    printEach("error: ", messages.errors);
-    printEach("warning: ", messages.warnings);
-    printEach("info: ", messages.informations);
-    return passed ? kExitOk : kExitFailed;
+    return printVerdict(encoder, settings) ? kExitOk : kExitFailed;
 }
 
-int runNew(const Arguments& arguments) {
+int runNew(const Arguments& given) {
+    Arguments arguments = given;
+    std::optional<std::string> streamPath;
+    if (!takeFromOption(arguments, streamPath))
+        return usage();
     std::string path;
     std::string presetName;
     bool pal = false;
@@ -70,13 +82,24 @@ int runNew(const Arguments& arguments) {
     EncoderLibrary encoder;
     if (!loadBoth(module, encoder))
         return kExitFailed;
+    std::optional<qv::companions::StreamReading> stream;
+    if (streamPath) {
+        stream = readStreamFile(*streamPath);
+        if (!stream)
+            return kExitFailed;
+        pal = pal || hasPalRate(stream->info);
+    }
     AVCEncoderSettings settings{};
     encoder.fillDefaults(settings, *videoType, pal);
+    if (stream)
+        qv::settings::takePicture(stream->info, 0, settings);
     if (module.saveFile()(&settings, path.c_str()) != QV_AVC_OK) {
         std::fprintf(stderr, "avcconfig: %s: could not be saved (the name must end in .cfg or .ini)\n",
                      path.c_str());
         return kExitFailed;
     }
+    if (stream)
+        printVerdict(encoder, settings);
     return kExitOk;
 }
 

@@ -3,6 +3,9 @@
 #include "Commands.h"
 #include "Module.h"
 #include "RecordValues.h"
+#include "StreamSource.h"
+
+#include "settings/StreamPicture.h"
 
 #include <cstdio>
 #include <cstring>
@@ -63,8 +66,10 @@ int runShow(const Arguments& arguments) {
     return kExitOk;
 }
 
-int runSet(const Arguments& arguments) {
-    if (arguments.size() < 2)
+int runSet(const Arguments& given) {
+    Arguments arguments = given;
+    std::optional<std::string> streamPath;
+    if (!takeFromOption(arguments, streamPath) || arguments.empty() || (arguments.size() < 2 && !streamPath))
         return usage();
     const std::string& path = arguments[0];
     Module module;
@@ -73,6 +78,12 @@ int runSet(const Arguments& arguments) {
     AVCEncoderSettings settings{};
     if (!module.loadSettings(path, settings))
         return kExitFailed;
+    if (streamPath) {
+        const auto stream = readStreamFile(*streamPath);
+        if (!stream)
+            return kExitFailed;
+        qv::settings::takePicture(stream->info, 0, settings);
+    }
     // Every change is checked before anything is saved, so a bad one leaves the file as it was.
     for (size_t i = 1; i < arguments.size(); ++i) {
         const std::string_view assignment = arguments[i];

@@ -4,7 +4,7 @@
 #include "support/TempFolder.h"
 #include "settings/SettingsKeys.h"
 
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 
 #include <gtest/gtest.h>
 

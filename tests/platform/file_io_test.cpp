@@ -53,8 +53,9 @@ TEST(AtomicFileWriter, NoOtherUserCanOpenTheNewContentsBeforeTheyReplaceTheFile)
         ASSERT_TRUE(writer.write("new contents\n"));
         // Whatever the writer keeps meanwhile is either nameless or the owner's alone.
         for (const auto& name : namesIn(folder.path())) {
-            if (name != "secret.cfg")
+            if (name != "secret.cfg") {
                 EXPECT_EQ(modeOf(folder.file(name)) & 077, 0u) << name;
+            }
         }
         ASSERT_TRUE(writer.commit());
     }

@@ -2,7 +2,7 @@
 // What the codes of the record's coded fields stand for, and the unit of its quantities: the names a
 // host or a user reads beside a number (profile_id 3 is High, bit_rate counts bits per second).
 
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 
 #include <optional>
 #include <span>

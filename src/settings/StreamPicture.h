@@ -2,7 +2,7 @@
 // The picture settings a video stream determines, taken from the importer's stream information into a
 // settings record. Every other field of the record keeps its value.
 
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 #include "qv_config_avc/qv_mpegin.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "importer/Ffprobe.h"
 #include "importer/StreamFolder.h"
-#include "settings/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +89,7 @@ TEST_F(AvcConfigStreams, NewFromAStreamTakesItsPictureAndItsRatesVariant) {
     const CommandResult r = run({"new", file, "--preset", "H264_DVD", "--from", streamFile("ntsc-wide.ts")});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("info: "), std::string::npos) << r.out; // the check's verdict
-    const std::string shown = run({"show", file}).out;
+    const std::string shown = run({"show", "--raw", file}).out;
     EXPECT_EQ(valueOf(shown, "def_vertical_size"), "480");
     EXPECT_EQ(valueOf(shown, "sar_width"), "32");
     EXPECT_EQ(valueOf(shown, "sar_height"), "27");
@@ -99,7 +99,7 @@ TEST_F(AvcConfigStreams, NewFromAStreamTakesItsPictureAndItsRatesVariant) {
     const std::string pal = folder.file("b.cfg");
     ASSERT_EQ(run({"new", pal, "--preset", "H264_DVD", "--from", streamFile("pal-interlaced.m2p")}).status,
               0);
-    EXPECT_EQ(valueOf(run({"show", pal}).out, "video_format"), "1");
+    EXPECT_EQ(valueOf(run({"show", "--raw", pal}).out, "video_format"), "1");
 }
 
 TEST_F(AvcConfigStreams, SetFromAStreamThenTheAssignments) {
@@ -114,7 +114,7 @@ TEST_F(AvcConfigStreams, SetFromAStreamThenTheAssignments) {
 
     const CommandResult r = run({"set", file, "--from", streamFile("h264-576i-bff.trp"), "bit_rate=4000000"});
     ASSERT_EQ(r.status, 0) << r.err;
-    const std::string shown = run({"show", file}).out;
+    const std::string shown = run({"show", "--raw", file}).out;
     EXPECT_EQ(valueOf(shown, "def_horizontal_size"), "720");
     EXPECT_EQ(valueOf(shown, "def_vertical_size"), "576");
     EXPECT_EQ(valueOf(shown, "field_order"), "1");

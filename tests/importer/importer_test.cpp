@@ -4,7 +4,7 @@
 
 #include "importer/Ffprobe.h"
 #include "importer/StreamFolder.h"
-#include "settings/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -20,20 +20,6 @@ std::string textOf(const char* text, std::size_t capacity) {
 
 } // namespace
 
-bool takeFromOption(Arguments& arguments, std::optional<std::string>& streamPath) {
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] != "--from")
-            continue;
-        if (streamPath || i + 1 >= arguments.size())
-            return false;
-        streamPath = arguments[i + 1];
-        arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i),
-                        arguments.begin() + static_cast<std::ptrdiff_t>(i + 2));
-        --i;
-    }
-    return true;
-}
-
 std::optional<qv::companions::StreamReading> readStreamFile(const std::string& path) {
     auto importer = qv::companions::StreamImporter::fromLoadedLibrary();
     if (!importer) {
@@ -59,10 +45,10 @@ bool hasPalRate(const MpegInStreamInfo& info) {
     return num == 25 * den || num == 50 * den;
 }
 
-int runProbe(const Arguments& arguments) {
-    if (arguments.size() != 1)
-        return usage();
-    const auto stream = readStreamFile(arguments[0]);
+int runProbe(const CommandLine& line) {
+    if (auto problem = line.expectPlain({"STREAM"}))
+        return usageError("probe", *problem);
+    const auto stream = readStreamFile(line.plain()[0]);
     if (!stream)
         return kExitFailed;
     const MpegInStreamInfo& info = stream->info;

@@ -10,10 +10,6 @@
 
 namespace avcconfig {
 
-// Removes "--from STREAM" from `arguments` and gives STREAM; false when --from has no value or is given
-// twice.
-bool takeFromOption(Arguments& arguments, std::optional<std::string>& streamPath);
-
 // Reads the video file at `path` through the importer library (loaded when it is not yet); a missing
 // library or a file that is no readable video stream is reported on stderr.
 std::optional<qv::companions::StreamReading> readStreamFile(const std::string& path);

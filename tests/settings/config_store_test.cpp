@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -201,6 +203,22 @@ TEST(ConfigStoreFind, FindsEveryKeyOfASectionOfThousandsOfKeys) {
     for (int i = 0; i < kKeys; ++i)
         ASSERT_EQ(store.find("S", "key_" + std::to_string(i)), std::to_string(i)) << i;
     EXPECT_EQ(store.find("S", "key_" + std::to_string(kKeys)), std::nullopt);
+}
+
+// Keys of one length that share their first and last bytes must still spread over the index, or a crafted
+// file makes every lookup walk one long chain.
+TEST(ConfigStoreFind, KeysSharingTheirEndsHashApartAndCaseAlone) {
+    std::set<uint64_t> hashes;
+    constexpr int kKeys = 2000;
+    for (int i = 0; i < kKeys; ++i) {
+        char key[32];
+        std::snprintf(key, sizeof key, "unknown_%06d_setting", i);
+        hashes.insert(SectionIndex::hashOf(key));
+    }
+    EXPECT_EQ(hashes.size(), std::size_t(kKeys));
+    EXPECT_EQ(SectionIndex::hashOf("Bit_Rate_Buffer_Size"), SectionIndex::hashOf("bit_rate_BUFFER_size"));
+    EXPECT_EQ(SectionIndex::hashOf("x"), SectionIndex::hashOf("X"));
+    EXPECT_NE(SectionIndex::hashOf("bit_rate"), SectionIndex::hashOf("bit_rate_"));
 }
 
 TEST(ConfigStoreSet, ChangesOnlyTheFirstRunAndAddsMissingKeysAtItsEnd) {

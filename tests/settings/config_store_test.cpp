@@ -263,6 +263,48 @@ TEST(ConfigStoreSet, KeepsTheHeaderCommentAndOtherLinesAsWritten) {
                                              "profile_id                      = 66 # c\n");
 }
 
+// Other programs' lines that the save leaves alone: in normal form where that keeps all their text, else
+// exactly as read; a line the save changes takes the aligned form. Every value reads back the same.
+TEST(ConfigStoreWrite, KeepsTheTextOfOtherProgramsLines) {
+    struct Line {
+        const char* asRead;
+        const char* asWritten;
+    };
+    const Line lines[] = {
+        {"include other.cfg", "include other.cfg"},
+        {"Display Name = Foo Bar", "Display Name = Foo Bar"},
+        {"; semicolon comment", "; semicolon comment"},
+        {"tab\tseparated\t= 4", "tab\tseparated\t= 4"},
+        {"[Other] dropped text # note", "\n[Other] dropped text # note"},
+        {"  spaced  =   7   # note", "spaced                          = 7 # note"},
+        {"bare", "bare                            = "},
+        {"[Third]   # c", "\n[Third] # c"},
+        {"Set Me Here = 1 # was", "Set                             = 2 # was"},
+    };
+    std::string text, expected;
+    for (const Line& line : lines) {
+        text += std::string(line.asRead) + "\n";
+        expected += std::string(line.asWritten) + "\n";
+    }
+    ConfigStore store = ConfigStore::fromText(text);
+    ConfigStore original = ConfigStore::fromText(text);
+    setConfigValue(store, "Third", "set", "2");
+    const std::string written = formatConfigText(store, true);
+    EXPECT_EQ(written, expected);
+
+    ConfigStore reread = ConfigStore::fromText(written);
+    const auto before = linesOf(original);
+    const auto after = linesOf(reread);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i + 1 < before.size(); ++i) {
+        EXPECT_EQ(after[i].kind, before[i].kind) << i;
+        EXPECT_EQ(after[i].name, before[i].name) << i;
+        EXPECT_EQ(after[i].value, before[i].value) << i;
+        EXPECT_EQ(after[i].comment, before[i].comment) << i;
+    }
+    EXPECT_EQ(reread.find("Third", "set"), "2");
+}
+
 TEST(ConfigStoreWrite, EveryLineReadsBackAsTheSameKindOfLine) {
     const std::string text = "  [x = 1\n [ = 2 # c\n[]\n[AVC Settings]\nprofile_id = 3\n";
     ConfigStore store = ConfigStore::fromText(text);

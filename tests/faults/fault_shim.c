@@ -65,30 +65,19 @@ __attribute__((visibility("default"))) long qvFaultDisarm(void) {
     return state.seen;
 }
 
-static int openWith(int (*next)(const char*, int, ...), const char* name, const char* path, int flags,
-                    va_list modes) {
-    const mode_t mode = (flags & O_CREAT) || (flags & __O_TMPFILE) == __O_TMPFILE ? va_arg(modes, mode_t) : 0;
-    // Only an unnamed temporary file can be refused as not supported; other opens fail as asked.
-    if (strikes(name) && (state.fault != QV_FAULT_NOT_SUPPORTED || (flags & __O_TMPFILE) == __O_TMPFILE))
-        return failure();
-    return next(path, flags, mode);
-}
-
 __attribute__((visibility("default"))) int open(const char* path, int flags, ...) {
     va_list modes;
     va_start(modes, flags);
-    const int result = openWith(NEXT(open), "open", path, flags, modes);
+    const mode_t mode = (flags & O_CREAT) || (flags & __O_TMPFILE) == __O_TMPFILE ? va_arg(modes, mode_t) : 0;
     va_end(modes);
-    return result;
+    // Only an unnamed temporary file can be refused as not supported; other opens fail as asked.
+    if (strikes("open") && (state.fault != QV_FAULT_NOT_SUPPORTED || (flags & __O_TMPFILE) == __O_TMPFILE))
+        return failure();
+    return NEXT(open)(path, flags, mode);
 }
 
-__attribute__((visibility("default"))) int open64(const char* path, int flags, ...) {
-    va_list modes;
-    va_start(modes, flags);
-    const int result = openWith(NEXT(open64), "open", path, flags, modes);
-    va_end(modes);
-    return result;
-}
+// On 64-bit systems the two names are one function.
+__attribute__((visibility("default"), alias("open"))) int open64(const char* path, int flags, ...);
 
 // Short transfers move half of what was asked, at least one byte.
 __attribute__((visibility("default"))) ssize_t read(int fd, void* buffer, size_t size) {

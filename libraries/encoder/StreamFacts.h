@@ -1,0 +1,61 @@
+#pragma once
+// What the check derives from a settings record once, so that every rule reads the same numbers.
+//
+// Units: bit rates are bits per second. The buffer (bit_rate_buffer_size) is in bytes when
+// vbv_buffer_units is 0 and in bits when it is 1 or 2; the VBV levels (vbv_buffer_fullness and
+// vbv_buffer_fullness_trg) are percent of the buffer for 0, bits for 1 and 90 kHz clock ticks for 2.
+
+#include "FormatLimits.h"
+#include "H264Limits.h"
+#include "qv_config_avc/qv_config_avc.h"
+
+#include <cstdint>
+
+namespace qv::encoder {
+
+enum BitRateMode {
+    kConstantBitRate = 0,
+    kConstantQuantizer = 1,
+    kVariableBitRate = 2,
+    kAverageQuantizer = 3
+};
+enum BufferUnits { kBytesAndPercent = 0, kBitsAndBits = 1, kBitsAndTicks = 2 };
+
+inline constexpr int kVbvClockHz = 90000;
+
+struct StreamFacts {
+    const AVCEncoderSettings& record;
+    const ProfileInfo* profile;          // null for an unknown profile_id
+    const LevelInfo* level;              // null for an unknown level_id
+    const FormatLimits* format;          // null when video_type names no delivery format
+    const LevelInfo* lowestFittingLevel; // null when no level fits
+    bool interlaced;
+    int widthMbs;
+    int heightMbs; // rounded up to even for interlaced pictures
+    int frameMbs;
+    double mbPerSecond;
+    int bFrames;
+    bool rateControlled;        // constant or variable bit rate
+    int64_t peakBitRate;        // the rate the buffer drains at: target for CBR, maximum for VBR
+    int64_t bufferBits;         // -1 for unknown units
+    int64_t maxLevelBitRate;    // of the chosen level and profile, bits per second
+    int64_t maxLevelBufferBits; // likewise
+    int maxLevelRefFrames;      // likewise
+    int macroblockRows;         // per picture the slices divide (a field when interlaced)
+    const char* profileName;    // empty for an unknown id: a rule prints it only for a known one
+    const char* levelName;      // likewise
+};
+
+StreamFacts deriveFacts(const AVCEncoderSettings& record);
+
+// Whether the stream stays inside every limit of the level, with the profile's rate factor.
+bool fitsLevel(const StreamFacts& facts, const LevelInfo& level);
+int64_t levelBitRate(const StreamFacts& facts, const LevelInfo& level);
+int64_t levelBufferBits(const StreamFacts& facts, const LevelInfo& level);
+int levelRefFrames(const LevelInfo& level, int frameMbs);
+
+// Height multiple the chroma format and picture structure need (crop units of the standard).
+int heightMultiple(int chromaFormat, bool interlaced);
+int widthMultiple(int chromaFormat);
+
+} // namespace qv::encoder

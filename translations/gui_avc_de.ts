@@ -9,12 +9,12 @@
             <translation>Quorvane AVC-Videoencoder – Dialog</translation>
         </message>
         <message>
-            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="89" />
+            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="90" />
             <source>Basic Settings</source>
             <translation>Grundeinstellungen</translation>
         </message>
         <message>
-            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="95" />
+            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="96" />
             <source>Advanced Settings</source>
             <translation>Erweiterte Einstellungen</translation>
         </message>
@@ -58,7 +58,7 @@ Do you want to overwrite it?</source>
 Möchten Sie sie überschreiben?</translation>
         </message>
         <message>
-            <location filename="../src/dialog/SettingsCheck.cpp" line="50" />
+            <location filename="../src/dialog/SettingsCheck.cpp" line="54" />
             <source>The encoder library is not loaded.</source>
             <translation>Die Encoder-Bibliothek ist nicht geladen.</translation>
         </message>
@@ -148,12 +148,12 @@ Möchten Sie sie überschreiben?</translation>
             <translation>Übernommen aus %1: %2</translation>
         </message>
         <message>
-            <location filename="../src/dialog/StreamImport.cpp" line="114" />
+            <location filename="../src/dialog/StreamImport.cpp" line="115" />
             <source>Kept as the host locked them: %1.</source>
             <translation>Vom Host gesperrt und beibehalten: %1.</translation>
         </message>
         <message>
-            <location filename="../src/dialog/StreamImport.cpp" line="126" />
+            <location filename="../src/dialog/StreamImport.cpp" line="127" />
             <source>Nothing was taken from %1: %2</source>
             <translation>Aus %1 wurde nichts übernommen: %2</translation>
         </message>

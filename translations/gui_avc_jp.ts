@@ -9,12 +9,12 @@
             <translation>Quorvane AVC ビデオエンコーダ ダイアログ</translation>
         </message>
         <message>
-            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="89" />
+            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="90" />
             <source>Basic Settings</source>
             <translation>基本設定</translation>
         </message>
         <message>
-            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="95" />
+            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="96" />
             <source>Advanced Settings</source>
             <translation>詳細設定</translation>
         </message>
@@ -58,7 +58,7 @@ Do you want to overwrite it?</source>
 上書きしますか?</translation>
         </message>
         <message>
-            <location filename="../src/dialog/SettingsCheck.cpp" line="50" />
+            <location filename="../src/dialog/SettingsCheck.cpp" line="54" />
             <source>The encoder library is not loaded.</source>
             <translation>エンコーダライブラリが読み込まれていません。</translation>
         </message>
@@ -148,12 +148,12 @@ Do you want to overwrite it?</source>
             <translation>%1 から取得: %2</translation>
         </message>
         <message>
-            <location filename="../src/dialog/StreamImport.cpp" line="114" />
+            <location filename="../src/dialog/StreamImport.cpp" line="115" />
             <source>Kept as the host locked them: %1.</source>
             <translation>ホストがロックしているため保持: %1。</translation>
         </message>
         <message>
-            <location filename="../src/dialog/StreamImport.cpp" line="126" />
+            <location filename="../src/dialog/StreamImport.cpp" line="127" />
             <source>Nothing was taken from %1: %2</source>
             <translation>%1 からは何も取得されませんでした: %2</translation>
         </message>

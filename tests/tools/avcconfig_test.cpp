@@ -178,7 +178,7 @@ TEST_F(AvcConfig, CheckFailsWithTheEncoderLibrarysErrors) {
     ASSERT_EQ(run({"set", file.string(), "bit_rate=60000000"}).status, 0);
     const CommandResult r = run({"check", file.string()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find("error: Target bit rate 60000000 is above the maximum bit rate"), std::string::npos)
+    EXPECT_NE(r.out.find("error: Target bit rate of 60000 kbit/s is above the maximum bit rate of 40000 kbit/s."), std::string::npos)
         << r.out;
 }
 

@@ -41,8 +41,8 @@ template <Judged Which>
 void frameSizeRule(const StreamFacts& f, Report& r) {
     const LevelInfo* level = judgedLevel<Which>(f);
     if (level && levelBreaks(f, *level).frameSize)
-        r(f.record.def_horizontal_size, f.record.def_vertical_size, static_cast<double>(f.mbs.all), level->name,
-          level->maxFrameMbs);
+        r(f.record.def_horizontal_size, f.record.def_vertical_size, static_cast<double>(f.mbs.all),
+          level->name, level->maxFrameMbs);
 }
 template <Judged Which>
 void sidesRule(const StreamFacts& f, Report& r) {
@@ -54,8 +54,8 @@ template <Judged Which>
 void mbRateRule(const StreamFacts& f, Report& r) {
     const LevelInfo* level = judgedLevel<Which>(f);
     if (level && levelBreaks(f, *level).mbRate)
-        r(printedProduct(f.mbs.all, f.frameRate, 10, level->maxMbPerSecond), level->name, level->maxMbPerSecond,
-          quotientRoundedDown(level->maxMbPerSecond, f.mbs.all, 1000));
+        r(printedProduct(f.mbs.all, f.frameRate, 10, level->maxMbPerSecond), level->name,
+          level->maxMbPerSecond, quotientRoundedDown(level->maxMbPerSecond, f.mbs.all, 1000));
 }
 template <Judged Which>
 void bitRateRule(const StreamFacts& f, Report& r) {

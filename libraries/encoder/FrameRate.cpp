@@ -24,7 +24,8 @@ constexpr int kFinestBinaryPlace = 62;
 
 Fraction reduced(int64_t numerator, int64_t denominator) {
     const int64_t divisor = std::gcd(numerator, denominator);
-    return divisor > 1 ? Fraction{numerator / divisor, denominator / divisor} : Fraction{numerator, denominator};
+    return divisor > 1 ? Fraction{numerator / divisor, denominator / divisor}
+                       : Fraction{numerator, denominator};
 }
 
 Fraction binaryValue(double rate) {

@@ -3,7 +3,7 @@
 // macroblocks at 200/3 fps are 108000 per second, exactly the limit of level 3.1, not a rounding error
 // more.
 
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 
 #include <cstdint>
 

@@ -89,7 +89,8 @@ const LevelInfo& highestOfferedLevel() {
 }
 
 const LevelInfo& highestInterlacedLevel() {
-    static constexpr const LevelInfo& level = lastWhere([](const LevelInfo& l) { return !l.progressiveOnly; });
+    static constexpr const LevelInfo& level =
+        lastWhere([](const LevelInfo& l) { return !l.progressiveOnly; });
     return level;
 }
 
@@ -105,7 +106,7 @@ int maxSideMbs(const LevelInfo& level) {
 
 const char* chromaFormatName(int chromaFormat) {
     return chromaFormat >= 1 && chromaFormat <= 4 ? kChromaFormatNames[static_cast<size_t>(chromaFormat - 1)]
-                                                   : nullptr;
+                                                  : nullptr;
 }
 
 const char* entropyCodingName(int entropyCodingMode) {

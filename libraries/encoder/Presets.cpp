@@ -186,7 +186,8 @@ void fillDefaults(AVCEncoderSettings& r, int videoType, bool palVariant) {
     // Reference frames never beyond what the level's picture buffer holds at this size.
     const auto* level = findLevel(p.level);
     const int dpbLimit =
-        level ? levelRefFrames(*level, pictureMbs(picture.width, picture.height, interlaced).all) : p.refFrames;
+        level ? levelRefFrames(*level, pictureMbs(picture.width, picture.height, interlaced).all)
+              : p.refFrames;
     r.num_reference_frames = std::min(p.refFrames, dpbLimit);
     r.max_l0_active = r.num_reference_frames;
     r.max_l1_active = p.bFrames > 0 ? 1 : 0;

@@ -47,8 +47,9 @@ PictureMbs pictureMbs(int width, int height, bool interlaced) {
 }
 
 int levelRefFrames(const LevelInfo& level, int64_t frameMbs) {
-    return frameMbs <= 0 ? kMaxReferenceFrames
-                         : static_cast<int>(std::min<int64_t>(level.maxDpbMbs / frameMbs, kMaxReferenceFrames));
+    return frameMbs <= 0
+               ? kMaxReferenceFrames
+               : static_cast<int>(std::min<int64_t>(level.maxDpbMbs / frameMbs, kMaxReferenceFrames));
 }
 
 int64_t levelBitRate(const StreamFacts& facts, const LevelInfo& level) {

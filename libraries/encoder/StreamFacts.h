@@ -51,7 +51,7 @@ struct StreamFacts {
     // The level search over every level of the standard; null where no level is found.
     const LevelInfo* lowestFittingLevel;
     const LevelInfo* lowestOfferedFittingLevel;
-    const LevelInfo* highestLevel; // the highest this picture structure can reach
+    const LevelInfo* highestLevel;           // the highest this picture structure can reach
     const LevelInfo* lowestProgressiveLevel; // the lowest that would fit with progressive coding
 };
 

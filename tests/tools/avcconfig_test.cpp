@@ -171,7 +171,7 @@ TEST_F(AvcConfig, SetSavesAndPrintsTheVerdict) {
     const CommandResult r = run({"set", file.string(), "bit_rate=60M"});
     EXPECT_EQ(r.status, 0) << r.err; // saved, as the dialog saves settings that fail the check
     EXPECT_EQ(r.out.rfind("saved to " + file.string() + "\n", 0), 0u) << r.out;
-    EXPECT_NE(r.out.find("error: Target bit rate 60000000 is above"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("error: Target bit rate of 60000 kbit/s is above"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("verdict: the settings do not pass the check (1 error"), std::string::npos) << r.out;
     EXPECT_NE(run({"show", file.string(), "--raw"}).out.find("bit_rate                        = 60000000\n"),
               std::string::npos);

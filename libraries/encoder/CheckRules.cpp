@@ -23,60 +23,68 @@ double kbit(int64_t bits) {
     return static_cast<double>(bits) / 1000;
 }
 
-// The level a limit rule judges: the set level when the stream breaks it, or the highest level this
-// picture structure can reach when no level fits (and it is not the set level, already judged).
-enum class Judged { SetLevel, HighestLevel };
-template <Judged Which>
-const LevelInfo* judgedLevel(const StreamFacts& f) {
-    if constexpr (Which == Judged::SetLevel)
-        return f.level && !fitsLevel(f, *f.level) ? f.level : nullptr;
-    else
-        return !f.lowestFittingLevel && f.highestLevel != f.level ? f.highestLevel : nullptr;
+// The levels a limit rule judges: the set level when the stream breaks it, and, when no level fits, the
+// highest level this picture structure can reach (unless that is the set level), so that the message
+// says what would bring the stream within it.
+struct JudgedLevels {
+    std::array<const LevelInfo*, 2> levels{};
+    size_t count = 0;
+    const LevelInfo* const* begin() const { return levels.data(); }
+    const LevelInfo* const* end() const { return levels.data() + count; }
+};
+JudgedLevels judgedLevels(const StreamFacts& f) {
+    JudgedLevels judged;
+    if (f.level && !fitsLevel(f, *f.level))
+        judged.levels[judged.count++] = f.level;
+    if (!f.lowestFittingLevel && f.highestLevel != f.level)
+        judged.levels[judged.count++] = f.highestLevel;
+    return judged;
 }
 bool levelFindingDue(const StreamFacts& f) {
     return !f.level || !fitsLevel(f, *f.level);
 }
 
-template <Judged Which>
 void frameSizeRule(const StreamFacts& f, Report& r) {
-    const LevelInfo* level = judgedLevel<Which>(f);
-    if (level && levelBreaks(f, *level).frameSize)
-        r(f.record.def_horizontal_size, f.record.def_vertical_size, static_cast<double>(f.mbs.all),
-          level->name, level->maxFrameMbs);
+    for (const LevelInfo* level : judgedLevels(f))
+        if (levelBreaks(f, *level).frameSize)
+            r(f.record.def_horizontal_size, f.record.def_vertical_size, static_cast<double>(f.mbs.all),
+              level->name, level->maxFrameMbs);
 }
-template <Judged Which>
 void sidesRule(const StreamFacts& f, Report& r) {
-    const LevelInfo* level = judgedLevel<Which>(f);
-    if (level && levelBreaks(f, *level).sides)
-        r(f.mbs.width, f.mbs.height, level->name, maxSideMbs(*level));
+    for (const LevelInfo* level : judgedLevels(f))
+        if (levelBreaks(f, *level).sides)
+            r(f.mbs.width, f.mbs.height, level->name, maxSideMbs(*level));
 }
-template <Judged Which>
 void mbRateRule(const StreamFacts& f, Report& r) {
-    const LevelInfo* level = judgedLevel<Which>(f);
-    if (level && levelBreaks(f, *level).mbRate)
-        r(printedProduct(f.mbs.all, f.frameRate, 10, level->maxMbPerSecond), level->name,
-          level->maxMbPerSecond, quotientRoundedDown(level->maxMbPerSecond, f.mbs.all, 1000));
+    for (const LevelInfo* level : judgedLevels(f))
+        if (levelBreaks(f, *level).mbRate)
+            r(printedProduct(f.mbs.all, f.frameRate, 10, level->maxMbPerSecond), level->name,
+              level->maxMbPerSecond, quotientRoundedDown(level->maxMbPerSecond, f.mbs.all, 1000));
 }
-template <Judged Which>
 void bitRateRule(const StreamFacts& f, Report& r) {
-    const LevelInfo* level = judgedLevel<Which>(f);
-    if (level && f.profile && levelBreaks(f, *level).bitRate)
-        r(kbit(f.peakBitRate), level->name, f.profileName, kbit(levelBitRate(f, *level)));
+    for (const LevelInfo* level : judgedLevels(f))
+        if (f.profile && levelBreaks(f, *level).bitRate)
+            r(kbit(f.peakBitRate), level->name, f.profileName, kbit(levelBitRate(f, *level)));
 }
-template <Judged Which>
 void bufferRule(const StreamFacts& f, Report& r) {
-    const LevelInfo* level = judgedLevel<Which>(f);
-    if (level && f.profile && levelBreaks(f, *level).buffer)
-        r(kbit(f.bufferBits), level->name, f.profileName, kbit(levelBufferBits(f, *level)));
+    for (const LevelInfo* level : judgedLevels(f))
+        if (f.profile && levelBreaks(f, *level).buffer)
+            r(kbit(f.bufferBits), level->name, f.profileName, kbit(levelBufferBits(f, *level)));
 }
 // A picture too large for the level leaves no room for any reference frame: its size is the finding.
-template <Judged Which>
 void refFramesRule(const StreamFacts& f, Report& r) {
-    const LevelInfo* level = judgedLevel<Which>(f);
-    const LevelBreaks breaks = level ? levelBreaks(f, *level) : LevelBreaks{};
-    if (breaks.refFrames && !breaks.frameSize)
-        r(f.record.num_reference_frames, level->name, levelRefFrames(*level, f.mbs.all),
-          f.record.def_horizontal_size, f.record.def_vertical_size);
+    for (const LevelInfo* level : judgedLevels(f)) {
+        const LevelBreaks breaks = levelBreaks(f, *level);
+        if (breaks.refFrames && !breaks.frameSize)
+            r(f.record.num_reference_frames, level->name, levelRefFrames(*level, f.mbs.all),
+              f.record.def_horizontal_size, f.record.def_vertical_size);
+    }
+}
+// Only the set level can refuse interlaced coding: the highest level judged allows it.
+void interlaceRule(const StreamFacts& f, Report& r) {
+    for (const LevelInfo* level : judgedLevels(f))
+        if (levelBreaks(f, *level).interlace)
+            r(level->name);
 }
 
 // Field macroblocks count their vertical vectors in field rows, each two frame rows apart, so the
@@ -259,16 +267,15 @@ constexpr std::array kRules{
     CheckRule{E, "Unknown buffer units %d (0 bytes and percent, 1 bits, 2 bits and 90 kHz ticks).",
         [](F f, R r) { if (f.bufferBits < 0) r(f.record.vbv_buffer_units); }},
 
-    // Level limits: each limit of the set level the stream breaks, then the lowest level that fits, or the
-    // limits of the highest level when none does.
-    CheckRule{E, "A picture of %d x %d has %.0f macroblocks; level %s allows at most %d.", frameSizeRule<Judged::SetLevel>},
-    CheckRule{E, "A picture of %d x %d macroblocks is too wide or too tall for level %s, which allows at most %d macroblocks on either side.", sidesRule<Judged::SetLevel>},
-    CheckRule{E, "The stream codes %.12g macroblocks per second; level %s allows at most %d, which at this picture size means at most %.3f fps.", mbRateRule<Judged::SetLevel>},
-    CheckRule{E, "Bit rate of %.12g kbit/s exceeds level %s with profile %s, which allows at most %.12g kbit/s.", bitRateRule<Judged::SetLevel>},
-    CheckRule{E, "Buffer of %.12g kbit exceeds level %s with profile %s, which allows at most %.12g kbit.", bufferRule<Judged::SetLevel>},
-    CheckRule{E, "%d reference frames exceed level %s, which allows at most %d at %d x %d.", refFramesRule<Judged::SetLevel>},
-    CheckRule{E, "Level %s allows progressive pictures only.",
-        [](F f, R r) { const LevelInfo* level = judgedLevel<Judged::SetLevel>(f); if (level && levelBreaks(f, *level).interlace) r(level->name); }},
+    // Level limits: each limit of the set level the stream breaks (and of the highest level when none
+    // fits), then the lowest level that fits.
+    CheckRule{E, "A picture of %d x %d has %.0f macroblocks; level %s allows at most %d.", frameSizeRule},
+    CheckRule{E, "A picture of %d x %d macroblocks is too wide or too tall for level %s, which allows at most %d macroblocks on either side.", sidesRule},
+    CheckRule{E, "The stream codes %.12g macroblocks per second; level %s allows at most %d, which at this picture size means at most %.3f fps.", mbRateRule},
+    CheckRule{E, "Bit rate of %.12g kbit/s exceeds level %s with profile %s, which allows at most %.12g kbit/s.", bitRateRule},
+    CheckRule{E, "Buffer of %.12g kbit exceeds level %s with profile %s, which allows at most %.12g kbit.", bufferRule},
+    CheckRule{E, "%d reference frames exceed level %s, which allows at most %d at %d x %d.", refFramesRule},
+    CheckRule{E, "Level %s allows progressive pictures only.", interlaceRule},
     CheckRule{E, "Level %s would fit this stream.",
         [](F f, R r) { const LevelInfo* fit = f.lowestFittingLevel; if (levelFindingDue(f) && fit && fit->offered) r(fit->name); }},
     CheckRule{E, "Level %s would fit this stream; the highest level offered is %s.",
@@ -281,12 +288,6 @@ constexpr std::array kRules{
         [](F f, R r) { if (!f.lowestFittingLevel && f.interlaced) r(f.highestLevel->name); }},
     CheckRule{E, "With progressive coding, level %s would fit this stream.",
         [](F f, R r) { if (!f.lowestFittingLevel && f.interlaced && f.lowestProgressiveLevel) r(f.lowestProgressiveLevel->name); }},
-    CheckRule{E, "A picture of %d x %d has %.0f macroblocks; level %s allows at most %d.", frameSizeRule<Judged::HighestLevel>},
-    CheckRule{E, "A picture of %d x %d macroblocks is too wide or too tall for level %s, which allows at most %d macroblocks on either side.", sidesRule<Judged::HighestLevel>},
-    CheckRule{E, "The stream codes %.12g macroblocks per second; level %s allows at most %d, which at this picture size means at most %.3f fps.", mbRateRule<Judged::HighestLevel>},
-    CheckRule{E, "Bit rate of %.12g kbit/s exceeds level %s with profile %s, which allows at most %.12g kbit/s.", bitRateRule<Judged::HighestLevel>},
-    CheckRule{E, "Buffer of %.12g kbit exceeds level %s with profile %s, which allows at most %.12g kbit.", bufferRule<Judged::HighestLevel>},
-    CheckRule{E, "%d reference frames exceed level %s, which allows at most %d at %d x %d.", refFramesRule<Judged::HighestLevel>},
     CheckRule{W, "Motion search range %d exceeds the vertical vector range of level %s (%d); vectors will be limited.", motionRangeRule<false>},
     CheckRule{W, "Motion search range %d exceeds the vertical vector range of level %s with field coding (%d field rows); vectors will be limited.", motionRangeRule<true>},
 

@@ -1,8 +1,9 @@
 include(GoogleTest)
 
-# qv_add_gtest(NAME SOURCES ... [LIBS ...]): a GoogleTest executable whose cases CTest lists one by one.
+# qv_add_gtest(NAME SOURCES ... [LIBS ...] [PROPERTIES ...]): a GoogleTest executable whose cases CTest
+# lists one by one, each with the given test properties.
 function(qv_add_gtest name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main ${ARG_LIBS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR}/src
@@ -10,7 +11,11 @@ function(qv_add_gtest name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
     target_compile_definitions(${name} PRIVATE QV_BIN_DIR="${QV_BIN_DIR}"
                                                QV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    if(ARG_PROPERTIES)
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${ARG_PROPERTIES})
+    else()
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    endif()
 endfunction()
 
 # qv_add_qtest(NAME SOURCES ... [LIBS ...]): a QtTest executable, run headless on the offscreen platform.

@@ -94,7 +94,6 @@ void attach(QWidget* child, QWidget* parent, bool parentLaidOut) {
 WidgetTreeShape shapeOf(QWidget& top) {
     WidgetTreeShape shape;
     collect(top, -1, shape);
-    shape.styleSheet = top.styleSheet();
     return shape;
 }
 

@@ -16,7 +16,7 @@ struct WidgetTreeShape {
         bool laidOut = false;
     };
     std::vector<Node> nodes;
-    QString styleSheet;
+    QString styleSheet; // set on the top once the tree is built, as a dialog-wide sheet
 };
 
 // The shape of `top`'s widget tree. Widgets a Qt widget makes for itself (named "qt_...") are left out:

@@ -1,5 +1,7 @@
 #include "companions/CompanionLibraries.h"
 
+#include "qv_config_avc/qv_mpegin.h"
+
 #include <array>
 #include <memory>
 #include <span>
@@ -12,8 +14,8 @@ namespace {
 constexpr std::array<std::string_view, 2> kEncoderCandidates{"qv_bc_enc_avc", "qv_enc_avc"};
 constexpr std::array<std::string_view, 2> kImporterCandidates{"qv_mfimport", "qv_mpegin"};
 
-constexpr const char* kImporterInfoInitSymbol = "mpegInInfoInit";
-constexpr const char* kImporterGetInfoSymbol = "mpegInGetInfo";
+constexpr const char* kImporterInfoInitSymbol = MPEGIN_INFO_INIT_SYMBOL;
+constexpr const char* kImporterGetInfoSymbol = MPEGIN_GET_INFO_SYMBOL;
 
 struct CompanionState {
     std::unique_ptr<LibraryHandle> encoder;
@@ -56,12 +58,19 @@ int32_t loadCompanionLibraries() {
         return 1;
     }
 
+    loadImporterLibrary();
+    return 0;
+}
+
+void loadImporterLibrary() {
+    CompanionState& companions = state();
+    companions.importerInfoInit = nullptr;
+    companions.importerGetInfo = nullptr;
     companions.importer = std::make_unique<LibraryHandle>();
     if (openFirstCandidate(*companions.importer, kImporterCandidates)) {
         companions.importerInfoInit = companions.importer->resolve(kImporterInfoInitSymbol);
         companions.importerGetInfo = companions.importer->resolve(kImporterGetInfoSymbol);
     }
-    return 0;
 }
 
 void releaseCompanionLibraries() {

@@ -13,6 +13,10 @@ namespace qv::companions {
 // missing, else 0.
 int32_t loadCompanionLibraries();
 
+// Loads the importer library alone (first candidate that opens), replacing one loaded before; it is
+// optional, so nothing fails.
+void loadImporterLibrary();
+
 // Frees both libraries and forgets every address resolved from them.
 void releaseCompanionLibraries();
 
@@ -20,7 +24,7 @@ void releaseCompanionLibraries();
 H264OutVideoDefaultsFn encoderDefaultsFunction();
 H264OutVideoChkSettingsFn encoderCheckFunction();
 
-// Resolved when the importer library is present; this module never calls them.
+// Resolved when the importer library is present (StreamImporter calls them).
 void* importerInfoInitFunction();
 void* importerGetInfoFunction();
 

@@ -205,7 +205,7 @@ TEST_F(AvcConfig, HelpGoesToStandardOutputAndUsageErrorsSayWhatIsWrong) {
         {{"set", "x.cfg"},
          2,
          "",
-         "avcconfig set: key=value is missing\nusage: avcconfig set FILE key=value..."},
+         "avcconfig set: key=value is missing\nusage: avcconfig set FILE [--from STREAM] key=value..."},
         {{"new", "x.cfg"}, 2, "", "avcconfig new: --preset NAME is missing\nusage: avcconfig new FILE"},
         {{"new", "x.cfg", "--preset"}, 2, "", "avcconfig new: --preset NAME: the NAME is missing"},
         {{"new", "x.cfg", "--pal", "--pal", "--preset", "H264_BD"}, 2, "", "--pal is given twice"},

@@ -3,6 +3,9 @@
 #include "Commands.h"
 #include "EncoderLibrary.h"
 #include "Module.h"
+#include "StreamSource.h"
+
+#include "settings/StreamPicture.h"
 
 #include "companions/PresetDescription.h"
 #include "settings/VideoTypes.h"
@@ -38,13 +41,25 @@ int runNew(const CommandLine& line) {
     EncoderLibrary encoder;
     if (!module.load() || !encoder.load())
         return kExitFailed;
+    bool pal = line.has("--pal");
+    std::optional<qv::companions::StreamReading> stream;
+    if (const auto streamPath = line.value("--from")) {
+        stream = readStreamFile(*streamPath);
+        if (!stream)
+            return kExitFailed;
+        pal = pal || hasPalRate(stream->info);
+    }
     AVCEncoderSettings settings{};
-    encoder.fillDefaults(settings, *videoType, line.has("--pal"));
+    encoder.fillDefaults(settings, *videoType, pal);
+    if (stream)
+        qv::settings::takePicture(stream->info, 0, settings);
     if (module.saveFile()(&settings, path.c_str()) != QV_AVC_OK) {
         std::fprintf(stderr, "avcconfig: %s: could not be saved (the name must end in .cfg or .ini)\n",
                      path.c_str());
         return kExitFailed;
     }
+    if (stream)
+        printCheck(encoder, settings);
     return kExitOk;
 }
 

@@ -4,6 +4,9 @@
 #include "EncoderLibrary.h"
 #include "Module.h"
 #include "RecordValues.h"
+#include "StreamSource.h"
+
+#include "settings/StreamPicture.h"
 
 #include "settings/FieldMeanings.h"
 
@@ -79,7 +82,9 @@ int runShow(const CommandLine& line) {
 }
 
 int runSet(const CommandLine& line) {
-    if (auto problem = line.expectPlain({"FILE", "key=value"}, true))
+    const bool fromStream = line.has("--from");
+    if (auto problem =
+            fromStream ? line.expectPlain({"FILE"}, true) : line.expectPlain({"FILE", "key=value"}, true))
         return usageError("set", *problem);
     const std::string& path = line.plain()[0];
     Module module;
@@ -88,6 +93,12 @@ int runSet(const CommandLine& line) {
     AVCEncoderSettings settings{};
     if (!module.loadSettings(path, settings))
         return kExitFailed;
+    if (const auto streamPath = line.value("--from")) {
+        const auto stream = readStreamFile(*streamPath);
+        if (!stream)
+            return kExitFailed;
+        qv::settings::takePicture(stream->info, 0, settings);
+    }
     // Every change is checked before anything is saved, so a bad one leaves the file as it was.
     for (size_t i = 1; i < line.plain().size(); ++i) {
         const std::string_view assignment = line.plain()[i];

@@ -48,6 +48,8 @@ protected:
     virtual QString chooseSaveFile(const QString& caption, const QString& folder, const QString& filter);
     virtual bool confirmOverwrite(const QString& title, const QString& question);
     virtual void reportSaveFailure(const QString& title, const QString& message);
+    // Tells the user that OK was refused: the application's beep.
+    virtual void signalRefusal();
 
 private:
     struct MessageColours {
@@ -76,6 +78,11 @@ private:
     void setMessageColours();
     bool checkSettings();
     void writeInformationWindow();
+    void showInformationFrom(int line);
+    void showFirstError();
+
+    // The keyboard's way through the dialog.
+    void setFocusOrder();
 
     // Config files.
     void loadIntoDialog(const QString& path);

@@ -167,7 +167,7 @@ TEST_F(AvcConfig, SetSavesAndPrintsTheVerdict) {
     const CommandResult r = run({"set", file.string(), "bit_rate=60M"});
     EXPECT_EQ(r.status, 0) << r.err; // saved, as the dialog saves settings that fail the check
     EXPECT_EQ(r.out.rfind("saved to " + file.string() + "\n", 0), 0u) << r.out;
-    EXPECT_NE(r.out.find("error: Target bit rate 60000000 is above"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("error: Target bit rate of 60000 kbit/s is above"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("verdict: the settings do not pass the check (1 error"), std::string::npos) << r.out;
     EXPECT_NE(run({"show", file.string(), "--raw"}).out.find("bit_rate                        = 60000000\n"),
               std::string::npos);
@@ -342,7 +342,7 @@ TEST_F(AvcConfig, CheckFailsWithTheEncoderLibrarysErrors) {
     ASSERT_EQ(run({"set", file.string(), "bit_rate=60000000"}).status, 0);
     const CommandResult r = run({"check", file.string()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find("error: Target bit rate 60000000 is above the maximum bit rate"), std::string::npos)
+    EXPECT_NE(r.out.find("error: Target bit rate of 60000 kbit/s is above the maximum bit rate of 40000 kbit/s."), std::string::npos)
         << r.out;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -569,6 +570,33 @@ TEST_F(EncoderLibrary, MessagesNameWhatTheDialogShowsAndOnlyWhatIsWrong) {
                 << joined(messages_.errors) << joined(messages_.warnings);
         }
     }
+}
+
+// Frame rates far outside the usual ones, with and without timing: the exact level arithmetic takes
+// every double, and only the frame rate's own rule refuses those out of range.
+TEST_F(EncoderLibrary, AnyFrameRateIsCheckedWithoutFault) {
+    const double rates[] = {0.0005,
+                            1e-300,
+                            5e-324,
+                            -1,
+                            0,
+                            std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN(),
+                            1e308,
+                            300,
+                            300.0000001};
+    for (const double rate : rates)
+        for (const int ticks : {0, 1001}) {
+            AVCEncoderSettings r = preset(5, true);
+            r.frame_rate = rate;
+            r.num_units_in_tick = ticks;
+            r.time_scale = ticks == 0 ? 0 : 60000;
+            check(r);
+            const bool inRange = rate > 0 && rate <= 300;
+            EXPECT_EQ(contains(messages_.errors, "must be above 0 and at most 300."), !inRange)
+                << rate << "\n"
+                << joined(messages_.errors);
+        }
 }
 
 // An unknown profile or level is reported by its id alone: no rule names it by an English stand-in.

@@ -97,6 +97,8 @@ AVCVideoEncoderDlg::AVCVideoEncoderDlg(AVCEncoderSettings* record, uint32_t flag
         connect(advancedPage_, &AdvancedPage::stateChanged, this, &AVCVideoEncoderDlg::slotReceiveState);
     }
 
+    setFocusOrder();
+
     if ((flags_ & QV_AVC_DLG_LOAD_SAVE) == 0) {
         form_.buttonLoad->hide();
         form_.buttonSave->hide();
@@ -125,8 +127,11 @@ AVCVideoEncoderDlg::~AVCVideoEncoderDlg() {
 }
 
 void AVCVideoEncoderDlg::slotAccept() {
-    if (!checkSettings())
+    if (!checkSettings()) {
+        showFirstError();
+        signalRefusal();
         return;
+    }
     if (hostRecord_ != nullptr)
         std::memcpy(hostRecord_, &working_, sizeof working_);
     accept();

@@ -40,17 +40,4 @@ std::string moduleFolder() {
     return folderOf(std::string(current.data()) + '/' + std::string(file));
 }
 
-std::string programFolder() {
-    // The link's target can be longer than any fixed buffer; grow until it fits.
-    std::vector<char> path(256);
-    for (;;) {
-        const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
-        if (length <= 0)
-            return {};
-        if (static_cast<std::size_t>(length) < path.size())
-            return folderOf(std::string_view(path.data(), static_cast<std::size_t>(length)));
-        path.resize(path.size() * 2);
-    }
-}
-
 } // namespace qv::platform

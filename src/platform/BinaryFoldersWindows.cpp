@@ -48,8 +48,4 @@ std::string moduleFolder() {
     return folderOfModule(module);
 }
 
-std::string programFolder() {
-    return folderOfModule(nullptr);
-}
-
 } // namespace qv::platform

@@ -1,7 +1,7 @@
 // The module's one exported function: hands out the entry points by function id.
 
+#include "api/DialogEntry.h"
 #include "api/ModuleInfo.h"
-#include "host/ShowDialog.h"
 #include "settings/SettingsFile.h"
 
 extern "C" QV_AVC_EXPORT void* QV_AVC_CALL AVCConfigGetAPIExt(uint32_t id) {
@@ -13,7 +13,7 @@ extern "C" QV_AVC_EXPORT void* QV_AVC_CALL AVCConfigGetAPIExt(uint32_t id) {
     case QV_AVC_FN_SAVE_FILE:
         return reinterpret_cast<void*>(&qv::settings::saveSettingsFile);
     case QV_AVC_FN_SHOW_DIALOG:
-        return reinterpret_cast<void*>(&qv::host::showDialog);
+        return reinterpret_cast<void*>(&qv::api::showDialog);
     default:
         return nullptr;
     }

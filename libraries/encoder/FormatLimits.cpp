@@ -75,11 +75,11 @@ constexpr auto W = Severity::Warning;
 // clang-format off
 constexpr std::array kFormats{
 //  type name                 sev profiles           level  max rate    buffer      gop s  B   refs top  slices pyramid AUD  HRD   intra  CBR   chroma depth entropy maxW  maxH  maxFps modes
-    FormatLimits{8,  "Blu-ray",            E, kMain | kHigh,      41, 40000000, 30000000,  1.0, 3, 4, 6, -1,  4, 0, true,  true,  true,  false, false, 2, 8,  -1, 0,    0,    0,  kBluRayModes},
-    FormatLimits{9,  "Blu-ray (HDMV)",     E, kMain | kHigh,      41, 40000000, 30000000,  1.0, 3, 4, 6, -1,  4, 0, true,  true,  true,  false, false, 2, 8,  -1, 0,    0,    0,  kBluRayModes},
-    FormatLimits{64, "HD DVD and Blu-ray", E, kMain | kHigh,      41, 29400000, 30000000,  1.0, 3, 4, 6, -1,  4, 0, true,  true,  true,  false, false, 2, 8,  -1, 0,    0,    0,  kBluRayModes},
+    FormatLimits{8,  "Blu-ray",            E, kMain | kHigh,      41, 40000000, 30000000,  1,   3, 4, 6, -1,  4, 0, true,  true,  true,  false, false, 2, 8,  -1, 0,    0,    0,  kBluRayModes},
+    FormatLimits{9,  "Blu-ray (HDMV)",     E, kMain | kHigh,      41, 40000000, 30000000,  1,   3, 4, 6, -1,  4, 0, true,  true,  true,  false, false, 2, 8,  -1, 0,    0,    0,  kBluRayModes},
+    FormatLimits{64, "HD DVD and Blu-ray", E, kMain | kHigh,      41, 29400000, 30000000,  1,   3, 4, 6, -1,  4, 0, true,  true,  true,  false, false, 2, 8,  -1, 0,    0,    0,  kBluRayModes},
     FormatLimits{7,  "HD DVD",             E, kMain | kHigh,      41, 29400000, 0,         0,   3, -1, -1, -1, 0, 0, true,  false, false, false, false, 2, 8,  -1, 0,    0,    0,  kHdDvdModes},
-    FormatLimits{14, "AVCHD",              E, kMain | kHigh,      41, 24000000, 0,         1.0, 3, 6, 6, -1,  0, 0, true,  true,  true,  false, false, 2, 8,  -1, 0,    0,    0,  kAvchdModes},
+    FormatLimits{14, "AVCHD",              E, kMain | kHigh,      41, 24000000, 0,         1,   3, 6, 6, -1,  0, 0, true,  true,  true,  false, false, 2, 8,  -1, 0,    0,    0,  kAvchdModes},
     FormatLimits{6,  "SD disc",            E, kMain | kHigh,      30, 9800000,  0,         0,   -1, 6, 6, -1, 0, 0, true,  false, false, false, false, 2, 8,  -1, 0,    0,    0,  kSdDiscModes},
     FormatLimits{13, "iPod",               E, kBaseline,          13, 768000,   0,         0,   0, 1, 1, -1,  0, 0, false, false, false, false, false, 2, 8,  0,  0,    0,    30, kSmallScreenModes},
     FormatLimits{15, "iPod 640x480",       E, kBaseline,          30, 2500000,  0,         0,   0, 1, 1, -1,  0, 0, false, false, false, false, false, 2, 8,  0,  0,    0,    30, kVgaModes},
@@ -90,7 +90,7 @@ constexpr std::array kFormats{
     FormatLimits{17, "Intra High 10",      E, kHigh10,            0,  0,        0,         0,   0, -1, -1, -1, 0, 0, false, false, false, true,  false, 0, 0,  -1, 0,    0,    0,  {}},
     FormatLimits{18, "Intra class 50",     E, kHigh10,            0,  0,        0,         0,   0, -1, -1, -1, 0, 0, false, false, false, true,  true,  2, 10, 1,  0,    0,    0,  kClass50Modes},
     FormatLimits{19, "Intra class 100",    E, kHigh422,           0,  0,        0,         0,   0, -1, -1, -1, 0, 0, false, false, false, true,  true,  3, 10, 0,  0,    0,    0,  kClass100Modes},
-    FormatLimits{22, "DivX HD",            E, kHigh | kMain,      40, 20000000, 25000000,  4.0, 3, -1, -1, -1, 0, 0, true,  false, false, false, false, 2, 8,  -1, 1920, 1080, 0,  {}},
+    FormatLimits{22, "DivX HD",            E, kHigh | kMain,      40, 20000000, 25000000,  4,   3, -1, -1, -1, 0, 0, true,  false, false, false, false, 2, 8,  -1, 1920, 1080, 0,  {}},
     FormatLimits{23, "Web video (low resolution)",  W, kBaseline | kMain, 0, 400000, 0,  0,   -1, -1, -1, -1, 0, 0, true,  false, false, false, false, 2, 8,  -1, 0,    0,    0,  kWebLowModes},
     FormatLimits{24, "Web video (high resolution)", W, kMain | kHigh,     0, 2500000, 0, 0,   -1, -1, -1, -1, 0, 0, true,  false, false, false, false, 2, 8,  -1, 1280, 720,  0,  {}},
 };
@@ -120,8 +120,8 @@ bool allowsProfile(const FormatLimits& format, int profileId) {
 }
 
 // A GOP of one second at 29.97 fps holds 30 pictures: the limit rounds up.
-int maxGopFrames(const FormatLimits& format, double frameRate) {
-    return static_cast<int>(std::ceil(format.maxGopSeconds * frameRate - kRateTolerance));
+int64_t maxGopFrames(const FormatLimits& format, Fraction frameRate) {
+    return productRoundedUp(format.maxGopSeconds, frameRate);
 }
 
 const VideoMode* findMode(const FormatLimits& format, int width, int height, double frameRate,

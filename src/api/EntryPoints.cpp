@@ -1,7 +1,7 @@
 #include "api/EntryPoints.h"
 
+#include "api/DialogEntry.h"
 #include "api/ModuleInfo.h"
-#include "host/ShowDialog.h"
 #include "settings/SettingsFile.h"
 
 namespace {
@@ -35,7 +35,7 @@ int32_t QV_AVC_CALL qvAvcSaveFile(AVCEncoderSettings* settings, const char* path
 }
 
 int32_t QV_AVC_CALL qvAvcShowDialog(AVCEncoderSettings* settings, uint32_t flags, void* host) {
-    return guarded(QV_AVC_DLG_NOT_STARTED, [&] { return qv::host::showDialog(settings, flags, host); });
+    return guarded(QV_AVC_DLG_NOT_STARTED, [&] { return qv::api::showDialog(settings, flags, host); });
 }
 
 } // extern "C"

@@ -1,5 +1,8 @@
 // The loader's search is the dynamic loader's own, so every case runs loader_driver in a child process
 // whose LD_LIBRARY_PATH names a fresh folder holding just that case's libraries.
+
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -97,13 +100,9 @@ void PrintTo(const LoaderCase& loaderCase, std::ostream* out) {
 class LoaderTest : public testing::TestWithParam<LoaderCase> {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "qv_loader_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        caseFolder_ = pattern;
         fs::create_directory(searchFolder());
         fs::create_directory(currentFolder());
     }
-    void TearDown() override { fs::remove_all(caseFolder_); }
 
     fs::path searchFolder() const { return caseFolder_ / "search"; }
     fs::path currentFolder() const { return caseFolder_ / "current"; }
@@ -164,7 +163,8 @@ protected:
     }
 
 private:
-    fs::path caseFolder_;
+    qv::testing::TempFolder temporary_;
+    fs::path caseFolder_ = temporary_.path();
 };
 
 TEST_P(LoaderTest, LoadsWhatTheSearchFinds) {

@@ -41,7 +41,7 @@ ffmpeg -nostdin -v error -y -f lavfi -i sine=d=0.2 -c:a aac -f mp4 "$folder/audi
 
 # Damaged and foreign files.
 : >"$folder/empty.ts"
-head -c 4096 /dev/urandom >"$folder/junk.mpg"
+python3 -c 'import random, sys; random.seed(11); sys.stdout.buffer.write(random.randbytes(4096))' >"$folder/junk.mpg"
 head -c 376 "$folder/h264-1080.mp4" >"$folder/truncated.mp4"
 head -c 1000 "$folder/ntsc.m2t" | tail -c 900 >"$folder/truncated.ts"
 printf '#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nfile:///etc/passwd\n' >"$folder/playlist.ts"

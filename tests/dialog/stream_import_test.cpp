@@ -151,6 +151,19 @@ private slots:
         QVERIFY(sameBytes(withPictureOf(original, result), result));
     }
 
+    void softPulldownIsTakenAsFilm() {
+        Run run(kQuietStart);
+        QVERIFY(run.drop(stream("soft-pulldown.vob")));
+        QCOMPARE(run.firstLine().text(),
+                 QStringLiteral(
+                     "Taken from soft-pulldown.vob: 720 × 480, 23.976 fps with 3:2 pulldown, 4:2:0, 8 bits"));
+        const AVCEncoderSettings result = run.accepted();
+        QCOMPARE(result.video_pulldown_flag, 2);
+        QCOMPARE(result.interlace_mode, 0);
+        QCOMPARE(result.num_units_in_tick, 1001);
+        QCOMPARE(result.time_scale, 48000);
+    }
+
     void lockedFieldsKeepTheirValuesAndAreNamed() {
         const AVCEncoderSettings original = sampleRecord();
         Run run(kQuietStart | QV_AVC_DLG_LOCK_SIZE | QV_AVC_DLG_LOCK_FRAME_RATE, original);

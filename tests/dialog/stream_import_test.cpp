@@ -7,15 +7,11 @@
 #include "companions/CompanionLibraries.h"
 #include "importer/StreamFolder.h"
 
-#include <QCoreApplication>
-#include <QDragEnterEvent>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTranslator>
-#include <QUrl>
 
 #include <cstring>
 #include <memory>
@@ -61,17 +57,7 @@ struct Run {
         dialog->show();
     }
     bool drop(const QString& path) const {
-        QWidget* tabs = findWidget<QWidget>(dialog.get(), "tabWidget");
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path)});
-        const QPoint centre = tabs->rect().center();
-        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(tabs, &enter);
-        if (!enter.isAccepted())
-            return false;
-        QDropEvent dropped(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(tabs, &dropped);
-        return true;
+        return dropFile(findWidget<QWidget>(dialog.get(), "tabWidget"), path);
     }
     // What the host holds after OK.
     AVCEncoderSettings accepted() {

@@ -63,7 +63,8 @@ Fraction exactFrameRate(const AVCEncoderSettings& record) {
     const double rate = record.frame_rate;
     if (!(rate > 0))
         return {0, 1};
-    if (std::fabs(timingFrameRate(record) - rate) < kSameRateTolerance)
+    const double timingRate = timingFrameRate(record);
+    if (timingRate > 0 && std::fabs(timingRate - rate) < kSameRateTolerance)
         return reduced(record.time_scale, int64_t{2} * record.num_units_in_tick);
     for (const Fraction common : kCommonRates)
         if (std::fabs(toDouble(common) - rate) < kSameRateTolerance)

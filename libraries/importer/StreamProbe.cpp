@@ -228,10 +228,9 @@ void takePulldown(AVFormatContext& format, const AVStream& stream, MpegInStreamI
     info.field_order = MPEGIN_FIELDS_UNKNOWN;
 }
 
-} // namespace
-
-int32_t probeStream(const platform::ReadOnlyFile& file, MpegInStreamInfo& info) {
-    FfmpegLogCapture log;
+// One pass over the start of the file. With `keyPicturesOnly` the decoder skips every other picture.
+int32_t probeOnce(const platform::ReadOnlyFile& file, bool keyPicturesOnly, Deadline& deadline,
+                  const FfmpegLogCapture& log, MpegInStreamInfo& info) {
     FileReader reader{&file};
     auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferSize));
     if (buffer == nullptr)
@@ -243,7 +242,6 @@ int32_t probeStream(const platform::ReadOnlyFile& file, MpegInStreamInfo& info) 
         return failure(info, MPEGIN_ERROR_UNREADABLE, "out of memory", "");
     }
 
-    Deadline deadline;
     NestedOpens nestedOpens;
     AVFormatContext* opening = avformat_alloc_context();
     if (opening == nullptr)
@@ -275,8 +273,11 @@ int32_t probeStream(const platform::ReadOnlyFile& file, MpegInStreamInfo& info) 
 
     // One decoding thread each: the probe stays small in memory and time.
     std::vector<AVDictionary*> options(format->nb_streams, nullptr);
-    for (AVDictionary*& streamOptions : options)
+    for (AVDictionary*& streamOptions : options) {
         av_dict_set(&streamOptions, "threads", "1", 0);
+        if (keyPicturesOnly)
+            av_dict_set(&streamOptions, "skip_frame", "nokey", 0);
+    }
     status = avformat_find_stream_info(format.get(), options.data());
     for (AVDictionary*& streamOptions : options)
         av_dict_free(&streamOptions);
@@ -314,6 +315,24 @@ int32_t probeStream(const platform::ReadOnlyFile& file, MpegInStreamInfo& info) 
     if (deadline.passed)
         return failure(info, MPEGIN_ERROR_INTERRUPTED, "reading the file took too long", "");
     return MPEGIN_OK;
+}
+
+} // namespace
+
+int32_t probeStream(const platform::ReadOnlyFile& file, MpegInStreamInfo& info) {
+    FfmpegLogCapture log;
+    Deadline deadline;
+    // The samples' format is known once one picture is decoded, so key pictures are enough for nearly
+    // every stream, and several times faster on HD H.264. A stream whose first key picture lies beyond
+    // the probe's bounds (or that marks none) is read once more, decoding every picture.
+    MpegInStreamInfo fromKeyPictures = info;
+    const int32_t result = probeOnce(file, true, deadline, log, fromKeyPictures);
+    const bool complete = result == MPEGIN_OK && fromKeyPictures.chroma_format != MPEGIN_CHROMA_UNKNOWN;
+    if (complete || (result != MPEGIN_OK && result != MPEGIN_ERROR_UNREADABLE)) {
+        info = fromKeyPictures;
+        return result;
+    }
+    return probeOnce(file, false, deadline, log, info);
 }
 
 } // namespace qv::importer

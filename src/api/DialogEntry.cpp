@@ -7,13 +7,8 @@ namespace qv::api {
 int32_t showDialog(AVCEncoderSettings* settings, uint32_t flags, void* host) {
     if (settings == nullptr)
         return QV_AVC_DLG_NOT_STARTED;
-    try {
-        const companions::GuiShowDialogFn entry = companions::guiShowDialogFunction();
-        return entry != nullptr ? entry(settings, flags, host) : QV_AVC_DLG_NOT_STARTED;
-    } catch (...) {
-        // Nothing may cross into the host.
-        return QV_AVC_DLG_NOT_STARTED;
-    }
+    const companions::GuiShowDialogFn entry = companions::guiShowDialogFunction();
+    return entry != nullptr ? entry(settings, flags, host) : QV_AVC_DLG_NOT_STARTED;
 }
 
 } // namespace qv::api

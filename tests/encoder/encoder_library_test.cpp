@@ -546,6 +546,19 @@ TEST_F(EncoderLibrary, MessagesNameWhatTheDialogShowsAndOnlyWhatIsWrong) {
              r.num_units_in_tick = 0;
          },
          &Messages::errors, "iPod allows at most 30 fps; 30.001 fps is set.", nullptr},
+        {"a format's picture rate exactly", 8,
+         [](R r) {
+             r.frame_rate = 25.005;
+             r.num_units_in_tick = 0;
+         },
+         &Messages::errors, "Blu-ray does not allow 1920 x 1080 interlaced pictures at 25.005 fps.", nullptr},
+        {"a typed 29.97 is the NTSC rate", 8,
+         [](R r) {
+             r.frame_rate = 29.97;
+             r.num_units_in_tick = 0;
+         },
+         &Messages::informations, "Stream: High profile at level 4.1, 1920 x 1080 at 29.970 fps.",
+         "does not allow"},
         {"no slices", 2, [](R r) { r.slice_arg = 0; }, &Messages::errors,
          "At least 1 slice per picture is needed; 0 is set.", "rows of macroblocks"},
         {"timing of another rate", 5,

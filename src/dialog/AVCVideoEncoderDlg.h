@@ -61,6 +61,7 @@ private:
     // Presets and name tables.
     void fillNameTables();
     void fillPresetList();
+    void describePresetAt(const QPoint& position);
     void showPreset();
     void applyPreset(const QString& name, int32_t pal);
 
@@ -78,6 +79,7 @@ private:
     void setMessageColours();
     bool checkSettings();
     void writeInformationWindow();
+    int firstMessageLine() const;
     void showInformationFrom(int line);
     void showFirstError();
 
@@ -110,4 +112,5 @@ private:
     QString customFrameRateText_;
     double customFrameRateValue_ = 0.0;
     MessageColours colours_;
+    int informationTopLine_ = 0; // the information window's line that shows on top
 };

@@ -56,9 +56,8 @@ const CraftedFolder& folder() {
 }
 
 void perKey(benchmark::State& state, int keyCount) {
-    state.counters["per_key"] =
-        benchmark::Counter(double(keyCount), benchmark::Counter::kIsIterationInvariantRate |
-                                                 benchmark::Counter::kInvert);
+    state.counters["per_key"] = benchmark::Counter(
+        double(keyCount), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void load(benchmark::State& state) {

@@ -5,10 +5,11 @@ set(QV_INSTALL_MODULE_DIR lib/qv_config_avc)
 # qv_add_shared_library(NAME SOURCES...): one of the shared libraries the project ships. It keeps its plain
 # file name (no "lib" prefix), exports only the symbols its folder's exports.map lists (nothing of the static
 # libraries it links leaks out), finds the libraries it loads beside itself (RUNPATH $ORIGIN), is known as
-# qv::NAME too, and is installed into QV_INSTALL_MODULE_DIR.
+# qv::NAME too (without a "qv_" prefix), and is installed into QV_INSTALL_MODULE_DIR.
 function(qv_add_shared_library name)
     add_library(${name} SHARED ${ARGN})
-    add_library(qv::${name} ALIAS ${name})
+    string(REGEX REPLACE "^qv_" "" short ${name})
+    add_library(qv::${short} ALIAS ${name})
     set(map ${CMAKE_CURRENT_SOURCE_DIR}/exports.map)
     set_target_properties(${name} PROPERTIES
         PREFIX ""

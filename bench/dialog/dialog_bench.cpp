@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -162,6 +163,17 @@ int main(int argc, char** argv) {
     if (qv::companions::loadCompanionLibraries() != 0) {
         std::fputs("dialog_bench: the encoder library is not beside the benchmark\n", stderr);
         return 1;
+    }
+    // --write-shape=FILE: the dialog's widget tree with the default skin's sheet, for the screenshot peer.
+    constexpr std::string_view kWriteShape = "--write-shape=";
+    if (argc == 2 && std::string_view(argv[1]).starts_with(kWriteShape)) {
+        AVCEncoderSettings settings = highProfileRecord();
+        AVCVideoEncoderDlg dialog(&settings, kEditingFlags);
+        WidgetTreeShape shape = shapeOf(dialog);
+        shape.styleSheet = qv::dialog::skinStyleSheet(QString::fromLatin1(qv::dialog::kDefaultSkinName));
+        const bool written = writeShape(shape, QString::fromLocal8Bit(argv[1] + kWriteShape.size()));
+        qv::companions::releaseCompanionLibraries();
+        return written ? 0 : 1;
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

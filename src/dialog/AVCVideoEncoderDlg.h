@@ -6,6 +6,7 @@
 #include "dialog/DialogForm.h"
 #include "dialog/StateKeys.h"
 #include "qv_config_avc/qv_config_avc.h"
+#include "qv_config_avc/qv_mpegin.h"
 #include "state/ConfigState.h"
 #include "state/NameTables.h"
 
@@ -91,6 +92,11 @@ private:
     void saveFromDialog(const QString& path);
     void handleDragEnter(QDragEnterEvent* event) const;
     void handleDrop(QDropEvent* event);
+
+    // Video files: their picture settings through the importer library, when one is loaded.
+    void importStream(const QString& path);
+    QString takenPictureText(const QString& fileName, const MpegInStreamInfo& info, uint32_t keptLocks) const;
+    void prependInformationLine(const QString& text, const QColor& colour);
 
     bool isLocked(uint32_t lockFlag) const { return (flags_ & lockFlag) != 0; }
 

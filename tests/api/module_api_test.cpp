@@ -131,8 +131,8 @@ TEST(LoadingHelper, FillsEveryEntryPointFromTheModule) {
 
 TEST(LoadingHelper, RefusesWhatIsNoModuleAndLeavesNothingLoaded) {
     const std::string encoderLibrary = std::string(QV_BIN_DIR) + "/qv_enc_avc.so";
-    for (const std::string& path : {std::string(QV_BIN_DIR) + "/no_such_module.so", encoderLibrary,
-                                    std::string()}) {
+    for (const std::string& path :
+         {std::string(QV_BIN_DIR) + "/no_such_module.so", encoderLibrary, std::string()}) {
         QvConfigAvcModule module;
         std::memset(&module, 0xff, sizeof module);
         EXPECT_EQ(qvConfigAvcOpen(&module, path.c_str()), 1) << path;

@@ -28,14 +28,14 @@ struct Fault {
 };
 
 constexpr Fault kFaults[] = {
-    {"open", QV_FAULT_IO_ERROR},      {"open", QV_FAULT_INTERRUPTED},  {"open", QV_FAULT_NOT_SUPPORTED},
-    {"read", QV_FAULT_IO_ERROR},      {"read", QV_FAULT_INTERRUPTED},  {"read", QV_FAULT_SHORT},
-    {"write", QV_FAULT_IO_ERROR},     {"write", QV_FAULT_NO_SPACE},    {"write", QV_FAULT_INTERRUPTED},
-    {"write", QV_FAULT_SHORT},        {"fsync", QV_FAULT_IO_ERROR},    {"fsync", QV_FAULT_NO_SPACE},
-    {"close", QV_FAULT_IO_ERROR},     {"close", QV_FAULT_INTERRUPTED}, {"rename", QV_FAULT_IO_ERROR},
-    {"linkat", QV_FAULT_IO_ERROR},    {"linkat", QV_FAULT_NO_SPACE},   {"fstat", QV_FAULT_IO_ERROR},
-    {"stat", QV_FAULT_IO_ERROR},      {"lstat", QV_FAULT_IO_ERROR},    {"fchmod", QV_FAULT_IO_ERROR},
-    {"fchown", QV_FAULT_IO_ERROR},    {"unlink", QV_FAULT_IO_ERROR},   {"readlink", QV_FAULT_IO_ERROR},
+    {"open", QV_FAULT_IO_ERROR},   {"open", QV_FAULT_INTERRUPTED},  {"open", QV_FAULT_NOT_SUPPORTED},
+    {"read", QV_FAULT_IO_ERROR},   {"read", QV_FAULT_INTERRUPTED},  {"read", QV_FAULT_SHORT},
+    {"write", QV_FAULT_IO_ERROR},  {"write", QV_FAULT_NO_SPACE},    {"write", QV_FAULT_INTERRUPTED},
+    {"write", QV_FAULT_SHORT},     {"fsync", QV_FAULT_IO_ERROR},    {"fsync", QV_FAULT_NO_SPACE},
+    {"close", QV_FAULT_IO_ERROR},  {"close", QV_FAULT_INTERRUPTED}, {"rename", QV_FAULT_IO_ERROR},
+    {"linkat", QV_FAULT_IO_ERROR}, {"linkat", QV_FAULT_NO_SPACE},   {"fstat", QV_FAULT_IO_ERROR},
+    {"stat", QV_FAULT_IO_ERROR},   {"lstat", QV_FAULT_IO_ERROR},    {"fchmod", QV_FAULT_IO_ERROR},
+    {"fchown", QV_FAULT_IO_ERROR}, {"unlink", QV_FAULT_IO_ERROR},   {"readlink", QV_FAULT_IO_ERROR},
 };
 
 enum class Operation { Save, Load };
@@ -184,9 +184,10 @@ TEST_F(FaultInjection, EveryCallOfASaveAndOfALoadFailsInTurn) {
                 run(scenario, operation, record);
                 const long calls = disarm();
                 for (long nth = 1; nth <= calls; ++nth) {
-                    const std::string label = std::string(operation == Operation::Save ? "save of " : "load of ") +
-                                              scenario.name + ", call " + std::to_string(nth) + " of " +
-                                              fault.call + " fails as " + std::to_string(int(fault.fault));
+                    const std::string label =
+                        std::string(operation == Operation::Save ? "save of " : "load of ") + scenario.name +
+                        ", call " + std::to_string(nth) + " of " + fault.call + " fails as " +
+                        std::to_string(int(fault.fault));
                     prepare(scenario);
                     const std::size_t descriptors = openDescriptors();
                     arm(fault.call, nth, fault.fault);

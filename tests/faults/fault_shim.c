@@ -50,7 +50,7 @@ static void* nextDefinition(const char* name) {
     return dlsym(RTLD_NEXT, name);
 }
 
-#define NEXT(name) ((__typeof__(&name))(__extension__(__typeof__(&name))nextDefinition(#name)))
+#define NEXT(name) ((__typeof__(&name))(__extension__(__typeof__(&name)) nextDefinition(#name)))
 
 __attribute__((visibility("default"))) void qvFaultArm(const char* call, long nth, enum QvFault fault) {
     state.call = call;
@@ -98,11 +98,11 @@ __attribute__((visibility("default"))) ssize_t write(int fd, const void* buffer,
     return NEXT(write)(fd, buffer, size);
 }
 
-#define FAILING(result, name, parameters, arguments)                                                      \
-    __attribute__((visibility("default"))) result name parameters {                                       \
-        if (strikes(#name))                                                                                \
-            return failure();                                                                              \
-        return NEXT(name) arguments;                                                                       \
+#define FAILING(result, name, parameters, arguments)                                                         \
+    __attribute__((visibility("default"))) result name parameters {                                          \
+        if (strikes(#name))                                                                                  \
+            return failure();                                                                                \
+        return NEXT(name) arguments;                                                                         \
     }
 
 // The system releases the descriptor even when close reports a failure.

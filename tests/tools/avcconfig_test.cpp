@@ -1,8 +1,12 @@
 // The host program's commands, run as a user runs them.
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -32,15 +36,6 @@ std::string readFile(const fs::path& path) {
 
 class AvcConfig : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder =
-            fs::temp_directory_path() /
-            ("avcconfig-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     CommandResult run(const std::vector<std::string>& arguments) {
         std::string command = "'" + std::string(QV_BIN_DIR) + "/avcconfig'";
         for (const auto& argument : arguments)
@@ -62,7 +57,8 @@ protected:
         return folder / name;
     }
 
-    fs::path folder;
+    qv::testing::TempFolder temporary;
+    fs::path folder = temporary.path();
 };
 
 TEST_F(AvcConfig, InfoPrintsTheFiveItems) {
@@ -171,7 +167,7 @@ TEST_F(AvcConfig, SetSavesAndPrintsTheVerdict) {
     const CommandResult r = run({"set", file.string(), "bit_rate=60M"});
     EXPECT_EQ(r.status, 0) << r.err; // saved, as the dialog saves settings that fail the check
     EXPECT_EQ(r.out.rfind("saved to " + file.string() + "\n", 0), 0u) << r.out;
-    EXPECT_NE(r.out.find("error: Target bit rate 60000000 is above"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("error: Target bit rate of 60000 kbit/s is above"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("verdict: the settings do not pass the check (1 error"), std::string::npos) << r.out;
     EXPECT_NE(run({"show", file.string(), "--raw"}).out.find("bit_rate                        = 60000000\n"),
               std::string::npos);
@@ -228,9 +224,80 @@ TEST_F(AvcConfig, HelpGoesToStandardOutputAndUsageErrorsSayWhatIsWrong) {
 }
 
 TEST_F(AvcConfig, SaveFailureIsAnError) {
-    const CommandResult r = run({"set", (folder / "missing" / "d.cfg").string(), "profile_id=1"});
+    const auto file = write("d.cfg", "[AVC Settings]\n");
+    const auto link = folder / "to-a-text.cfg";
+    write("notes.txt", "not a config\n");
+    fs::create_symlink("notes.txt", link);
+    const CommandResult r = run({"set", link.string(), "profile_id=1"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("could not be saved"), std::string::npos) << r.err;
+    EXPECT_EQ(readFile(folder / "notes.txt"), "not a config\n");
+}
+
+struct BadFile {
+    std::vector<std::string> command; // FILE stands for the path
+    std::string path;                 // relative to the test's folder
+    const char* message;
+};
+
+// Every command says what is wrong with a file that is not a readable regular file, exit status 1, and
+// leaves everything as it was.
+TEST_F(AvcConfig, CommandsSayWhatIsWrongWithTheFileAndChangeNothing) {
+    const auto existing = write("ok.cfg", "[AVC Settings]\nframe_rate = 25\n");
+    fs::create_directory(folder / "dir.cfg");
+    ASSERT_EQ(mkfifo((folder / "fifo.cfg").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder / "zero.cfg");
+    const std::string tooLong = std::string(300, 'n') + ".cfg";
+    const BadFile cases[] = {
+        {{"show", "FILE"}, "missing.cfg", "missing.cfg: no such file"},
+        {{"show", "FILE"}, "dir.cfg", "dir.cfg: not a regular file"},
+        {{"show", "FILE"}, "fifo.cfg", "fifo.cfg: not a regular file"},
+        {{"show", "FILE"}, "zero.cfg", "zero.cfg: not a regular file"},
+        {{"show", "FILE"}, tooLong, "longer than the system allows"},
+        {{"check", "FILE"}, "missing.cfg", "missing.cfg: no such file"},
+        {{"set", "FILE", "bit_rate=1"}, "missing.cfg", "missing.cfg: no such file"},
+        {{"set", "FILE", "bit_rate=1"}, "dir.cfg", "dir.cfg: not a regular file"},
+        {{"new", "FILE", "--preset", "H264_BD"}, "dir.cfg", "dir.cfg: not a regular file"},
+        {{"new", "FILE", "--preset", "H264_BD"}, "no/such/dir/x.cfg", "x.cfg: the folder does not exist"},
+        {{"new", "FILE", "--preset", "H264_BD"},
+         "UPPER.CFG",
+         "UPPER.CFG: the name must end in .cfg or .ini, in"},
+        {{"new", "FILE", "--preset", "H264_BD"}, "ok.cfg", "ok.cfg: the file exists (--force replaces it)"},
+    };
+    for (const BadFile& c : cases) {
+        std::vector<std::string> arguments = c.command;
+        std::replace(arguments.begin(), arguments.end(), std::string("FILE"), (folder / c.path).string());
+        const CommandResult r = run(arguments);
+        EXPECT_EQ(r.status, 1) << c.command[0] << " " << c.path;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.command[0] << " " << c.path << ": " << r.err;
+        EXPECT_EQ(r.out, "") << c.command[0] << " " << c.path;
+    }
+    EXPECT_EQ(readFile(existing), "[AVC Settings]\nframe_rate = 25\n");
+    EXPECT_FALSE(fs::exists(folder / "missing.cfg"));
+    EXPECT_FALSE(fs::exists(folder / "UPPER.CFG"));
+    EXPECT_TRUE(fs::is_directory(folder / "dir.cfg"));
+
+    // Without the right to read, as any user but the superuser finds.
+    if (geteuid() != 0) {
+        const auto locked = write("locked.cfg", "[AVC Settings]\n");
+        fs::permissions(locked, fs::perms::none);
+        const CommandResult r = run({"show", locked.string()});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("locked.cfg: permission denied"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(run({"new", existing.string(), "--preset", "H264_BD", "--force"}).status, 0);
+}
+
+TEST_F(AvcConfig, SetRefusesNumbersThatAreNotFinite) {
+    const std::string original = "[AVC Settings]\nframe_rate = 25\n";
+    for (const char* assignment :
+         {"frame_rate=nan", "frame_rate=inf", "frame_rate=-inf", "frame_rate=1e400"}) {
+        const auto file = write("f.cfg", original);
+        const CommandResult r = run({"set", file.string(), assignment});
+        EXPECT_EQ(r.status, 2) << assignment;
+        EXPECT_NE(r.err.find("is not a value for frame_rate"), std::string::npos) << r.err;
+        EXPECT_EQ(readFile(file), original) << assignment;
+    }
 }
 
 TEST_F(AvcConfig, PresetsListsTheTwentySevenNamesWithTheirIds) {
@@ -275,7 +342,7 @@ TEST_F(AvcConfig, CheckFailsWithTheEncoderLibrarysErrors) {
     ASSERT_EQ(run({"set", file.string(), "bit_rate=60000000"}).status, 0);
     const CommandResult r = run({"check", file.string()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find("error: Target bit rate 60000000 is above the maximum bit rate"), std::string::npos)
+    EXPECT_NE(r.out.find("error: Target bit rate of 60000 kbit/s is above the maximum bit rate of 40000 kbit/s."), std::string::npos)
         << r.out;
 }
 

@@ -13,6 +13,7 @@ constexpr Option kNewOptions[] = {
     {"--pal", nullptr, "the preset's PAL variant (25 Hz rates) instead of NTSC (29.97 Hz)"},
     {"--from", "STREAM",
      "take the picture settings of the video file STREAM; a 25 or 50 Hz stream takes the PAL variant"},
+    {"--force", nullptr, "replace FILE when it exists"},
 };
 
 constexpr Option kSetOptions[] = {
@@ -36,7 +37,8 @@ constexpr Command kCommands[] = {
      "FILE is loaded into a zeroed record, so keys it lacks show 0.\n", kShowOptions, runShow},
     {"set", "FILE [--from STREAM] key=value...",
      "change the named keys of FILE, save it, and check the result",
-     "Every value is checked before anything is saved; a bad one leaves FILE as it was. Integers are\n"
+     "FILE must exist (new makes files). Every value is checked before anything is saved; a bad one leaves "
+     "FILE as it was. Integers are\n"
      "decimal or 0x hexadecimal; bit_rate and max_bit_rate also take k and M (8M, 8000k); an array takes\n"
      "a comma-separated list, with or without braces. After saving, the encoder library's verdict is\n"
      "printed; FILE is saved either way (check gives the verdict as its exit status).\n"
@@ -49,7 +51,8 @@ constexpr Command kCommands[] = {
      "Prints the errors, warnings and informations; exit status 0 when the settings pass, 1 when not.\n",
      {},
      runCheck},
-    {"new", "FILE --preset NAME [--pal] [--from STREAM]", "write the defaults of a preset to FILE",
+    {"new", "FILE --preset NAME [--pal] [--from STREAM] [--force]", "write the defaults of a preset to FILE",
+     "FILE must not exist yet (unless --force is given) and its name must end in .cfg or .ini.\n"
      "With --from, the video file's picture settings replace the preset's and the encoder library's\n"
      "verdict is printed.\n",
      kNewOptions, runNew},

@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "EncoderLibrary.h"
+#include "FileChecks.h"
 #include "Module.h"
 #include "RecordValues.h"
 #include "StreamSource.h"
@@ -59,6 +60,8 @@ int runInfo(const CommandLine& line) {
 int runShow(const CommandLine& line) {
     if (auto problem = line.expectPlain({"FILE"}))
         return usageError("show", *problem);
+    if (!passes(line.plain()[0], problemReadingFile(line.plain()[0])))
+        return kExitFailed;
     Module module;
     if (!module.load())
         return kExitFailed;
@@ -87,6 +90,9 @@ int runSet(const CommandLine& line) {
             fromStream ? line.expectPlain({"FILE"}, true) : line.expectPlain({"FILE", "key=value"}, true))
         return usageError("set", *problem);
     const std::string& path = line.plain()[0];
+    // set changes files that exist; new makes them.
+    if (!passes(path, problemReadingFile(path)))
+        return kExitFailed;
     Module module;
     if (!module.load())
         return kExitFailed;

@@ -1,0 +1,93 @@
+#include "encoder/EncoderLibraryFixture.h"
+
+#include <dlfcn.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+namespace qv::testing {
+
+Messages* collected = nullptr;
+
+namespace {
+
+void append(std::vector<std::string>& target, const char* format, va_list args) {
+    char buffer[544];
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    target.emplace_back(buffer);
+}
+void errorPrinter(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    append(collected->errors, format, args);
+    va_end(args);
+}
+void warningPrinter(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    append(collected->warnings, format, args);
+    va_end(args);
+}
+void informationPrinter(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    append(collected->informations, format, args);
+    va_end(args);
+}
+
+} // namespace
+
+void* collectingCallback(const char* name) {
+    if (std::strcmp(name, "err_printf") == 0)
+        return reinterpret_cast<void*>(&errorPrinter);
+    if (std::strcmp(name, "wrn_printf") == 0)
+        return reinterpret_cast<void*>(&warningPrinter);
+    if (std::strcmp(name, "inf_printf") == 0)
+        return reinterpret_cast<void*>(&informationPrinter);
+    return nullptr;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+bool contains(const std::vector<std::string>& lines, const std::string& piece) {
+    for (const auto& line : lines)
+        if (line.find(piece) != std::string::npos)
+            return true;
+    return false;
+}
+
+void EncoderLibrary::SetUp() {
+    handle_ = dlopen(QV_BIN_DIR "/qv_enc_avc.so", RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle_, nullptr) << dlerror();
+    defaults_ = reinterpret_cast<H264OutVideoDefaultsFn>(dlsym(handle_, QV_ENCODER_DEFAULTS_SYMBOL));
+    check_ = reinterpret_cast<H264OutVideoChkSettingsFn>(dlsym(handle_, QV_ENCODER_CHECK_SYMBOL));
+    ASSERT_NE(defaults_, nullptr);
+    ASSERT_NE(check_, nullptr);
+}
+
+void EncoderLibrary::TearDown() {
+    collected = nullptr;
+    if (handle_)
+        dlclose(handle_);
+}
+
+AVCEncoderSettings EncoderLibrary::preset(int id, bool pal) {
+    AVCEncoderSettings record;
+    std::memset(&record, 0xA5, sizeof record);
+    defaults_(&record, id, pal ? 1 : 0);
+    return record;
+}
+
+int EncoderLibrary::check(AVCEncoderSettings& record) {
+    messages_ = {};
+    collected = &messages_;
+    return check_(&collectingCallback, &record, 3, 0);
+}
+
+} // namespace qv::testing

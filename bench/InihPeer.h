@@ -1,7 +1,7 @@
 #pragma once
 // The inih library as a loader: every "AVC Settings" entry converted into the record.
 
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 
 namespace qv::bench {
 

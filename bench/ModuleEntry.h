@@ -1,7 +1,7 @@
 #pragma once
 // The module's load and save, reached the way a host reaches them: dlopen, then AVCConfigGetAPIExt.
 
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 
 namespace qv::bench {
 

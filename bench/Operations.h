@@ -2,7 +2,7 @@
 // Everything the benchmark measures: one row per way of loading or saving a config file.
 
 #include "SampleFiles.h"
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 
 #include <span>
 #include <string_view>

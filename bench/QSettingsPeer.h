@@ -2,7 +2,7 @@
 // Qt's QSettings in INI format as a loader and saver of the 133 values: a speed reference only, since it
 // reads "#" lines as keys, drops comments and reorders the file on save.
 
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 
 namespace qv::bench {
 

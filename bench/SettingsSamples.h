@@ -1,7 +1,7 @@
 #pragma once
 // The settings the benchmark files hold, and their text as a save writes it.
 
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Value texts of the 133 settings: writing them the way a save does, and reading them back into a record.
 
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 #include "settings/SettingsKeys.h"
 
 #include <cstddef>

@@ -6,6 +6,8 @@
 #include "companions/CompanionLibraries.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QSpinBox>
 #include <QTextEdit>
 
@@ -26,27 +28,62 @@ AVCEncoderSettings highProfileRecord() {
     return settings;
 }
 
-// (a) A spin box change: the page's state, the working copy, the redisplay, the check and the rewritten
-// information window all happen inside setValue.
+// (a) One edit's round trip: the page's state, the working copy, the redisplay, the check and the
+// rewritten information window all happen inside the widget's setter. Each edit flips between two values.
+struct SpinEdit {
+    static constexpr const char* kName = "targetRateSpin";
+    static void flip(QSpinBox& spin) {
+        const int step = spin.singleStep();
+        spin.setValue(spin.value() == spin.minimum() ? spin.value() + step : spin.value() - step);
+    }
+};
+struct CheckEdit {
+    static constexpr const char* kName = "sceneDetectCheck";
+    static void flip(QCheckBox& check) { check.setChecked(!check.isChecked()); }
+};
+struct ComboEdit {
+    static constexpr const char* kName = "entropyList";
+    // What a user's choice from the list sends (the pages listen to the choice, not to the index).
+    static void flip(QComboBox& combo) {
+        const int index = combo.currentIndex() == 0 ? 1 : 0;
+        combo.setCurrentIndex(index);
+        emit combo.activated(index);
+        emit combo.textActivated(combo.itemText(index));
+    }
+};
+
+template <typename Widget, typename Edit>
 void BM_EditRoundTrip(benchmark::State& state) {
     AVCEncoderSettings settings = highProfileRecord();
     AVCVideoEncoderDlg dialog(&settings, kEditingFlags);
     dialog.show();
     QCoreApplication::processEvents();
-    auto* const spin = dialog.findChild<QSpinBox*>("targetRateSpin");
+    auto* const widget = dialog.findChild<Widget*>(Edit::kName);
     auto* const log = dialog.findChild<QTextEdit*>("errorLog");
-    if (spin == nullptr || log == nullptr) {
-        state.SkipWithError("targetRateSpin or errorLog not found");
+    if (widget == nullptr || log == nullptr) {
+        state.SkipWithError("the edited widget or errorLog was not found");
         return;
     }
-    int value = spin->value();
     for (auto _ : state) {
-        value = value == spin->minimum() ? value + spin->singleStep() : value - spin->singleStep();
-        spin->setValue(value);
+        Edit::flip(*widget);
         benchmark::DoNotOptimize(log->document()->characterCount());
     }
 }
-BENCHMARK(BM_EditRoundTrip)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EditRoundTrip<QSpinBox, SpinEdit>)
+    ->Name("BM_EditRoundTrip/spin")
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_EditRoundTrip<QCheckBox, CheckEdit>)
+    ->Name("BM_EditRoundTrip/check")
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_EditRoundTrip<QComboBox, ComboEdit>)
+    ->Name("BM_EditRoundTrip/combo")
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // (b) Building the dialog with both tabs and showing it.
 void BM_ConstructAndShowDialog(benchmark::State& state) {

@@ -1,7 +1,7 @@
 #pragma once
 // The information entry point (function id 1).
 
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 
 namespace qv::api {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The encoder and importer libraries of one dialog run: loaded at its start, released at its end.
 
-#include "companions/EncoderLibrary.h"
 #include "companions/LibraryHandle.h"
+#include "qv_config_avc/qv_enc_avc.h"
 
 #include <cstdint>
 

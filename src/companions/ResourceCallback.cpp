@@ -1,7 +1,7 @@
 #include "companions/ResourceCallback.h"
 
-#include "companions/EncoderLibrary.h"
 #include "companions/MessagePrinters.h"
+#include "qv_config_avc/qv_enc_avc.h"
 
 #include <array>
 #include <cstddef>

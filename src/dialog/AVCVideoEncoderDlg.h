@@ -5,7 +5,7 @@
 #include "dialog/DialogChoiceTexts.h"
 #include "dialog/DialogForm.h"
 #include "dialog/StateKeys.h"
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 #include "state/ConfigState.h"
 #include "state/NameTables.h"
 

@@ -66,8 +66,13 @@ void AVCVideoEncoderDlg::writeInformationWindow() {
     }};
 
     QTextEdit* log = form_.errorLog;
-    log->clear();
+    // Rewritten on every edit: a history of the rewrites would only grow.
+    log->document()->setUndoRedoEnabled(false);
     QTextCursor cursor(log->document());
+    // One edit block: the document lays itself out and tells its views once, not once per insertion.
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
     bool first = true;
     for (const auto& [messages, colour] : paragraphs) {
         QTextCharFormat format;
@@ -79,4 +84,5 @@ void AVCVideoEncoderDlg::writeInformationWindow() {
         cursor.insertText(paragraphText(*messages), format);
         first = false;
     }
+    cursor.endEditBlock();
 }

@@ -2,7 +2,7 @@
 // Every key the dialog exchanges with its pages, with the record field behind it: the one table from
 // which both the showing of the record and the writing of received states are derived.
 
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 #include "state/ChoiceList.h"
 
 #include <cstddef>

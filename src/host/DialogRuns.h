@@ -1,7 +1,7 @@
 #pragma once
 // The two ways a dialog run gets its application object, and the modal run they share.
 
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 
 #include <cstdint>
 

@@ -2,9 +2,9 @@
 
 #include "companions/MessagePrinters.h"
 #include "host/LanguageChoice.h"
-#include "host/LocalizationLibrary.h"
 #include "host/ModuleFolder.h"
 #include "host/TranslationSearch.h"
+#include "qv_config_avc/gui_avclocalize.h"
 
 #include <QCoreApplication>
 #include <QLibrary>

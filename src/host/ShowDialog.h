@@ -1,7 +1,7 @@
 #pragma once
 // The dialog entry point (function id 0x2008).
 
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 
 namespace qv::host {
 

@@ -268,7 +268,7 @@ void ConfigStore::release() {
 }
 
 ConfigStore readConfigFile(const std::string& path) {
-    return ConfigStore::fromFile(readWholeFile(path));
+    return ConfigStore::fromFile(platform::readWholeFile(path));
 }
 
 std::optional<std::string_view> findConfigValue(ConfigStore& store, std::string_view section,
@@ -288,8 +288,9 @@ std::string formatConfigText(const ConfigStore& store, bool aligned) {
     return text;
 }
 
-bool writeConfigFile(ConfigStore& store, const std::string& path, bool aligned) {
-    AtomicFileWriter file(path);
+bool writeConfigFile(ConfigStore& store, const std::string& path, bool aligned,
+                     platform::TargetNameCheck acceptsTarget) {
+    platform::AtomicFileWriter file(path, acceptsTarget);
     bool written = file.isOpen();
     if (written) {
         // Chunks keep a large file's second copy out of memory.

@@ -2,8 +2,8 @@
 // The config file store: the lines of one sectioned "key = value" text file, read whole, looked up and
 // changed by section and key, and written back with every other line in its place.
 
+#include "platform/FileIo.h"
 #include "settings/ConfigLine.h"
-#include "settings/FileIo.h"
 #include "settings/LineSplit.h"
 #include "settings/SectionIndex.h"
 
@@ -16,6 +16,9 @@
 #include <vector>
 
 namespace qv::settings {
+
+using platform::FileContents;
+using platform::FileReadResult;
 
 class ConfigStore {
 public:
@@ -103,8 +106,9 @@ std::optional<std::string_view> findConfigValue(ConfigStore& store, std::string_
 void setConfigValue(ConfigStore& store, std::string_view section, std::string_view key,
                     std::string_view text);
 // Writes every line (aligned or compact entries) and releases the store. False when the file could not
-// be written; it is then left exactly as it was.
-bool writeConfigFile(ConfigStore& store, const std::string& path, bool aligned);
+// be written, or when the file a link leads to fails acceptsTarget; it is then left exactly as it was.
+bool writeConfigFile(ConfigStore& store, const std::string& path, bool aligned,
+                     platform::TargetNameCheck acceptsTarget = nullptr);
 // The text writeConfigFile writes, for callers that keep it in memory.
 std::string formatConfigText(const ConfigStore& store, bool aligned);
 void releaseConfigStore(ConfigStore& store);

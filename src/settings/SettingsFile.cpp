@@ -1,39 +1,13 @@
 #include "settings/SettingsFile.h"
 
+#include "settings/FileNames.h"
 #include "settings/SettingsSchema.h"
-
-#include <cstring>
-#include <string_view>
 
 namespace qv::settings {
 
-namespace {
-
-// The text from the path's last "." to its end; a path without "." has none.
-std::string_view extensionOf(const char* path) {
-    const char* dot = std::strrchr(path, '.');
-    return dot ? std::string_view(dot) : std::string_view();
-}
-
-bool equalsAsciiIgnoringCase(std::string_view text, std::string_view lowerCase) {
-    if (text.size() != lowerCase.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i] >= 'A' && text[i] <= 'Z' ? char(text[i] - 'A' + 'a') : text[i];
-        if (c != lowerCase[i])
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 // Loading accepts only the lower-case extensions; a missing file is no failure.
 int32_t loadSettingsFile(AVCEncoderSettings* settings, const char* path) {
-    if (!settings || !path)
-        return QV_AVC_FAILED;
-    const std::string_view extension = extensionOf(path);
-    if (extension != ".cfg" && extension != ".ini")
+    if (!settings || !path || !isLoadableName(path))
         return QV_AVC_FAILED;
     // Nothing may escape to a C caller; running out of memory mid-way is a failed load.
     try {
@@ -47,10 +21,7 @@ int32_t loadSettingsFile(AVCEncoderSettings* settings, const char* path) {
 
 // Saving accepts the extensions in any case and reports a file it could not write.
 int32_t saveSettingsFile(AVCEncoderSettings* settings, const char* path) {
-    if (!settings || !path)
-        return QV_AVC_FAILED;
-    const std::string_view extension = extensionOf(path);
-    if (!equalsAsciiIgnoringCase(extension, ".cfg") && !equalsAsciiIgnoringCase(extension, ".ini"))
+    if (!settings || !path || !isSavableName(path))
         return QV_AVC_FAILED;
     try {
         const SchemaResult result = exchangeSettings(SchemaMode::Save, path, *settings);

@@ -1,7 +1,7 @@
 #pragma once
 // The load and save entry points (function ids 0x2001 and 0x2002).
 
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 
 namespace qv::settings {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The keys of section "AVC Settings": one row per key, in the order a save appends missing keys.
 
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 
 #include <cstddef>
 #include <span>

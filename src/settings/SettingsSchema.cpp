@@ -2,6 +2,7 @@
 
 #include "settings/ConfigStore.h"
 #include "settings/ConfigValues.h"
+#include "settings/FileNames.h"
 #include "settings/SettingsKeys.h"
 
 #include <array>
@@ -58,7 +59,8 @@ SchemaResult exchangeSettings(SchemaMode mode, const std::string& path, AVCEncod
     exchangeSettings(mode, store, settings);
     if (mode == SchemaMode::Load)
         return SchemaResult::Done;
-    return writeConfigFile(store, path, true) ? SchemaResult::Done : SchemaResult::NotWritten;
+    // A link may lead the save elsewhere; the file it finally writes must have a name a save accepts.
+    return writeConfigFile(store, path, true, isSavableName) ? SchemaResult::Done : SchemaResult::NotWritten;
 }
 
 void snapFrameRate(AVCEncoderSettings& settings) {

@@ -1,7 +1,7 @@
 #pragma once
 // The one routine that moves the keys of section "AVC Settings" between a config file and the record.
 
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 #include "settings/ConfigStore.h"
 
 #include <string>

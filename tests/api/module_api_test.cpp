@@ -1,6 +1,6 @@
 // The exported entry of the built module, reached the way a host reaches it: dlopen and dlsym.
 
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 /* A stand-in encoder library for the loader tests; built complete and without its check function. */
-#include "companions/EncoderLibrary.h"
+#include "qv_config_avc/qv_enc_avc.h"
 
 #define FIXTURE_EXPORT __attribute__((visibility("default")))
 

@@ -1,8 +1,8 @@
 // The resource callback and the printers, driven the way the encoder library uses them: functions looked
 // up by name and called with printf-style formats.
-#include "companions/EncoderLibrary.h"
 #include "companions/MessagePrinters.h"
 #include "companions/ResourceCallback.h"
+#include "qv_config_avc/qv_enc_avc.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #ifndef QV_TEST_ENCODER_H
 #define QV_TEST_ENCODER_H
 
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 
 #ifdef __cplusplus
 extern "C" {

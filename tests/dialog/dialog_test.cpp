@@ -182,6 +182,7 @@ private slots:
     void presetKeepsTheSliceSettingsOfItsDefaults();
     void checkMessagesAndColours_data();
     void checkMessagesAndColours();
+    void rewriteIsOneChangeAndKeepsNoHistory();
     void constructorCheckDependsOnFlags_data();
     void constructorCheckDependsOnFlags();
     void firstDisplayRunsNoCheck_data();
@@ -780,6 +781,19 @@ void DialogTest::checkMessagesAndColours() {
     setMessages("", "", "");
     run.spin("threadsSpin")->setValue(3);
     QCOMPARE(run.log()->toPlainText(), QString("\n\n"));
+}
+
+// The views of the information window hear of a rewrite once, and the rewrites pile up no undo history.
+void DialogTest::rewriteIsOneChangeAndKeepsNoHistory() {
+    Run run(kQuietStart | QV_AVC_DLG_MESSAGE_COLOURS);
+    setMessages("w1\nw2", "e", "i");
+    QTextDocument* document = run.log()->document();
+    QSignalSpy changes(document, &QTextDocument::contentsChange);
+    for (int threads = 2; threads <= 4; ++threads)
+        run.spin("threadsSpin")->setValue(threads);
+    QCOMPARE(changes.size(), 3);
+    QCOMPARE(document->availableUndoSteps(), 0);
+    QCOMPARE(run.log()->toPlainText(), QString("w1\nw2\ne\ni"));
 }
 
 void DialogTest::constructorCheckDependsOnFlags_data() {

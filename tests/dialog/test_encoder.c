@@ -1,7 +1,7 @@
 /* Loaded by the dialog under the encoder library's name; the tests steer it through testEncoderControl. */
 #include "TestEncoder.h"
 
-#include "companions/EncoderLibrary.h"
+#include "qv_config_avc/qv_enc_avc.h"
 
 #include <string.h>
 

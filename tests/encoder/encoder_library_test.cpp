@@ -1,6 +1,6 @@
 // Drives the built qv_enc_avc.so through its two C entry points, as the dialog does.
 
-#include "companions/EncoderLibrary.h"
+#include "qv_config_avc/qv_enc_avc.h"
 #include "settings/VideoTypes.h"
 
 #include <gtest/gtest.h>

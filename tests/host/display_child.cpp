@@ -2,7 +2,7 @@
 // in its own application mode and rejects the dialog once it is up: exit status 0 when the dialog ran, 1
 // when it was not started. "probe" prints the platform this environment gets: exit status 0 when it is
 // startable, 1 when not.
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 
 #include "host/PlatformProbe.h"
 #include "host/ShowDialog.h"

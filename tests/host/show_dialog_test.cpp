@@ -1,5 +1,5 @@
 // The dialog entry point as a Qt host calls it: host application mode, the dialog closed from a timer.
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 
 #include "host/ShowDialog.h"
 

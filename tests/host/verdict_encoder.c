@@ -1,5 +1,5 @@
 /* An encoder library whose verdict the test sets: QV_TEST_ENCODER_VERDICT=reject fails every check. */
-#include "companions/EncoderLibrary.h"
+#include "qv_config_avc/qv_enc_avc.h"
 
 #include <stdlib.h>
 #include <string.h>

@@ -2,7 +2,7 @@
 // module's own folder holds the translation files and the localization library, the real encoder library
 // checks the sample config file.
 
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 
 #include "localization/LanguageEnvironment.h"
 

@@ -1,6 +1,6 @@
 // The built gui_avclocalize.so through its two exported functions, as the module resolves them.
 
-#include "host/LocalizationLibrary.h"
+#include "qv_config_avc/gui_avclocalize.h"
 
 #include <gtest/gtest.h>
 

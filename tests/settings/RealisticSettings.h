@@ -1,7 +1,7 @@
 #pragma once
 // A realistic 1080p 29.97 High-profile setup, the record behind examples/hd1080-high.cfg.
 
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 #include "settings/DefaultScalingLists.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 // Load and save through the built module's exported entry, the way a host reaches them.
 
 #include "RealisticSettings.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "settings/SettingsKeys.h"
 
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 
 #include <gtest/gtest.h>
 

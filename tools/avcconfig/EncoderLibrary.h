@@ -2,7 +2,7 @@
 // The encoder library as avcconfig uses it: found by the same candidate search as the module's (beside
 // this program first), with the module's own printers collecting the check's messages.
 
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 // The configuration module as a host sees it: loaded from beside this program, reached only through
 // AVCConfigGetAPIExt.
 
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 
 #include <string>
 

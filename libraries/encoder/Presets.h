@@ -1,7 +1,7 @@
 #pragma once
 // The encoder's video types: the defaults of each preset in its PAL and NTSC variant.
 
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 
 namespace qv::encoder {
 

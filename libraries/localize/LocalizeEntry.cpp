@@ -2,7 +2,7 @@
 // once per dialog run, before any message is converted.
 
 #include "MessageTranslations.h"
-#include "host/LocalizationLibrary.h"
+#include "qv_config_avc/gui_avclocalize.h"
 
 #define QV_LOCALIZE_EXPORT extern "C" __attribute__((visibility("default")))
 

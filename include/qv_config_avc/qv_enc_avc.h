@@ -3,7 +3,7 @@
  * callback through which the library borrows the module's memory functions and printers, and the names it
  * asks for. Plain C, so the encoder library can be written in either language. */
 
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -13,7 +13,7 @@ namespace qv::testing {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qv-settings-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "qv-test-XXXXXX").string();
         if (mkdtemp(pattern.data()))
             path_ = pattern;
     }

@@ -4,7 +4,7 @@
 // conversions do not match the arguments is printed as plain text instead of being formatted.
 
 #include "FormatLimits.h"
-#include "companions/EncoderLibrary.h"
+#include "qv_config_avc/qv_enc_avc.h"
 
 #include <array>
 #include <string_view>

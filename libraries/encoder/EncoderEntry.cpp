@@ -3,7 +3,7 @@
 
 #include "CheckRules.h"
 #include "Presets.h"
-#include "companions/EncoderLibrary.h"
+#include "qv_config_avc/qv_enc_avc.h"
 
 #define QV_ENCODER_EXPORT extern "C" __attribute__((visibility("default")))
 

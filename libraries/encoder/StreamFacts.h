@@ -7,7 +7,7 @@
 
 #include "FormatLimits.h"
 #include "H264Limits.h"
-#include "qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc.h"
 
 #include <cstdint>
 

@@ -1,0 +1,57 @@
+#pragma once
+// Whole-file reading and crash-safe replacement of a file: the config store's only contact with the disk.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace qv::platform {
+
+enum class FileReadResult { Read, Missing, Unreadable };
+
+struct FileContents {
+    FileReadResult result = FileReadResult::Missing;
+    std::unique_ptr<char[]> bytes; // uninitialised storage, so a large file is not cleared first
+    std::size_t size = 0;
+};
+
+// Reads a regular file whole, until the system reports its end. Anything else in the file's place, or a
+// failure part way, gives Unreadable and no bytes: a caller never sees part of a file.
+FileContents readWholeFile(const std::string& path);
+
+// The start of the name of every temporary file that a save of a file of this name makes beside it; its
+// length does not depend on the name's.
+std::string temporaryNamePrefix(std::string_view fileName);
+
+// Whether a file name (the last part of a path, after links are followed) may be the file a save writes.
+using TargetNameCheck = bool (*)(std::string_view fileName);
+
+// Writes a file's new contents into a temporary file beside it that only the owner can open, and puts it
+// in the file's place only when everything reached the disk: until commit() the old file is untouched,
+// and an abandoned or killed writer leaves no temporary file behind (where the file system allows an
+// unnamed one; otherwise the next save of the same file removes it).
+//
+// A symbolic link is followed only where the system's protected-link rule would follow it, whatever the
+// machine's setting: in a folder that is sticky and writable by all, only a link owned by the folder's
+// owner or by the caller. The file finally written must pass acceptsTarget (when given). An existing file
+// keeps its permission bits and, where the process may set it, its owner.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(const std::string& path, TargetNameCheck acceptsTarget = nullptr);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    bool isOpen() const;
+    bool write(std::string_view bytes);
+    // Flushes, moves the new file into place and syncs the folder; false when the target was left as it
+    // was.
+    bool commit();
+
+private:
+    struct Temporary; // the system's handles, one form per platform
+    std::unique_ptr<Temporary> temporary_;
+};
+
+} // namespace qv::platform

@@ -1,0 +1,175 @@
+// The file I/O under the config store: who may see a save's temporary file, which links a save follows,
+// names at the system's limit, and the leftovers of killed saves.
+
+#include "platform/FileIo.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace qv::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::AtomicFileWriter;
+
+constexpr uid_t kOtherUser = 65534;
+
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+mode_t modeOf(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+bool save(const std::string& path, const std::string& text, platform::TargetNameCheck check = nullptr) {
+    AtomicFileWriter writer(path, check);
+    return writer.write(text) && writer.commit();
+}
+
+bool endsInCfg(std::string_view name) {
+    return name.ends_with(".cfg");
+}
+
+TEST(AtomicFileWriter, NoOtherUserCanOpenTheNewContentsBeforeTheyReplaceTheFile) {
+    TempFolder folder;
+    const std::string target = folder.file("secret.cfg");
+    writeFile(target, "old\n");
+    chmod(target.c_str(), 0600);
+    {
+        AtomicFileWriter writer(target);
+        ASSERT_TRUE(writer.write("new contents\n"));
+        // Whatever the writer keeps meanwhile is either nameless or the owner's alone.
+        for (const auto& name : namesIn(folder.path())) {
+            if (name != "secret.cfg") {
+                EXPECT_EQ(modeOf(folder.file(name)) & 077, 0u) << name;
+            }
+        }
+        ASSERT_TRUE(writer.commit());
+    }
+    EXPECT_EQ(readFile(target), "new contents\n");
+    EXPECT_EQ(modeOf(target), 0600u);
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"secret.cfg"});
+}
+
+TEST(AtomicFileWriter, ANewFileGetsTheModeTheProcessMaskAllows) {
+    TempFolder folder;
+    const mode_t previous = umask(027);
+    EXPECT_TRUE(save(folder.file("new.cfg"), "x\n"));
+    umask(previous);
+    EXPECT_EQ(modeOf(folder.file("new.cfg")), 0640u);
+}
+
+TEST(AtomicFileWriter, SavesFilesOfTheLongestNameTheSystemAllows) {
+    TempFolder folder;
+    for (const std::size_t length : {200u, 238u, 255u}) {
+        const std::string name = std::string(length - 4, 'n') + ".cfg";
+        EXPECT_TRUE(save(folder.file(name), "x\n")) << length;
+        EXPECT_TRUE(save(folder.file(name), "y\n")) << length;
+        EXPECT_EQ(readFile(folder.file(name)), "y\n") << length;
+    }
+    EXPECT_EQ(namesIn(folder.path()).size(), 3u);
+}
+
+TEST(AtomicFileWriter, ASaveRemovesTheTemporaryFilesOfKilledSavesOfTheSameFile) {
+    TempFolder folder;
+    const std::string target = folder.file("job.cfg");
+    writeFile(target, "old\n");
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string prefix = platform::temporaryNamePrefix("job.cfg");
+    const std::string stale = prefix + std::to_string(gone) + "-0badf00d.tmp";
+    const std::string running = prefix + std::to_string(getppid()) + "-0badf00d.tmp";
+    const std::string otherFile =
+        platform::temporaryNamePrefix("other.cfg") + std::to_string(gone) + "-1.tmp";
+    for (const std::string& name : {stale, running, otherFile})
+        writeFile(folder.file(name), "left over");
+    EXPECT_EQ(prefix.size(), platform::temporaryNamePrefix(std::string(250, 'x') + ".cfg").size());
+
+    ASSERT_TRUE(save(target, "new\n"));
+    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"job.cfg", running, otherFile}));
+}
+
+// Links are followed as the system's protected-link rule would follow them, whatever its setting.
+class LinkedSave : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shared = folder.file("shared");
+        fs::create_directory(shared);
+        chmod(shared.c_str(), 01777);
+        victim = folder.file("victim.cfg");
+        writeFile(victim, "victim's own\n");
+    }
+    void plantLink(const std::string& link, const std::string& target, uid_t owner) {
+        fs::create_symlink(target, link);
+        if (owner != geteuid() && lchown(link.c_str(), owner, owner) != 0)
+            GTEST_SKIP() << "only root can plant another user's link";
+    }
+
+    TempFolder folder;
+    std::string shared, victim;
+};
+
+TEST_F(LinkedSave, ALinkOfAnotherUserInASharedStickyFolderIsNotFollowed) {
+    plantLink(shared + "/job.cfg", victim, kOtherUser);
+    plantLink(shared + "/dangling.cfg", folder.file("created.cfg"), kOtherUser);
+    EXPECT_FALSE(save(shared + "/job.cfg", "attacker's aim\n"));
+    EXPECT_FALSE(save(shared + "/dangling.cfg", "attacker's aim\n"));
+    EXPECT_EQ(readFile(victim), "victim's own\n");
+    EXPECT_FALSE(fs::exists(folder.file("created.cfg")));
+    EXPECT_TRUE(fs::is_symlink(shared + "/job.cfg"));
+    EXPECT_EQ(namesIn(shared), (std::set<std::string>{"dangling.cfg", "job.cfg"}));
+}
+
+TEST_F(LinkedSave, OwnLinksAndLinksOutsideSharedFoldersAreFollowed) {
+    plantLink(shared + "/mine.cfg", victim, geteuid());
+    EXPECT_TRUE(save(shared + "/mine.cfg", "through my link\n"));
+    EXPECT_EQ(readFile(victim), "through my link\n");
+    // In a folder only its owner may write, any user's link is the folder owner's choice.
+    fs::create_directory(folder.file("private"));
+    plantLink(folder.file("private/job.cfg"), victim, kOtherUser);
+    EXPECT_TRUE(save(folder.file("private/job.cfg"), "through a private link\n"));
+    EXPECT_EQ(readFile(victim), "through a private link\n");
+    EXPECT_TRUE(fs::is_symlink(folder.file("private/job.cfg")));
+}
+
+TEST_F(LinkedSave, TheFileALinkLeadsToMustHaveAnAcceptedName) {
+    writeFile(folder.file("notes.txt"), "not a config\n");
+    fs::create_symlink("notes.txt", folder.file("notes.cfg"));
+    EXPECT_FALSE(save(folder.file("notes.cfg"), "x\n", endsInCfg));
+    EXPECT_EQ(readFile(folder.file("notes.txt")), "not a config\n");
+    fs::create_symlink("victim.cfg", folder.file("link.cfg"));
+    EXPECT_TRUE(save(folder.file("link.cfg"), "x\n", endsInCfg));
+    EXPECT_EQ(readFile(victim), "x\n");
+}
+
+TEST(ReadWholeFile, ReadsRegularFilesOnlyAndTellsMissingFromUnreadable) {
+    TempFolder folder;
+    writeFile(folder.file("a.cfg"), std::string(100000, 'a'));
+    const platform::FileContents read = platform::readWholeFile(folder.file("a.cfg"));
+    EXPECT_EQ(read.result, platform::FileReadResult::Read);
+    EXPECT_EQ(std::string(read.bytes.get(), read.size), std::string(100000, 'a'));
+    EXPECT_EQ(platform::readWholeFile(folder.file("none.cfg")).result, platform::FileReadResult::Missing);
+    EXPECT_EQ(platform::readWholeFile(folder.path().string()).result, platform::FileReadResult::Unreadable);
+    // A file whose size the system does not know in advance is read to its end.
+    const platform::FileContents status = platform::readWholeFile("/proc/self/status");
+    EXPECT_EQ(status.result, platform::FileReadResult::Read);
+    EXPECT_NE(std::string_view(status.bytes.get(), status.size).find("Umask:"), std::string_view::npos);
+}
+
+} // namespace
+} // namespace qv::testing

@@ -7,11 +7,7 @@ namespace qv::settings {
 
 namespace {
 
-#if defined(_WIN32)
-constexpr std::string_view kLineBreak = "\r\n";
-#else
-constexpr std::string_view kLineBreak = "\n";
-#endif
+using platform::kTextLineBreak;
 
 constexpr std::size_t kAlignedKeyWidth = 31;
 constexpr std::size_t kWriteChunkBytes = 64 * 1024;
@@ -23,7 +19,7 @@ void writeLines(const ConfigStore& store, bool aligned, Sink& sink) {
     store.forEachLine([&](const ConfigLine& line) {
         switch (line.kind) {
         case kSectionLine:
-            sink(kLineBreak);
+            sink(kTextLineBreak);
             sink("[");
             sink(line.name);
             sink("]");
@@ -51,7 +47,7 @@ void writeLines(const ConfigStore& store, bool aligned, Sink& sink) {
             sink(" #");
             sink(line.comment);
         }
-        sink(kLineBreak);
+        sink(kTextLineBreak);
     });
 }
 

@@ -125,47 +125,47 @@ Möchten Sie sie überschreiben?</translation>
     <context>
         <name>IAVCVideoEncoderDlg</name>
         <message>
-            <location filename="../src/dialog/DialogForm.cpp" line="186" />
+            <location filename="../src/dialog/DialogForm.cpp" line="184" />
             <source>Quorvane AVC Video Encoder Dialog</source>
             <translation>Quorvane AVC-Videoencoder – Dialog</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogForm.cpp" line="187" />
+            <location filename="../src/dialog/DialogForm.cpp" line="185" />
             <source>Preset:</source>
             <translation>Voreinstellung:</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogForm.cpp" line="188" />
+            <location filename="../src/dialog/DialogForm.cpp" line="186" />
             <source>Click this button to load/restore the default settings for selected preset.</source>
             <translation>Klicken Sie hier, um die Standardeinstellungen der gewählten Voreinstellung zu laden bzw. wiederherzustellen.</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogForm.cpp" line="193" />
+            <location filename="../src/dialog/DialogForm.cpp" line="191" />
             <source>Alt+L</source>
             <translation>Alt+L</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogForm.cpp" line="195" />
+            <location filename="../src/dialog/DialogForm.cpp" line="193" />
             <source>Alt+S</source>
             <translation>Alt+S</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogForm.cpp" line="196" />
+            <location filename="../src/dialog/DialogForm.cpp" line="194" />
             <source>Info Window</source>
             <translation>Infofenster</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogForm.cpp" line="199" />
+            <location filename="../src/dialog/DialogForm.cpp" line="197" />
             <source>Basic Settings</source>
             <translation>Grundeinstellungen</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogForm.cpp" line="201" />
+            <location filename="../src/dialog/DialogForm.cpp" line="199" />
             <source>Advanced Video Settings</source>
             <translation>Erweiterte Videoeinstellungen</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogForm.cpp" line="203" />
+            <location filename="../src/dialog/DialogForm.cpp" line="201" />
             <source>Miscellaneous</source>
             <translation>Sonstiges</translation>
         </message>
@@ -199,112 +199,112 @@ Möchten Sie sie überschreiben?</translation>
     <context>
         <name>IBitratePage</name>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="54" />
+            <location filename="../src/pages/BitratePage.cpp" line="58" />
             <source>Bitrate buffer</source>
             <translation>Bitratenpuffer</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="57" />
+            <location filename="../src/pages/BitratePage.cpp" line="61" />
             <source>VBV buffer initial</source>
             <translation>VBV-Puffer anfangs</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="60" />
+            <location filename="../src/pages/BitratePage.cpp" line="64" />
             <source>VBV buffer target</source>
             <translation>VBV-Puffer Ziel</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="183" />
+            <location filename="../src/pages/BitratePage.cpp" line="171" />
             <source>Bitrate Page</source>
             <translation>Bitratenseite</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="184" />
+            <location filename="../src/pages/BitratePage.cpp" line="172" />
             <source>Bitrate Mode</source>
             <translation>Bitratenmodus</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="185" />
+            <location filename="../src/pages/BitratePage.cpp" line="173" />
             <source>Target Bitrate (bps)</source>
             <translation>Zielbitrate (bit/s)</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="186" />
+            <location filename="../src/pages/BitratePage.cpp" line="174" />
             <source>Max bitrate (bps)</source>
             <translation>Max. Bitrate (bit/s)</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="187" />
+            <location filename="../src/pages/BitratePage.cpp" line="175" />
             <source>Buffers</source>
             <translation>Puffer</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="188" />
+            <location filename="../src/pages/BitratePage.cpp" line="176" />
             <source>Units</source>
             <translation>Einheiten</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="190" />
+            <location filename="../src/pages/BitratePage.cpp" line="178" />
             <source>Bitrate buffer [bytes], VBV buffers [%]</source>
             <translation>Bitratenpuffer [Byte], VBV-Puffer [%]</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="192" />
+            <location filename="../src/pages/BitratePage.cpp" line="180" />
             <source>Bitrate buffer [bits], VBV buffers [bits]</source>
             <translation>Bitratenpuffer [Bit], VBV-Puffer [Bit]</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="194" />
+            <location filename="../src/pages/BitratePage.cpp" line="182" />
             <source>Bitrate buffer [bits], VBV buffers [90  kHz clock]</source>
             <translation>Bitratenpuffer [Bit], VBV-Puffer [90-kHz-Takt]</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="198" />
+            <location filename="../src/pages/BitratePage.cpp" line="186" />
             <source>HRD conformance</source>
             <translation>HRD-Konformität</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="199" />
+            <location filename="../src/pages/BitratePage.cpp" line="187" />
             <source>Maximum I-frame size</source>
             <translation>Maximale I-Frame-Größe</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="200" />
+            <location filename="../src/pages/BitratePage.cpp" line="188" />
             <source>Maximum P-frame size</source>
             <translation>Maximale P-Frame-Größe</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="201" />
+            <location filename="../src/pages/BitratePage.cpp" line="189" />
             <source>Maximum B-frame size</source>
             <translation>Maximale B-Frame-Größe</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="202" />
+            <location filename="../src/pages/BitratePage.cpp" line="190" />
             <source>Maximum Br-frame size</source>
             <translation>Maximale Br-Frame-Größe</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="203" />
+            <location filename="../src/pages/BitratePage.cpp" line="191" />
             <source>Quantizer I-frames</source>
             <translation>Quantisierer I-Frames</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="204" />
+            <location filename="../src/pages/BitratePage.cpp" line="192" />
             <source>Quantizer P-frames</source>
             <translation>Quantisierer P-Frames</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="205" />
+            <location filename="../src/pages/BitratePage.cpp" line="193" />
             <source>Quantizer B-frames</source>
             <translation>Quantisierer B-Frames</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="206" />
+            <location filename="../src/pages/BitratePage.cpp" line="194" />
             <source>Maximum Quantizer</source>
             <translation>Maximaler Quantisierer</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="207" />
+            <location filename="../src/pages/BitratePage.cpp" line="195" />
             <source>Minimum Quantizer</source>
             <translation>Minimaler Quantisierer</translation>
         </message>
@@ -312,67 +312,67 @@ Möchten Sie sie überschreiben?</translation>
     <context>
         <name>IGOPStructurePage</name>
         <message>
-            <location filename="../src/pages/GOPStructurePage.cpp" line="89" />
+            <location filename="../src/pages/GOPStructurePage.cpp" line="77" />
             <source>GOP Structure Page</source>
             <translation>GOP-Struktur-Seite</translation>
         </message>
         <message>
-            <location filename="../src/pages/GOPStructurePage.cpp" line="90" />
+            <location filename="../src/pages/GOPStructurePage.cpp" line="78" />
             <source>Enable scene detection</source>
             <translation>Szenenerkennung einschalten</translation>
         </message>
         <message>
-            <location filename="../src/pages/GOPStructurePage.cpp" line="91" />
+            <location filename="../src/pages/GOPStructurePage.cpp" line="79" />
             <source>I-frame settings</source>
             <translation>I-Frame-Einstellungen</translation>
         </message>
         <message>
-            <location filename="../src/pages/GOPStructurePage.cpp" line="92" />
+            <location filename="../src/pages/GOPStructurePage.cpp" line="80" />
             <source>I-frame interval</source>
             <translation>I-Frame-Abstand</translation>
         </message>
         <message>
-            <location filename="../src/pages/GOPStructurePage.cpp" line="93" />
+            <location filename="../src/pages/GOPStructurePage.cpp" line="81" />
             <source>Min. I-frame distance</source>
             <translation>Min. I-Frame-Abstand</translation>
         </message>
         <message>
-            <location filename="../src/pages/GOPStructurePage.cpp" line="94" />
+            <location filename="../src/pages/GOPStructurePage.cpp" line="82" />
             <source>Mark every</source>
             <translation>Jeden</translation>
         </message>
         <message>
-            <location filename="../src/pages/GOPStructurePage.cpp" line="95" />
+            <location filename="../src/pages/GOPStructurePage.cpp" line="83" />
             <source>I-frame as IDR.</source>
             <translation>. I-Frame als IDR markieren.</translation>
         </message>
         <message>
-            <location filename="../src/pages/GOPStructurePage.cpp" line="96" />
+            <location filename="../src/pages/GOPStructurePage.cpp" line="84" />
             <source>Fixed I-frames distance</source>
             <translation>Fester I-Frame-Abstand</translation>
         </message>
         <message>
-            <location filename="../src/pages/GOPStructurePage.cpp" line="97" />
+            <location filename="../src/pages/GOPStructurePage.cpp" line="85" />
             <source>B-frame settings</source>
             <translation>B-Frame-Einstellungen</translation>
         </message>
         <message>
-            <location filename="../src/pages/GOPStructurePage.cpp" line="98" />
+            <location filename="../src/pages/GOPStructurePage.cpp" line="86" />
             <source>Adaptive B-frame placement</source>
             <translation>Adaptive B-Frame-Platzierung</translation>
         </message>
         <message>
-            <location filename="../src/pages/GOPStructurePage.cpp" line="100" />
+            <location filename="../src/pages/GOPStructurePage.cpp" line="88" />
             <source>Pyramidal structure for B-frames</source>
             <translation>Pyramidenstruktur für B-Frames</translation>
         </message>
         <message>
-            <location filename="../src/pages/GOPStructurePage.cpp" line="101" />
+            <location filename="../src/pages/GOPStructurePage.cpp" line="89" />
             <source>Number of B-frames</source>
             <translation>Anzahl der B-Frames</translation>
         </message>
         <message>
-            <location filename="../src/pages/GOPStructurePage.cpp" line="103" />
+            <location filename="../src/pages/GOPStructurePage.cpp" line="91" />
             <source>B-frames as reference frames</source>
             <translation>B-Frames als Referenzbilder</translation>
         </message>
@@ -380,32 +380,32 @@ Möchten Sie sie überschreiben?</translation>
     <context>
         <name>IMiscPage</name>
         <message>
-            <location filename="../src/pages/MiscPage.cpp" line="54" />
+            <location filename="../src/pages/MiscPage.cpp" line="43" />
             <source>Miscallaneous Page</source>
             <translation>Seite Sonstiges</translation>
         </message>
         <message>
-            <location filename="../src/pages/MiscPage.cpp" line="55" />
+            <location filename="../src/pages/MiscPage.cpp" line="44" />
             <source>Deblocking filter</source>
             <translation>Deblocking-Filter</translation>
         </message>
         <message>
-            <location filename="../src/pages/MiscPage.cpp" line="56" />
+            <location filename="../src/pages/MiscPage.cpp" line="45" />
             <source>Entropy coding mode</source>
             <translation>Entropiekodierung</translation>
         </message>
         <message>
-            <location filename="../src/pages/MiscPage.cpp" line="57" />
+            <location filename="../src/pages/MiscPage.cpp" line="46" />
             <source>Threads</source>
             <translation>Threads</translation>
         </message>
         <message>
-            <location filename="../src/pages/MiscPage.cpp" line="58" />
+            <location filename="../src/pages/MiscPage.cpp" line="47" />
             <source>Auto</source>
             <translation>Auto</translation>
         </message>
         <message>
-            <location filename="../src/pages/MiscPage.cpp" line="59" />
+            <location filename="../src/pages/MiscPage.cpp" line="48" />
             <source>Slices per picture</source>
             <translation>Slices pro Bild</translation>
         </message>
@@ -413,42 +413,42 @@ Möchten Sie sie überschreiben?</translation>
     <context>
         <name>IMotionEstimationPage</name>
         <message>
-            <location filename="../src/pages/MotionEstimationPage.cpp" line="62" />
+            <location filename="../src/pages/MotionEstimationPage.cpp" line="35" />
             <source>Motion Estimation Page</source>
             <translation>Bewegungsschätzungsseite</translation>
         </message>
         <message>
-            <location filename="../src/pages/MotionEstimationPage.cpp" line="63" />
+            <location filename="../src/pages/MotionEstimationPage.cpp" line="36" />
             <source>Macroblock search block size</source>
             <translation>Blockgröße der Makroblocksuche</translation>
         </message>
         <message>
-            <location filename="../src/pages/MotionEstimationPage.cpp" line="64" />
+            <location filename="../src/pages/MotionEstimationPage.cpp" line="37" />
             <source>Subpixel search depth</source>
             <translation>Tiefe der Subpixelsuche</translation>
         </message>
         <message>
-            <location filename="../src/pages/MotionEstimationPage.cpp" line="65" />
+            <location filename="../src/pages/MotionEstimationPage.cpp" line="38" />
             <source>Reference frames</source>
             <translation>Referenzbilder</translation>
         </message>
         <message>
-            <location filename="../src/pages/MotionEstimationPage.cpp" line="66" />
+            <location filename="../src/pages/MotionEstimationPage.cpp" line="39" />
             <source>Motion vector search range</source>
             <translation>Suchbereich der Bewegungsvektoren</translation>
         </message>
         <message>
-            <location filename="../src/pages/MotionEstimationPage.cpp" line="68" />
+            <location filename="../src/pages/MotionEstimationPage.cpp" line="41" />
             <source>Weighted prediction for P-frames</source>
             <translation>Gewichtete Prädiktion für P-Frames</translation>
         </message>
         <message>
-            <location filename="../src/pages/MotionEstimationPage.cpp" line="70" />
+            <location filename="../src/pages/MotionEstimationPage.cpp" line="43" />
             <source>Fast multi-reference frame search</source>
             <translation>Schnelle Suche über mehrere Referenzbilder</translation>
         </message>
         <message>
-            <location filename="../src/pages/MotionEstimationPage.cpp" line="71" />
+            <location filename="../src/pages/MotionEstimationPage.cpp" line="44" />
             <source>Fast sub-block search</source>
             <translation>Schnelle Teilblocksuche</translation>
         </message>
@@ -456,54 +456,54 @@ Möchten Sie sie überschreiben?</translation>
     <context>
         <name>IRateDistortionPage</name>
         <message>
-            <location filename="../src/pages/RateDistortionPage.cpp" line="139" />
+            <location filename="../src/pages/RateDistortionPage.cpp" line="119" />
             <source>Rate Distortion Page</source>
             <translation>Rate-Distortion-Seite</translation>
         </message>
         <message>
-            <location filename="../src/pages/RateDistortionPage.cpp" line="140" />
+            <location filename="../src/pages/RateDistortionPage.cpp" line="120" />
             <source>Fast intra decisions</source>
             <translation>Schnelle Intra-Entscheidungen</translation>
         </message>
         <message>
-            <location filename="../src/pages/RateDistortionPage.cpp" line="141" />
+            <location filename="../src/pages/RateDistortionPage.cpp" line="121" />
             <source>Fast inter decisions</source>
             <translation>Schnelle Inter-Entscheidungen</translation>
         </message>
         <message>
-            <location filename="../src/pages/RateDistortionPage.cpp" line="142" />
+            <location filename="../src/pages/RateDistortionPage.cpp" line="122" />
             <source>Simplified RD optimization</source>
             <translation>Vereinfachte RD-Optimierung</translation>
         </message>
         <message>
-            <location filename="../src/pages/RateDistortionPage.cpp" line="143" />
+            <location filename="../src/pages/RateDistortionPage.cpp" line="123" />
             <source> Hadamard transformation</source>
             <translation> Hadamard-Transformation</translation>
         </message>
         <message>
-            <location filename="../src/pages/RateDistortionPage.cpp" line="144" />
+            <location filename="../src/pages/RateDistortionPage.cpp" line="124" />
             <source>Adaptive quantization</source>
             <translation>Adaptive Quantisierung</translation>
         </message>
         <message>
-            <location filename="../src/pages/RateDistortionPage.cpp" line="145" />
+            <location filename="../src/pages/RateDistortionPage.cpp" line="125" />
             <source>Brightness based</source>
             <translation>Nach Helligkeit</translation>
         </message>
         <message>
-            <location filename="../src/pages/RateDistortionPage.cpp" line="146" />
-            <location filename="../src/pages/RateDistortionPage.cpp" line="148" />
-            <location filename="../src/pages/RateDistortionPage.cpp" line="150" />
+            <location filename="../src/pages/RateDistortionPage.cpp" line="126" />
+            <location filename="../src/pages/RateDistortionPage.cpp" line="128" />
+            <location filename="../src/pages/RateDistortionPage.cpp" line="130" />
             <source>TextLabel</source>
             <translation>TextLabel</translation>
         </message>
         <message>
-            <location filename="../src/pages/RateDistortionPage.cpp" line="147" />
+            <location filename="../src/pages/RateDistortionPage.cpp" line="127" />
             <source>Contrast based</source>
             <translation>Nach Kontrast</translation>
         </message>
         <message>
-            <location filename="../src/pages/RateDistortionPage.cpp" line="149" />
+            <location filename="../src/pages/RateDistortionPage.cpp" line="129" />
             <source>Complexity based</source>
             <translation>Nach Komplexität</translation>
         </message>
@@ -511,64 +511,64 @@ Möchten Sie sie überschreiben?</translation>
     <context>
         <name>IVideoFormatPage</name>
         <message>
-            <location filename="../src/pages/VideoFormatPage.cpp" line="137" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="94" />
             <source>Video Format Page</source>
             <translation>Videoformatseite</translation>
         </message>
         <message>
-            <location filename="../src/pages/VideoFormatPage.cpp" line="138" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="95" />
             <source>Resolution</source>
             <translation>Auflösung</translation>
         </message>
         <message>
-            <location filename="../src/pages/VideoFormatPage.cpp" line="139" />
-            <location filename="../src/pages/VideoFormatPage.cpp" line="143" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="96" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="100" />
             <source>x</source>
             <translation>x</translation>
         </message>
         <message>
-            <location filename="../src/pages/VideoFormatPage.cpp" line="140" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="97" />
             <source>Keep Aspect Ratio</source>
             <translation>Seitenverhältnis
 beibehalten</translation>
         </message>
         <message>
-            <location filename="../src/pages/VideoFormatPage.cpp" line="141" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="98" />
             <source>Frame Rate</source>
             <translation>Bildrate</translation>
         </message>
         <message>
-            <location filename="../src/pages/VideoFormatPage.cpp" line="142" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="99" />
             <source>Pixel aspect ratio</source>
             <translation>Pixel-Seitenverhältnis</translation>
         </message>
         <message>
-            <location filename="../src/pages/VideoFormatPage.cpp" line="144" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="101" />
             <source>Picture structure</source>
             <translation>Bildstruktur</translation>
         </message>
         <message>
-            <location filename="../src/pages/VideoFormatPage.cpp" line="145" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="102" />
             <source>Field Order</source>
             <translation>Halbbildreihenfolge</translation>
         </message>
         <message>
-            <location filename="../src/pages/VideoFormatPage.cpp" line="146" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="103" />
             <source>Pulldown</source>
             <translation>Pulldown</translation>
         </message>
         <message>
-            <location filename="../src/pages/VideoFormatPage.cpp" line="147" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="104" />
             <source>Chroma Format</source>
             <translation>Chroma-Format</translation>
         </message>
         <message>
-            <location filename="../src/pages/VideoFormatPage.cpp" line="148" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="105" />
             <source>Bit-depth Luma</source>
             <translation>Bittiefe Luma</translation>
         </message>
         <message>
-            <location filename="../src/pages/VideoFormatPage.cpp" line="149" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="106" />
             <source>Bit-depth Chroma</source>
             <translation>Bittiefe Chroma</translation>
         </message>
@@ -612,6 +612,49 @@ beibehalten</translation>
             <location filename="../src/state/ChoiceLists.cpp" line="84" />
             <source>Quarter</source>
             <translation>Viertel</translation>
+        </message>
+    </context>
+    <context>
+        <name>PresetDescription</name>
+        <message>
+            <location filename="../src/companions/PresetDescription.cpp" line="22" />
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <location filename="../src/companions/PresetDescription.cpp" line="23" />
+            <source>%1 fps</source>
+            <translation>%1 fps</translation>
+        </message>
+        <message>
+            <location filename="../src/companions/PresetDescription.cpp" line="24" />
+            <source>%1 or %2 fps</source>
+            <translation>%1 oder %2 fps</translation>
+        </message>
+        <message>
+            <location filename="../src/companions/PresetDescription.cpp" line="25" />
+            <source>%1 profile at level %2</source>
+            <translation>Profil %1, Level %2</translation>
+        </message>
+        <message>
+            <location filename="../src/companions/PresetDescription.cpp" line="26" />
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <location filename="../src/companions/PresetDescription.cpp" line="27" />
+            <source>%1: %2, peak %3</source>
+            <translation>%1: %2, Spitze %3</translation>
+        </message>
+        <message>
+            <location filename="../src/companions/PresetDescription.cpp" line="28" />
+            <source>%1: quantizers %2/%3/%4 (I/P/B)</source>
+            <translation>%1: Quantisierer %2/%3/%4 (I/P/B)</translation>
+        </message>
+        <message>
+            <location filename="../src/companions/PresetDescription.cpp" line="29" />
+            <source>, </source>
+            <translation>, </translation>
         </message>
     </context>
     <context>

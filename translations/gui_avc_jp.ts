@@ -125,47 +125,47 @@ Do you want to overwrite it?</source>
     <context>
         <name>IAVCVideoEncoderDlg</name>
         <message>
-            <location filename="../src/dialog/DialogForm.cpp" line="186" />
+            <location filename="../src/dialog/DialogForm.cpp" line="184" />
             <source>Quorvane AVC Video Encoder Dialog</source>
             <translation>Quorvane AVC ビデオエンコーダ ダイアログ</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogForm.cpp" line="187" />
+            <location filename="../src/dialog/DialogForm.cpp" line="185" />
             <source>Preset:</source>
             <translation>プリセット:</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogForm.cpp" line="188" />
+            <location filename="../src/dialog/DialogForm.cpp" line="186" />
             <source>Click this button to load/restore the default settings for selected preset.</source>
             <translation>選択したプリセットの既定の設定を読み込む/元に戻すには、このボタンをクリックします。</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogForm.cpp" line="193" />
+            <location filename="../src/dialog/DialogForm.cpp" line="191" />
             <source>Alt+L</source>
             <translation>Alt+L</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogForm.cpp" line="195" />
+            <location filename="../src/dialog/DialogForm.cpp" line="193" />
             <source>Alt+S</source>
             <translation>Alt+S</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogForm.cpp" line="196" />
+            <location filename="../src/dialog/DialogForm.cpp" line="194" />
             <source>Info Window</source>
             <translation>情報ウィンドウ</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogForm.cpp" line="199" />
+            <location filename="../src/dialog/DialogForm.cpp" line="197" />
             <source>Basic Settings</source>
             <translation>基本設定</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogForm.cpp" line="201" />
+            <location filename="../src/dialog/DialogForm.cpp" line="199" />
             <source>Advanced Video Settings</source>
             <translation>詳細ビデオ設定</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogForm.cpp" line="203" />
+            <location filename="../src/dialog/DialogForm.cpp" line="201" />
             <source>Miscellaneous</source>
             <translation>その他</translation>
         </message>
@@ -199,115 +199,115 @@ Do you want to overwrite it?</source>
     <context>
         <name>IBitratePage</name>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="54" />
+            <location filename="../src/pages/BitratePage.cpp" line="58" />
             <source>Bitrate buffer</source>
             <translation>ビットレートバッファ</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="57" />
+            <location filename="../src/pages/BitratePage.cpp" line="61" />
             <source>VBV buffer initial</source>
             <translation>VBV バッファ初期値</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="60" />
+            <location filename="../src/pages/BitratePage.cpp" line="64" />
             <source>VBV buffer target</source>
             <translation>VBV バッファ目標値</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="183" />
+            <location filename="../src/pages/BitratePage.cpp" line="171" />
             <source>Bitrate Page</source>
             <translation>ビットレートページ</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="184" />
+            <location filename="../src/pages/BitratePage.cpp" line="172" />
             <source>Bitrate Mode</source>
             <translation>ビットレートモード</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="185" />
+            <location filename="../src/pages/BitratePage.cpp" line="173" />
             <source>Target Bitrate (bps)</source>
             <translation>目標ビットレート (bps)</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="186" />
+            <location filename="../src/pages/BitratePage.cpp" line="174" />
             <source>Max bitrate (bps)</source>
             <translation>最大ビットレート (bps)</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="187" />
+            <location filename="../src/pages/BitratePage.cpp" line="175" />
             <source>Buffers</source>
             <translation>バッファ</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="188" />
+            <location filename="../src/pages/BitratePage.cpp" line="176" />
             <source>Units</source>
             <translation>単位</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="190" />
+            <location filename="../src/pages/BitratePage.cpp" line="178" />
             <source>Bitrate buffer [bytes], VBV buffers [%]</source>
             <translation>ビットレートバッファ [バイト]、
 VBV バッファ [%]</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="192" />
+            <location filename="../src/pages/BitratePage.cpp" line="180" />
             <source>Bitrate buffer [bits], VBV buffers [bits]</source>
             <translation>ビットレートバッファ [ビット]、
 VBV バッファ [ビット]</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="194" />
+            <location filename="../src/pages/BitratePage.cpp" line="182" />
             <source>Bitrate buffer [bits], VBV buffers [90  kHz clock]</source>
             <translation>ビットレートバッファ [ビット]、
 VBV バッファ [90 kHz クロック]</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="198" />
+            <location filename="../src/pages/BitratePage.cpp" line="186" />
             <source>HRD conformance</source>
             <translation>HRD 準拠</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="199" />
+            <location filename="../src/pages/BitratePage.cpp" line="187" />
             <source>Maximum I-frame size</source>
             <translation>最大 I フレームサイズ</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="200" />
+            <location filename="../src/pages/BitratePage.cpp" line="188" />
             <source>Maximum P-frame size</source>
             <translation>最大 P フレームサイズ</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="201" />
+            <location filename="../src/pages/BitratePage.cpp" line="189" />
             <source>Maximum B-frame size</source>
             <translation>最大 B フレームサイズ</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="202" />
+            <location filename="../src/pages/BitratePage.cpp" line="190" />
             <source>Maximum Br-frame size</source>
             <translation>最大 Br フレームサイズ</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="203" />
+            <location filename="../src/pages/BitratePage.cpp" line="191" />
             <source>Quantizer I-frames</source>
             <translation>I フレーム量子化</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="204" />
+            <location filename="../src/pages/BitratePage.cpp" line="192" />
             <source>Quantizer P-frames</source>
             <translation>P フレーム量子化</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="205" />
+            <location filename="../src/pages/BitratePage.cpp" line="193" />
             <source>Quantizer B-frames</source>
             <translation>B フレーム量子化</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="206" />
+            <location filename="../src/pages/BitratePage.cpp" line="194" />
             <source>Maximum Quantizer</source>
             <translation>最大量子化</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="207" />
+            <location filename="../src/pages/BitratePage.cpp" line="195" />
             <source>Minimum Quantizer</source>
             <translation>最小量子化</translation>
         </message>
@@ -315,67 +315,67 @@ VBV バッファ [90 kHz クロック]</translation>
     <context>
         <name>IGOPStructurePage</name>
         <message>
-            <location filename="../src/pages/GOPStructurePage.cpp" line="89" />
+            <location filename="../src/pages/GOPStructurePage.cpp" line="77" />
             <source>GOP Structure Page</source>
             <translation>GOP 構造ページ</translation>
         </message>
         <message>
-            <location filename="../src/pages/GOPStructurePage.cpp" line="90" />
+            <location filename="../src/pages/GOPStructurePage.cpp" line="78" />
             <source>Enable scene detection</source>
             <translation>シーン検出を有効にする</translation>
         </message>
         <message>
-            <location filename="../src/pages/GOPStructurePage.cpp" line="91" />
+            <location filename="../src/pages/GOPStructurePage.cpp" line="79" />
             <source>I-frame settings</source>
             <translation>I フレーム設定</translation>
         </message>
         <message>
-            <location filename="../src/pages/GOPStructurePage.cpp" line="92" />
+            <location filename="../src/pages/GOPStructurePage.cpp" line="80" />
             <source>I-frame interval</source>
             <translation>I フレーム間隔</translation>
         </message>
         <message>
-            <location filename="../src/pages/GOPStructurePage.cpp" line="93" />
+            <location filename="../src/pages/GOPStructurePage.cpp" line="81" />
             <source>Min. I-frame distance</source>
             <translation>最小 I フレーム距離</translation>
         </message>
         <message>
-            <location filename="../src/pages/GOPStructurePage.cpp" line="94" />
+            <location filename="../src/pages/GOPStructurePage.cpp" line="82" />
             <source>Mark every</source>
             <translation>IDR にする I フレーム:</translation>
         </message>
         <message>
-            <location filename="../src/pages/GOPStructurePage.cpp" line="95" />
+            <location filename="../src/pages/GOPStructurePage.cpp" line="83" />
             <source>I-frame as IDR.</source>
             <translation>枚ごと</translation>
         </message>
         <message>
-            <location filename="../src/pages/GOPStructurePage.cpp" line="96" />
+            <location filename="../src/pages/GOPStructurePage.cpp" line="84" />
             <source>Fixed I-frames distance</source>
             <translation>I フレーム距離を固定</translation>
         </message>
         <message>
-            <location filename="../src/pages/GOPStructurePage.cpp" line="97" />
+            <location filename="../src/pages/GOPStructurePage.cpp" line="85" />
             <source>B-frame settings</source>
             <translation>B フレーム設定</translation>
         </message>
         <message>
-            <location filename="../src/pages/GOPStructurePage.cpp" line="98" />
+            <location filename="../src/pages/GOPStructurePage.cpp" line="86" />
             <source>Adaptive B-frame placement</source>
             <translation>適応 B フレーム配置</translation>
         </message>
         <message>
-            <location filename="../src/pages/GOPStructurePage.cpp" line="100" />
+            <location filename="../src/pages/GOPStructurePage.cpp" line="88" />
             <source>Pyramidal structure for B-frames</source>
             <translation>B フレームのピラミッド構造</translation>
         </message>
         <message>
-            <location filename="../src/pages/GOPStructurePage.cpp" line="101" />
+            <location filename="../src/pages/GOPStructurePage.cpp" line="89" />
             <source>Number of B-frames</source>
             <translation>B フレーム数</translation>
         </message>
         <message>
-            <location filename="../src/pages/GOPStructurePage.cpp" line="103" />
+            <location filename="../src/pages/GOPStructurePage.cpp" line="91" />
             <source>B-frames as reference frames</source>
             <translation>B フレームを参照フレームにする</translation>
         </message>
@@ -383,32 +383,32 @@ VBV バッファ [90 kHz クロック]</translation>
     <context>
         <name>IMiscPage</name>
         <message>
-            <location filename="../src/pages/MiscPage.cpp" line="54" />
+            <location filename="../src/pages/MiscPage.cpp" line="43" />
             <source>Miscallaneous Page</source>
             <translation>その他ページ</translation>
         </message>
         <message>
-            <location filename="../src/pages/MiscPage.cpp" line="55" />
+            <location filename="../src/pages/MiscPage.cpp" line="44" />
             <source>Deblocking filter</source>
             <translation>デブロッキングフィルタ</translation>
         </message>
         <message>
-            <location filename="../src/pages/MiscPage.cpp" line="56" />
+            <location filename="../src/pages/MiscPage.cpp" line="45" />
             <source>Entropy coding mode</source>
             <translation>エントロピー符号化モード</translation>
         </message>
         <message>
-            <location filename="../src/pages/MiscPage.cpp" line="57" />
+            <location filename="../src/pages/MiscPage.cpp" line="46" />
             <source>Threads</source>
             <translation>スレッド数</translation>
         </message>
         <message>
-            <location filename="../src/pages/MiscPage.cpp" line="58" />
+            <location filename="../src/pages/MiscPage.cpp" line="47" />
             <source>Auto</source>
             <translation>自動</translation>
         </message>
         <message>
-            <location filename="../src/pages/MiscPage.cpp" line="59" />
+            <location filename="../src/pages/MiscPage.cpp" line="48" />
             <source>Slices per picture</source>
             <translation>ピクチャあたりのスライス数</translation>
         </message>
@@ -416,42 +416,42 @@ VBV バッファ [90 kHz クロック]</translation>
     <context>
         <name>IMotionEstimationPage</name>
         <message>
-            <location filename="../src/pages/MotionEstimationPage.cpp" line="62" />
+            <location filename="../src/pages/MotionEstimationPage.cpp" line="35" />
             <source>Motion Estimation Page</source>
             <translation>動き推定ページ</translation>
         </message>
         <message>
-            <location filename="../src/pages/MotionEstimationPage.cpp" line="63" />
+            <location filename="../src/pages/MotionEstimationPage.cpp" line="36" />
             <source>Macroblock search block size</source>
             <translation>マクロブロック探索ブロックサイズ</translation>
         </message>
         <message>
-            <location filename="../src/pages/MotionEstimationPage.cpp" line="64" />
+            <location filename="../src/pages/MotionEstimationPage.cpp" line="37" />
             <source>Subpixel search depth</source>
             <translation>サブピクセル探索精度</translation>
         </message>
         <message>
-            <location filename="../src/pages/MotionEstimationPage.cpp" line="65" />
+            <location filename="../src/pages/MotionEstimationPage.cpp" line="38" />
             <source>Reference frames</source>
             <translation>参照フレーム数</translation>
         </message>
         <message>
-            <location filename="../src/pages/MotionEstimationPage.cpp" line="66" />
+            <location filename="../src/pages/MotionEstimationPage.cpp" line="39" />
             <source>Motion vector search range</source>
             <translation>動きベクトル探索範囲</translation>
         </message>
         <message>
-            <location filename="../src/pages/MotionEstimationPage.cpp" line="68" />
+            <location filename="../src/pages/MotionEstimationPage.cpp" line="41" />
             <source>Weighted prediction for P-frames</source>
             <translation>P フレームの重み付き予測</translation>
         </message>
         <message>
-            <location filename="../src/pages/MotionEstimationPage.cpp" line="70" />
+            <location filename="../src/pages/MotionEstimationPage.cpp" line="43" />
             <source>Fast multi-reference frame search</source>
             <translation>高速マルチ参照フレーム探索</translation>
         </message>
         <message>
-            <location filename="../src/pages/MotionEstimationPage.cpp" line="71" />
+            <location filename="../src/pages/MotionEstimationPage.cpp" line="44" />
             <source>Fast sub-block search</source>
             <translation>高速サブブロック探索</translation>
         </message>
@@ -459,54 +459,54 @@ VBV バッファ [90 kHz クロック]</translation>
     <context>
         <name>IRateDistortionPage</name>
         <message>
-            <location filename="../src/pages/RateDistortionPage.cpp" line="139" />
+            <location filename="../src/pages/RateDistortionPage.cpp" line="119" />
             <source>Rate Distortion Page</source>
             <translation>レート歪みページ</translation>
         </message>
         <message>
-            <location filename="../src/pages/RateDistortionPage.cpp" line="140" />
+            <location filename="../src/pages/RateDistortionPage.cpp" line="120" />
             <source>Fast intra decisions</source>
             <translation>高速イントラ判定</translation>
         </message>
         <message>
-            <location filename="../src/pages/RateDistortionPage.cpp" line="141" />
+            <location filename="../src/pages/RateDistortionPage.cpp" line="121" />
             <source>Fast inter decisions</source>
             <translation>高速インター判定</translation>
         </message>
         <message>
-            <location filename="../src/pages/RateDistortionPage.cpp" line="142" />
+            <location filename="../src/pages/RateDistortionPage.cpp" line="122" />
             <source>Simplified RD optimization</source>
             <translation>簡易 RD 最適化</translation>
         </message>
         <message>
-            <location filename="../src/pages/RateDistortionPage.cpp" line="143" />
+            <location filename="../src/pages/RateDistortionPage.cpp" line="123" />
             <source> Hadamard transformation</source>
             <translation> アダマール変換</translation>
         </message>
         <message>
-            <location filename="../src/pages/RateDistortionPage.cpp" line="144" />
+            <location filename="../src/pages/RateDistortionPage.cpp" line="124" />
             <source>Adaptive quantization</source>
             <translation>適応量子化</translation>
         </message>
         <message>
-            <location filename="../src/pages/RateDistortionPage.cpp" line="145" />
+            <location filename="../src/pages/RateDistortionPage.cpp" line="125" />
             <source>Brightness based</source>
             <translation>輝度ベース</translation>
         </message>
         <message>
-            <location filename="../src/pages/RateDistortionPage.cpp" line="146" />
-            <location filename="../src/pages/RateDistortionPage.cpp" line="148" />
-            <location filename="../src/pages/RateDistortionPage.cpp" line="150" />
+            <location filename="../src/pages/RateDistortionPage.cpp" line="126" />
+            <location filename="../src/pages/RateDistortionPage.cpp" line="128" />
+            <location filename="../src/pages/RateDistortionPage.cpp" line="130" />
             <source>TextLabel</source>
             <translation>TextLabel</translation>
         </message>
         <message>
-            <location filename="../src/pages/RateDistortionPage.cpp" line="147" />
+            <location filename="../src/pages/RateDistortionPage.cpp" line="127" />
             <source>Contrast based</source>
             <translation>コントラストベース</translation>
         </message>
         <message>
-            <location filename="../src/pages/RateDistortionPage.cpp" line="149" />
+            <location filename="../src/pages/RateDistortionPage.cpp" line="129" />
             <source>Complexity based</source>
             <translation>複雑度ベース</translation>
         </message>
@@ -514,63 +514,63 @@ VBV バッファ [90 kHz クロック]</translation>
     <context>
         <name>IVideoFormatPage</name>
         <message>
-            <location filename="../src/pages/VideoFormatPage.cpp" line="137" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="94" />
             <source>Video Format Page</source>
             <translation>ビデオフォーマットページ</translation>
         </message>
         <message>
-            <location filename="../src/pages/VideoFormatPage.cpp" line="138" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="95" />
             <source>Resolution</source>
             <translation>解像度</translation>
         </message>
         <message>
-            <location filename="../src/pages/VideoFormatPage.cpp" line="139" />
-            <location filename="../src/pages/VideoFormatPage.cpp" line="143" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="96" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="100" />
             <source>x</source>
             <translation>x</translation>
         </message>
         <message>
-            <location filename="../src/pages/VideoFormatPage.cpp" line="140" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="97" />
             <source>Keep Aspect Ratio</source>
             <translation>アスペクト比を維持</translation>
         </message>
         <message>
-            <location filename="../src/pages/VideoFormatPage.cpp" line="141" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="98" />
             <source>Frame Rate</source>
             <translation>フレームレート</translation>
         </message>
         <message>
-            <location filename="../src/pages/VideoFormatPage.cpp" line="142" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="99" />
             <source>Pixel aspect ratio</source>
             <translation>ピクセルアスペクト比</translation>
         </message>
         <message>
-            <location filename="../src/pages/VideoFormatPage.cpp" line="144" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="101" />
             <source>Picture structure</source>
             <translation>ピクチャ構造</translation>
         </message>
         <message>
-            <location filename="../src/pages/VideoFormatPage.cpp" line="145" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="102" />
             <source>Field Order</source>
             <translation>フィールド順序</translation>
         </message>
         <message>
-            <location filename="../src/pages/VideoFormatPage.cpp" line="146" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="103" />
             <source>Pulldown</source>
             <translation>プルダウン</translation>
         </message>
         <message>
-            <location filename="../src/pages/VideoFormatPage.cpp" line="147" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="104" />
             <source>Chroma Format</source>
             <translation>クロマフォーマット</translation>
         </message>
         <message>
-            <location filename="../src/pages/VideoFormatPage.cpp" line="148" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="105" />
             <source>Bit-depth Luma</source>
             <translation>輝度ビット深度</translation>
         </message>
         <message>
-            <location filename="../src/pages/VideoFormatPage.cpp" line="149" />
+            <location filename="../src/pages/VideoFormatPage.cpp" line="106" />
             <source>Bit-depth Chroma</source>
             <translation>色差ビット深度</translation>
         </message>
@@ -614,6 +614,49 @@ VBV バッファ [90 kHz クロック]</translation>
             <location filename="../src/state/ChoiceLists.cpp" line="84" />
             <source>Quarter</source>
             <translation>1/4</translation>
+        </message>
+    </context>
+    <context>
+        <name>PresetDescription</name>
+        <message>
+            <location filename="../src/companions/PresetDescription.cpp" line="22" />
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <location filename="../src/companions/PresetDescription.cpp" line="23" />
+            <source>%1 fps</source>
+            <translation>%1 fps</translation>
+        </message>
+        <message>
+            <location filename="../src/companions/PresetDescription.cpp" line="24" />
+            <source>%1 or %2 fps</source>
+            <translation>%1 または %2 fps</translation>
+        </message>
+        <message>
+            <location filename="../src/companions/PresetDescription.cpp" line="25" />
+            <source>%1 profile at level %2</source>
+            <translation>%1 プロファイル、レベル %2</translation>
+        </message>
+        <message>
+            <location filename="../src/companions/PresetDescription.cpp" line="26" />
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <location filename="../src/companions/PresetDescription.cpp" line="27" />
+            <source>%1: %2, peak %3</source>
+            <translation>%1: %2、ピーク %3</translation>
+        </message>
+        <message>
+            <location filename="../src/companions/PresetDescription.cpp" line="28" />
+            <source>%1: quantizers %2/%3/%4 (I/P/B)</source>
+            <translation>%1: 量子化値 %2/%3/%4 (I/P/B)</translation>
+        </message>
+        <message>
+            <location filename="../src/companions/PresetDescription.cpp" line="29" />
+            <source>, </source>
+            <translation>、</translation>
         </message>
     </context>
     <context>

@@ -234,8 +234,14 @@ typedef void*(QV_AVC_CALL* AVCConfigGetAPIExtFn)(uint32_t id);
 /* The layout is part of the interface: the host, this module and the encoder library share it. */
 #if defined(__cplusplus)
 #define QV_AVC_STATIC_ASSERT static_assert
-#else
+#elif defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
 #define QV_AVC_STATIC_ASSERT _Static_assert
+#else
+/* C99 has no static assertion: an array of negative size stops the build instead. */
+#define QV_AVC_GLUE_(a, b) a##b
+#define QV_AVC_GLUE(a, b) QV_AVC_GLUE_(a, b)
+#define QV_AVC_STATIC_ASSERT(condition, message)                                                             \
+    typedef char QV_AVC_GLUE(qv_avc_layout_check_, __LINE__)[(condition) ? 1 : -1]
 #endif
 #define QV_AVC_CHECK_OFFSET(field, offset)                                                                   \
     QV_AVC_STATIC_ASSERT(offsetof(AVCEncoderSettings, field) == (offset), "offset of " #field)

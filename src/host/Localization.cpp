@@ -2,8 +2,8 @@
 
 #include "companions/MessagePrinters.h"
 #include "host/LanguageChoice.h"
-#include "host/ModuleFolder.h"
 #include "host/TranslationSearch.h"
+#include "platform/BinaryFolders.h"
 #include "qv_config_avc/gui_avclocalize.h"
 
 #include <QCoreApplication>
@@ -62,7 +62,8 @@ void setupLocalization(QCoreApplication& application) {
 
     const auto folder = loadTranslationFromFirstFolder(
         *state.translator, QLatin1String(kTranslationBaseName) + suffix,
-        translationSearchFolders(moduleFolder(), QCoreApplication::libraryPaths()));
+        translationSearchFolders(QString::fromStdString(platform::moduleFolder()),
+                                 QCoreApplication::libraryPaths()));
     if (!folder)
         return;
     application.installTranslator(state.translator.get());

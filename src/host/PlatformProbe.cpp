@@ -1,20 +1,13 @@
 #include "host/PlatformProbe.h"
 
+#include "platform/DisplayConnection.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibraryInfo>
 #include <QPluginLoader>
-
-#if !defined(_WIN32)
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-#include <xcb/xcb.h>
-
-#include <cstring>
-#endif
 
 namespace qv::host {
 
@@ -64,50 +57,29 @@ bool named(const char* variable) {
     return !qEnvironmentVariableIsEmpty(variable);
 }
 
-#if !defined(_WIN32)
-// A named display that nothing answers on fails the toolkit's start just like a missing one.
-bool x11DisplayAnswers() {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
-}
-
 // The compositor's socket: WAYLAND_DISPLAY as a path, or a name in XDG_RUNTIME_DIR.
-bool waylandDisplayAnswers() {
+std::string waylandSocketPath() {
     const QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
-    const QByteArray path = QFile::encodeName(
-        display.startsWith(u'/') ? display : qEnvironmentVariable("XDG_RUNTIME_DIR") + u'/' + display);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= qsizetype(sizeof address.sun_path))
-        return false;
-    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
-    const int socketDescriptor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socketDescriptor < 0)
-        return false;
-    const bool answers =
-        connect(socketDescriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    close(socketDescriptor);
-    return answers;
+    return QFile::encodeName(
+               display.startsWith(u'/') ? display : qEnvironmentVariable("XDG_RUNTIME_DIR") + u'/' + display)
+        .toStdString();
 }
-#endif
 
 } // namespace
 
 PlatformChoice probePlatform() {
-#if defined(_WIN32)
-    return {true, "windows", {}}; // a desktop is always there
-#else
+    if constexpr (platform::kDesktopAlwaysPresent)
+        return {true, "windows", {}};
     PlatformFacts facts;
     facts.requested = qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
     facts.sessionType = qEnvironmentVariable("XDG_SESSION_TYPE").toStdString();
     facts.waylandDisplaySet = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-    facts.waylandDisplayNamed = named("WAYLAND_DISPLAY") && waylandDisplayAnswers();
-    facts.x11DisplayNamed = named("DISPLAY") && x11DisplayAnswers();
+    // A named display that nothing answers on fails the toolkit's start just like a missing one.
+    facts.waylandDisplayNamed =
+        named("WAYLAND_DISPLAY") && platform::waylandDisplayAnswers(waylandSocketPath());
+    facts.x11DisplayNamed = named("DISPLAY") && platform::x11DisplayAnswers();
     facts.installedPlatforms = installedPlatforms();
     return choosePlatform(facts);
-#endif
 }
 
 } // namespace qv::host

@@ -1,59 +1,27 @@
 #include "state/NameTables.h"
 
-#include <array>
+#include "settings/FieldMeanings.h"
+
 #include <span>
 
 namespace qv::state {
 namespace {
 
-struct NamedId {
-    const char* name;
-    int id;
-};
-
-constexpr std::array<NamedId, 7> kProfiles{{
-    {"Baseline", 0},
-    {"Main", 1},
-    {"Extended", 2},
-    {"High", 3},
-    {"High10", 4},
-    {"High422", 5},
-    {"High444", 6},
-}};
-
-constexpr std::array<NamedId, 16> kLevels{{
-    {"1.0", 10},
-    {"1.1", 11},
-    {"1.2", 12},
-    {"1.3", 13},
-    {"1.6", 16},
-    {"2.0", 20},
-    {"2.1", 21},
-    {"2.2", 22},
-    {"3.0", 30},
-    {"3.1", 31},
-    {"3.2", 32},
-    {"4.0", 40},
-    {"4.1", 41},
-    {"4.2", 42},
-    {"5.0", 50},
-    {"5.1", 51},
-}};
-
-NameTable tableOf(std::span<const NamedId> rows) {
+// The names are the record's own code names, so the command line and the dialog name the codes alike.
+NameTable tableOf(std::span<const settings::CodeName> rows) {
     NameTable table;
     for (const auto& row : rows)
-        table.insert(QString::fromLatin1(row.name), row.id);
+        table.insert(QString::fromLatin1(row.name.data(), qsizetype(row.name.size())), row.code);
     return table;
 }
 
 } // namespace
 
 NameTable profileNameTable() {
-    return tableOf(kProfiles);
+    return tableOf(settings::profileNames());
 }
 NameTable levelNameTable() {
-    return tableOf(kLevels);
+    return tableOf(settings::levelNames());
 }
 
 int idOfName(const NameTable& table, const QString& name) {

@@ -1,6 +1,7 @@
 // The exported entry of the built module, reached the way a host reaches it: dlopen and dlsym.
 
 #include "qv_config_avc/qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -113,3 +114,32 @@ TEST(ModuleBinary, SearchesOnlyBesideItself) {
 }
 
 } // namespace
+
+// The typed loading helper a host uses instead of dlopen and casts.
+TEST(LoadingHelper, FillsEveryEntryPointFromTheModule) {
+    QvConfigAvcModule module;
+    ASSERT_EQ(qvConfigAvcOpen(&module, kModulePath.c_str()), 0);
+    EXPECT_EQ(reinterpret_cast<void*>(module.load), module.getApi(QV_AVC_FN_LOAD_FILE));
+    EXPECT_EQ(reinterpret_cast<void*>(module.dialog), module.getApi(QV_AVC_FN_SHOW_DIALOG));
+    std::array<char, 16> version{};
+    EXPECT_EQ(module.info(QV_AVC_INFO_VERSION, version.data()), QV_AVC_OK);
+    qvConfigAvcClose(&module);
+    EXPECT_EQ(module.library, nullptr);
+    EXPECT_EQ(module.save, nullptr);
+    qvConfigAvcClose(&module); // closing twice is harmless
+}
+
+TEST(LoadingHelper, RefusesWhatIsNoModuleAndLeavesNothingLoaded) {
+    const std::string encoderLibrary = std::string(QV_BIN_DIR) + "/qv_enc_avc.so";
+    for (const std::string& path : {std::string(QV_BIN_DIR) + "/no_such_module.so", encoderLibrary,
+                                    std::string()}) {
+        QvConfigAvcModule module;
+        std::memset(&module, 0xff, sizeof module);
+        EXPECT_EQ(qvConfigAvcOpen(&module, path.c_str()), 1) << path;
+        EXPECT_EQ(module.library, nullptr) << path;
+        EXPECT_EQ(module.info, nullptr) << path;
+    }
+    // The library without the entry point was opened and must have been closed again.
+    EXPECT_EQ(dlopen(encoderLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
+    EXPECT_EQ(qvConfigAvcOpen(nullptr, kModulePath.c_str()), 1);
+}

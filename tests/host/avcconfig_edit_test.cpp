@@ -105,6 +105,21 @@ TEST_F(AvcConfigEdit, SkinsRenderDifferently) {
     EXPECT_NE(readFile(folder / "default.png"), readFile(folder / "metal.png"));
 }
 
+TEST_F(AvcConfigEdit, ScreenshotFormatFollowsTheSuffix) {
+    const fs::path config = folder / "new.cfg";
+    for (const char* name : {"dialog.jpg", "dialog.JPEG"}) {
+        ASSERT_EQ(edit({config.string(), "--screenshot", (folder / name).string()}).status, 0) << name;
+        EXPECT_EQ(readFile(folder / name).rfind("\xff\xd8\xff", 0), 0u) << name << " is no JPEG";
+    }
+    ASSERT_EQ(edit({config.string(), "--screenshot", (folder / "dialog.Png").string()}).status, 0);
+    EXPECT_GT(pngSize(folder / "dialog.Png").width, 0u);
+
+    const Outcome refused = edit({config.string(), "--screenshot", (folder / "dialog.gif").string()});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("must end in .png, .jpg or .jpeg"), std::string::npos) << refused.err;
+    EXPECT_FALSE(fs::exists(folder / "dialog.gif"));
+}
+
 TEST_F(AvcConfigEdit, WithoutDisplayAndScreenshotSaysSo) {
     const fs::path config = folder / "new.cfg";
     const Outcome outcome = edit({config.string()});
@@ -146,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"FlagsNotHex", {"--flags", "0x5G"}, "new.cfg", 2},
                       RefusedCase{"FlagsTooLong", {"--flags", "123456789"}, "new.cfg", 2},
                       RefusedCase{"WrongExtension", {}, "new.txt", 2},
-                      RefusedCase{"UnknownPreset", {"--preset", "H264_NONE"}, "new.cfg", 1}),
+                      RefusedCase{"UnknownPreset", {"--preset", "H264_NONE"}, "new.cfg", 2}),
     [](const ::testing::TestParamInfo<RefusedCase>& row) { return std::string(row.param.name); });
 
 } // namespace

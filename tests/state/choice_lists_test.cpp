@@ -1,5 +1,6 @@
 // The choice lists, name tables and state lookups that the dialog's conversions rely on.
 
+#include "settings/FieldMeanings.h"
 #include "state/ChoiceLists.h"
 #include "state/ConfigState.h"
 #include "state/NameTables.h"
@@ -69,4 +70,30 @@ TEST(NameTables, LookupsBothWays) {
     EXPECT_EQ(levels.firstKey(), "1.0");
     EXPECT_EQ(nameOfId(levels, 41), "4.1");
     EXPECT_EQ(idOfName(levels, "1.6"), 16);
+}
+
+// The names the command line and the preset descriptions give the record's codes are the lists' texts.
+TEST(ChoiceLists, FieldMeaningsNameEveryCodeAsTheListsDo) {
+    struct Pair {
+        const char* key;
+        const ChoiceList<int>& list;
+    };
+    const Pair pairs[] = {
+        {"interlace_mode", qv::state::pictureStructureList()},
+        {"field_order", qv::state::fieldOrderList()},
+        {"video_pulldown_flag", qv::state::pulldownList()},
+        {"chroma_format", qv::state::chromaFormatList()},
+        {"bit_rate_mode", qv::state::bitrateModeList()},
+        {"inter_search_shape", qv::state::macroblockSearchList()},
+        {"entropy_coding_mode", qv::state::entropyCodingList()},
+    };
+    for (const auto& pair : pairs) {
+        size_t named = 0;
+        for (const auto& field : qv::settings::codedFields())
+            if (field.key == pair.key)
+                named = field.names.size();
+        EXPECT_EQ(named, pair.list.items.size()) << pair.key;
+        for (const auto& item : pair.list.items)
+            EXPECT_EQ(qv::settings::codeName(pair.key, item.code), std::string_view(item.text)) << pair.key;
+    }
 }

@@ -68,17 +68,17 @@ protected:
 TEST_F(AvcConfig, InfoPrintsTheFiveItems) {
     const CommandResult r = run({"info"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "name      Quorvane AVC/H.264 Encoder Configuration Module\n"
-                     "item 2    0\n"
-                     "item 3    1\n"
-                     "version   8.5.0.14265\n"
-                     "platform  QVPLATFORM_X64\n");
+    EXPECT_EQ(r.out, "name (item 1)      Quorvane AVC/H.264 Encoder Configuration Module\n"
+                     "value (item 2)     0\n"
+                     "value (item 3)     1\n"
+                     "version (item 4)   8.5.0.14265\n"
+                     "platform (item 5)  QVPLATFORM_X64\n");
 }
 
-TEST_F(AvcConfig, ShowPrintsEveryKeyInTableOrder) {
+TEST_F(AvcConfig, ShowRawPrintsEveryKeyInTableOrder) {
     const auto file = write("a.cfg", "[AVC Settings]\nprofile_id = 100\nframe_rate = 29.97\n"
                                      "max_frame_size = {1,2}\n");
-    const CommandResult r = run({"show", file.string()});
+    const CommandResult r = run({"show", file.string(), "--raw"});
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::string> lines;
     std::istringstream out(r.out);
@@ -90,6 +90,23 @@ TEST_F(AvcConfig, ShowPrintsEveryKeyInTableOrder) {
     EXPECT_EQ(lines[8], "frame_rate                      = 29.970029970029973");
     EXPECT_EQ(lines[36], "max_frame_size                  = {1,2,0,0}");
     EXPECT_EQ(lines[132].rfind("inter_y_8x8_scaling_list[16]", 0), 0u);
+}
+
+TEST_F(AvcConfig, ShowGivesTheMeaningAndUnitOfCodedValues) {
+    const CommandResult r = run({"show", std::string(QV_SOURCE_DIR) + "/examples/hd1080-high.cfg"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* line : {
+             "profile_id                      = 3  (High)\n", "level_id                        = 41  (4.1)\n",
+             "interlace_mode                  = 0  (Progressive)\n",
+             "frame_rate                      = 29.9700299700  (30000/1001)\n",
+             "bit_rate_mode                   = 2  (Variable Bitrate)\n",
+             "bit_rate_buffer_size            = 30000000  (bits)\n",
+             "bit_rate                        = 20000000  (20 Mbit/s)\n",
+             "video_type                      = 5  (H264_HIGH)\n",
+             "chroma_format                   = 2  (4:2:0)\n",
+             "idr_interval                    = 30\n", // a plain number has nothing beside it
+         })
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
 }
 
 TEST_F(AvcConfig, SetChangesTheNamedKeysAndKeepsTheRest) {
@@ -130,13 +147,83 @@ TEST_F(AvcConfig, BadChangesAreRefusedAndLeaveTheFileAsItWas) {
     }
 }
 
-TEST_F(AvcConfig, UsageErrorsPrintTheUsage) {
-    for (const auto& arguments :
-         std::vector<std::vector<std::string>>{{}, {"nonsense"}, {"show"}, {"set", "x.cfg"}}) {
-        const CommandResult r = run(arguments);
-        EXPECT_EQ(r.status, 2);
-        EXPECT_NE(r.err.find("usage: avcconfig COMMAND"), std::string::npos);
-        EXPECT_TRUE(r.out.empty());
+TEST_F(AvcConfig, BitRatesTakeKiloAndMegaSuffixes) {
+    const auto file = write("r.cfg", "[AVC Settings]\n");
+    ASSERT_EQ(run({"set", file.string(), "bit_rate=8M", "max_bit_rate=12500k"}).status, 0);
+    const CommandResult shown = run({"show", file.string(), "--raw"});
+    EXPECT_NE(shown.out.find("bit_rate                        = 8000000\n"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find("max_bit_rate                    = 12500000\n"), std::string::npos) << shown.out;
+    ASSERT_EQ(run({"set", file.string(), "bit_rate=1.5M"}).status, 0);
+    EXPECT_NE(run({"show", file.string()}).out.find("= 1500000  (1.5 Mbit/s)"), std::string::npos);
+
+    // Only the rate keys take suffixes, and a rate must stay a whole 32-bit number of bits.
+    for (const char* refused :
+         {"profile_id=3k", "bit_rate=3000M", "bit_rate=1.0000005M", "bit_rate=8G", "bit_rate=M"}) {
+        const CommandResult r = run({"set", file.string(), refused});
+        EXPECT_EQ(r.status, 2) << refused;
+        EXPECT_NE(r.err.find("is not a value for"), std::string::npos) << refused << r.err;
+    }
+}
+
+TEST_F(AvcConfig, SetSavesAndPrintsTheVerdict) {
+    const auto file = folder / "v.cfg";
+    ASSERT_EQ(run({"new", file.string(), "--preset", "h264_bd"}).status, 0);
+    const CommandResult r = run({"set", file.string(), "bit_rate=60M"});
+    EXPECT_EQ(r.status, 0) << r.err; // saved, as the dialog saves settings that fail the check
+    EXPECT_EQ(r.out.rfind("saved to " + file.string() + "\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("error: Target bit rate 60000000 is above"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("verdict: the settings do not pass the check (1 error"), std::string::npos) << r.out;
+    EXPECT_NE(run({"show", file.string(), "--raw"}).out.find("bit_rate                        = 60000000\n"),
+              std::string::npos);
+
+    const CommandResult fixed = run({"set", file.string(), "bit_rate=20M"});
+    EXPECT_NE(fixed.out.find("verdict: the settings pass the check"), std::string::npos) << fixed.out;
+}
+
+struct HelpCase {
+    std::vector<std::string> arguments;
+    int status;
+    const char* out; // expected on stdout, or "" for nothing at all
+    const char* err; // expected on stderr, or "" for nothing at all
+};
+
+TEST_F(AvcConfig, HelpGoesToStandardOutputAndUsageErrorsSayWhatIsWrong) {
+    const HelpCase cases[] = {
+        {{"--help"}, 0, "usage: avcconfig COMMAND", ""},
+        {{"-h"}, 0, "  presets   list the presets", ""},
+        {{"help"}, 0, "avcconfig help [COMMAND]", ""},
+        {{"help", "check"}, 0, "usage: avcconfig check FILE\n", ""},
+        {{"check", "--help"}, 0, "usage: avcconfig check FILE\n", ""},
+        {{"new", "x.cfg", "-h"}, 0, "  --preset NAME", ""},
+        {{"edit", "--help"}, 0, "  --screenshot PICTURE", ""},
+        {{"help", "nope"}, 2, "", "avcconfig help: no command \"nope\""},
+        {{}, 2, "", "avcconfig: a command is missing\nusage: avcconfig COMMAND"},
+        {{"nonsense"}, 2, "", "avcconfig: unknown command \"nonsense\""},
+        {{"show"}, 2, "", "avcconfig show: FILE is missing\nusage: avcconfig show FILE [--raw]\n"},
+        {{"show", "a.cfg", "b.cfg"}, 2, "", "avcconfig show: unexpected argument \"b.cfg\""},
+        {{"show", "--bogus", "a.cfg"}, 2, "", "avcconfig show: unknown option --bogus"},
+        {{"set", "x.cfg"},
+         2,
+         "",
+         "avcconfig set: key=value is missing\nusage: avcconfig set FILE key=value..."},
+        {{"new", "x.cfg"}, 2, "", "avcconfig new: --preset NAME is missing\nusage: avcconfig new FILE"},
+        {{"new", "x.cfg", "--preset"}, 2, "", "avcconfig new: --preset NAME: the NAME is missing"},
+        {{"new", "x.cfg", "--pal", "--pal", "--preset", "H264_BD"}, 2, "", "--pal is given twice"},
+        {{"presets", "extra"}, 2, "", "avcconfig presets: unexpected argument \"extra\""},
+        {{"edit", "x.txt"}, 2, "", "avcconfig edit: x.txt: the name must end in .cfg or .ini"},
+    };
+    for (const auto& c : cases) {
+        const CommandResult r = run(c.arguments);
+        const std::string shown = c.arguments.empty() ? "(none)" : c.arguments.front() + " ...";
+        EXPECT_EQ(r.status, c.status) << shown;
+        if (*c.out)
+            EXPECT_NE(r.out.find(c.out), std::string::npos) << shown << "\n" << r.out;
+        else
+            EXPECT_EQ(r.out, "") << shown;
+        if (*c.err)
+            EXPECT_NE(r.err.find(c.err), std::string::npos) << shown << "\n" << r.err;
+        else
+            EXPECT_EQ(r.err, "") << shown;
     }
 }
 
@@ -150,20 +237,30 @@ TEST_F(AvcConfig, PresetsListsTheTwentySevenNamesWithTheirIds) {
     const CommandResult r = run({"presets"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 27);
-    EXPECT_EQ(r.out.rfind("H264_BASELINE          0\n", 0), 0u) << r.out;
-    EXPECT_NE(r.out.find("H264_HD_DVD_BD_MV      64\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.rfind("H264_BASELINE           0  352 x 240 / 352 x 288 progressive, 29.97 or 25 fps, "
+                          "Baseline profile at level 2.0, Constant Bitrate: 1 Mbit/s\n",
+                          0),
+              0u)
+        << r.out;
+    EXPECT_NE(
+        r.out.find("H264_BD                 8  1920 x 1080 interlaced, 29.97 or 25 fps, High profile at "
+                   "level 4.1, Variable Bitrate: 25 Mbit/s, peak 40 Mbit/s\n"),
+        std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("H264_HD_DVD_BD_MV      64  "), std::string::npos) << r.out;
 }
 
 TEST_F(AvcConfig, NewWritesAPresetThatPassesTheCheck) {
     const auto file = folder / "bd.cfg";
     ASSERT_EQ(run({"new", file.string(), "--preset", "H264_BD", "--pal"}).status, 0);
-    const CommandResult shown = run({"show", file.string()});
+    const CommandResult shown = run({"show", file.string(), "--raw"});
     EXPECT_NE(shown.out.find("video_type                      = 8\n"), std::string::npos) << shown.out;
     EXPECT_NE(shown.out.find("frame_rate                      = 25\n"), std::string::npos) << shown.out;
 
     const CommandResult checked = run({"check", file.string()});
     EXPECT_EQ(checked.status, 0) << checked.out;
     EXPECT_EQ(checked.out.find("error: "), std::string::npos) << checked.out;
+    EXPECT_NE(checked.out.find("verdict: the settings pass the check"), std::string::npos) << checked.out;
     EXPECT_NE(checked.out.find("info: "), std::string::npos) << checked.out;
     EXPECT_NE(checked.out.find("info: Stream: High profile at level 4.1, 1920 x 1080 at 25.000 fps.\n"
                                "info: Picture structure: interlaced.\n"
@@ -186,6 +283,7 @@ TEST_F(AvcConfig, NewRefusesAnUnknownPresetAndWritesNothing) {
     const auto file = folder / "none.cfg";
     const CommandResult r = run({"new", file.string(), "--preset", "H264_NOPE"});
     EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("usage: avcconfig new"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("unknown preset \"H264_NOPE\""), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(file));
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # avcconfig edit on a real X display, answered with the keyboard as a user does: Return presses OK and the
-# settings are saved, Escape cancels and leaves the file as it was. Run under xvfb-run.
+# settings are saved, Escape cancels and leaves the file as it was (the dialog's skin chosen on the command
+# line), and avcconfig says which happened. Run under xvfb-run.
 set -euo pipefail
 avcconfig=$1
 work=$(mktemp -d)
@@ -21,7 +22,7 @@ dialogWindow() {
 answer() {
     local key=$1
     shift
-    timeout 30 "$avcconfig" edit "$@" 2>"$work/stderr" &
+    timeout 30 "$avcconfig" edit "$@" >"$work/stdout" 2>"$work/stderr" &
     local editor=$! window="" previous=""
     for _ in $(seq 1 100); do
         window=$(dialogWindow)
@@ -44,11 +45,13 @@ answer() {
 
 # OK on a new file saves the preset's defaults.
 answer Return "$work/new.cfg" --preset H264_BD
-shown=$("$avcconfig" show "$work/new.cfg")
+grep -qx "saved to $work/new.cfg" "$work/stdout"
+shown=$("$avcconfig" show "$work/new.cfg" --raw)
 grep -qx 'video_type                      = 8' <<<"$shown"
 
 # Cancel leaves an existing file byte for byte as it was.
 printf '# mine\n[AVC Settings]\nprofile_id = 77 # keep\n' >"$work/kept.cfg"
 cp "$work/kept.cfg" "$work/kept.orig"
-answer Escape "$work/kept.cfg"
+answer Escape "$work/kept.cfg" --skin metal
 cmp "$work/kept.cfg" "$work/kept.orig"
+grep -qx "cancelled: $work/kept.cfg unchanged" "$work/stdout"

@@ -1,23 +1,60 @@
 #include "Commands.h"
 
-#include <cstdio>
-
 namespace avcconfig {
 
 namespace {
 
-constexpr Command kCommands[] = {
-    {"info", "", "print the module's information items", runInfo},
-    {"show", "FILE", "load FILE into a zeroed record and print every key with its value", runShow},
-    {"set", "FILE key=value...", "load FILE, change the named keys and save it back", runSet},
-    {"check", "FILE", "load FILE and print the encoder library's verdict on it", runCheck},
-    {"new", "FILE --preset NAME [--pal]", "write the defaults of a preset to FILE", runNew},
-    {"presets", "", "list the presets with their video type ids", runPresets},
-    {"edit", "FILE [--flags HEX] [--preset NAME] [--screenshot PNG [--skin NAME]]",
-     "edit FILE in the dialog, save it on OK; a new FILE starts from the preset (H264_HIGH); --screenshot "
-     "renders the dialog (skin default or metal) to PNG and leaves FILE alone",
-     runEdit},
+constexpr Option kShowOptions[] = {
+    {"--raw", nullptr, "print the bare values, without their meanings and units"},
 };
+
+constexpr Option kNewOptions[] = {
+    {"--preset", "NAME", "the preset whose defaults are written (any case; avcconfig presets lists them)"},
+    {"--pal", nullptr, "the preset's PAL variant (25 Hz rates) instead of NTSC (29.97 Hz)"},
+};
+
+constexpr Option kEditOptions[] = {
+    {"--flags", "HEX",
+     "the dialog's option flags, hexadecimal (default 0x53: both tabs, load and save, "
+     "coloured messages)"},
+    {"--preset", "NAME", "the preset a FILE that does not exist yet starts from (default H264_HIGH)"},
+    {"--skin", "NAME", "the dialog's skin: default or metal"},
+    {"--screenshot", "PICTURE",
+     "render the dialog offscreen to PICTURE (.png, .jpg or .jpeg) and close it, "
+     "leaving FILE alone"},
+};
+
+constexpr Command kCommands[] = {
+    {"info", "", "print the module's information items", "", {}, runInfo},
+    {"show", "FILE [--raw]", "print every key of FILE with its value, its meaning and its unit",
+     "FILE is loaded into a zeroed record, so keys it lacks show 0.\n", kShowOptions, runShow},
+    {"set",
+     "FILE key=value...",
+     "change the named keys of FILE, save it, and check the result",
+     "Every value is checked before anything is saved; a bad one leaves FILE as it was. Integers are\n"
+     "decimal or 0x hexadecimal; bit_rate and max_bit_rate also take k and M (8M, 8000k); an array takes\n"
+     "a comma-separated list, with or without braces. After saving, the encoder library's verdict is\n"
+     "printed; FILE is saved either way, and the exit status is 0 only when the settings pass.\n",
+     {},
+     runSet},
+    {"check",
+     "FILE",
+     "print the encoder library's verdict on FILE",
+     "Prints the errors, warnings and informations; exit status 0 when the settings pass, 1 when not.\n",
+     {},
+     runCheck},
+    {"new", "FILE --preset NAME [--pal]", "write the defaults of a preset to FILE", "", kNewOptions, runNew},
+    {"presets", "", "list the presets with their video type ids and what they are", "", {}, runPresets},
+    {"edit", "FILE [--flags HEX] [--preset NAME] [--skin NAME] [--screenshot PICTURE]",
+     "edit FILE in the dialog and save it on OK",
+     "Cancel leaves FILE as it was. The dialog needs a display; --screenshot renders it without one.\n",
+     kEditOptions, runEdit},
+};
+
+std::string usageLine(const Command& command) {
+    return std::string("usage: avcconfig ") + command.name + (*command.synopsis ? " " : "") +
+           command.synopsis;
+}
 
 } // namespace
 
@@ -25,16 +62,41 @@ std::span<const Command> commands() {
     return kCommands;
 }
 
-int usage() {
-    std::fputs("usage: avcconfig COMMAND [ARGUMENTS]\n\ncommands:\n", stderr);
-    for (const auto& command : kCommands) {
-        const std::string line =
-            std::string(command.name) + (*command.arguments ? " " : "") + command.arguments;
-        if (line.size() <= 34)
-            std::fprintf(stderr, "  %-34s %s\n", line.c_str(), command.summary);
-        else
-            std::fprintf(stderr, "  %s\n  %-34s %s\n", line.c_str(), "", command.summary);
+const Command* findCommand(std::string_view name) {
+    for (const auto& command : kCommands)
+        if (name == command.name)
+            return &command;
+    return nullptr;
+}
+
+void printOverview(std::FILE* out) {
+    std::fputs("usage: avcconfig COMMAND [ARGUMENTS]\n"
+               "       avcconfig help [COMMAND]\n\ncommands:\n",
+               out);
+    for (const auto& command : kCommands)
+        std::fprintf(out, "  %-9s %s\n", command.name, command.summary);
+    std::fputs("\nExit status: 0 success, 1 a failed operation, 2 input the program does not accept.\n", out);
+}
+
+void printHelp(std::FILE* out, const Command& command) {
+    std::fprintf(out, "%s\n\n%s.\n", usageLine(command).c_str(), command.summary);
+    if (!command.options.empty()) {
+        std::fputs("\noptions:\n", out);
+        for (const auto& option : command.options) {
+            const std::string name =
+                std::string(option.name) + (option.valueName ? std::string(" ") + option.valueName : "");
+            std::fprintf(out, "  %-20s %s\n", name.c_str(), option.description);
+        }
     }
+    if (*command.details)
+        std::fprintf(out, "\n%s", command.details);
+}
+
+int usageError(std::string_view name, const std::string& problem) {
+    std::fprintf(stderr, "avcconfig %.*s: %s\n", int(name.size()), name.data(), problem.c_str());
+    if (const Command* command = findCommand(name))
+        std::fprintf(stderr, "%s\n(avcconfig help %s says more)\n", usageLine(*command).c_str(),
+                     command->name);
     return kExitUsage;
 }
 

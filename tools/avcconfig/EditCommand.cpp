@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <variant>
 
 namespace avcconfig {
 
@@ -26,7 +27,7 @@ struct EditOptions {
     std::string path;
     uint32_t flags = kDefaultFlags;
     std::string preset{kDefaultPreset};
-    std::optional<ScreenshotRequest> screenshot;
+    ScreenshotRequest dialog; // the skin, and the picture when one is asked for
 };
 
 std::optional<uint32_t> parseHex(const std::string& text) {
@@ -38,36 +39,27 @@ std::optional<uint32_t> parseHex(const std::string& text) {
     return static_cast<uint32_t>(std::strtoul(std::string(digits).c_str(), nullptr, 16));
 }
 
-std::optional<EditOptions> parseOptions(const Arguments& arguments) {
+// The options of the command line, or the usage problem with them.
+std::variant<EditOptions, std::string> parseOptions(const CommandLine& line) {
+    if (auto problem = line.expectPlain({"FILE"}))
+        return *problem;
     EditOptions options;
-    std::string skin = "default";
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        if (argument == "--flags" && hasValue) {
-            const auto flags = parseHex(arguments[++i]);
-            if (!flags) {
-                std::fprintf(stderr, "avcconfig: --flags takes a hexadecimal number, not \"%s\"\n",
-                             arguments[i].c_str());
-                return std::nullopt;
-            }
-            options.flags = *flags;
-        } else if (argument == "--preset" && hasValue) {
-            options.preset = arguments[++i];
-        } else if (argument == "--screenshot" && hasValue) {
-            options.screenshot = ScreenshotRequest{arguments[++i], {}, false, {}};
-        } else if (argument == "--skin" && hasValue) {
-            skin = arguments[++i];
-        } else if (options.path.empty() && !argument.starts_with("--")) {
-            options.path = argument;
-        } else {
-            return std::nullopt;
-        }
+    options.path = line.plain()[0];
+    if (const auto flags = line.value("--flags")) {
+        const auto parsed = parseHex(*flags);
+        if (!parsed)
+            return "--flags takes a hexadecimal number, not \"" + *flags + "\"";
+        options.flags = *parsed;
     }
-    if (options.path.empty())
-        return std::nullopt;
-    if (options.screenshot)
-        options.screenshot->skin = skin;
+    if (const auto preset = line.value("--preset")) {
+        if (!videoTypeOf(*preset))
+            return "unknown preset \"" + *preset + "\" (avcconfig presets lists them)";
+        options.preset = *preset;
+    }
+    options.dialog.skin = line.value("--skin").value_or("default");
+    options.dialog.path = line.value("--screenshot").value_or("");
+    if (line.has("--screenshot") && options.dialog.path.empty())
+        return "--screenshot needs the name of a picture";
     return options;
 }
 
@@ -100,20 +92,17 @@ bool startingRecord(const Module& module, const EditOptions& options, AVCEncoder
 
 } // namespace
 
-int runEdit(const Arguments& arguments) {
-    std::optional<EditOptions> options = parseOptions(arguments);
-    if (!options)
-        return usage();
-    if (!hasConfigExtension(options->path)) {
-        std::fprintf(stderr, "avcconfig: %s: the name must end in .cfg or .ini\n", options->path.c_str());
-        return kExitUsage;
-    }
-    if (options->screenshot) {
-        if (!captureNextDialog(*options->screenshot)) {
-            std::fprintf(stderr, "avcconfig: --screenshot: %s\n", options->screenshot->error.c_str());
-            return kExitUsage;
-        }
-    } else if (!interactivePlatform()) {
+int runEdit(const CommandLine& line) {
+    auto parsed = parseOptions(line);
+    if (const auto* problem = std::get_if<std::string>(&parsed))
+        return usageError("edit", *problem);
+    EditOptions* const options = &std::get<EditOptions>(parsed);
+    if (!hasConfigExtension(options->path))
+        return usageError("edit", options->path + ": the name must end in .cfg or .ini");
+    const bool screenshot = !options->dialog.path.empty();
+    if (!captureNextDialog(options->dialog))
+        return usageError("edit", options->dialog.error);
+    if (!screenshot && !interactivePlatform()) {
         std::fputs(
             "avcconfig: no display to show the dialog on (none named for an installed platform plugin, "
             "or the platform renders offscreen); use --screenshot PNG to render it to a file\n",
@@ -134,18 +123,25 @@ int runEdit(const Arguments& arguments) {
                    stderr);
         return kExitFailed;
     }
-    if (options->screenshot) {
-        if (!options->screenshot->written) {
-            std::fprintf(stderr, "avcconfig: %s: %s\n", options->screenshot->path.c_str(),
-                         options->screenshot->error.c_str());
+    if (screenshot) {
+        if (!options->dialog.written) {
+            std::fprintf(stderr, "avcconfig: %s: %s\n", options->dialog.path.c_str(),
+                         options->dialog.error.c_str());
             return kExitFailed;
         }
+        std::printf("picture written to %s; %s unchanged\n", options->dialog.path.c_str(),
+                    options->path.c_str());
         return kExitOk;
     }
-    if (result == QV_AVC_DLG_ACCEPTED && module.saveFile()(&settings, options->path.c_str()) != QV_AVC_OK) {
+    if (result != QV_AVC_DLG_ACCEPTED) {
+        std::printf("cancelled: %s unchanged\n", options->path.c_str());
+        return kExitOk;
+    }
+    if (module.saveFile()(&settings, options->path.c_str()) != QV_AVC_OK) {
         std::fprintf(stderr, "avcconfig: %s: could not be saved\n", options->path.c_str());
         return kExitFailed;
     }
+    std::printf("saved to %s\n", options->path.c_str());
     return kExitOk;
 }
 

@@ -4,74 +4,42 @@
 #include "EncoderLibrary.h"
 #include "Module.h"
 
+#include "companions/PresetDescription.h"
 #include "settings/VideoTypes.h"
 
 #include <cstdio>
 
 namespace avcconfig {
 
-namespace {
-
-bool loadBoth(Module& module, EncoderLibrary& encoder) {
-    return module.load() && encoder.load();
-}
-
-void printEach(const char* label, const std::string& messages) {
-    size_t start = 0;
-    while (start < messages.size()) {
-        size_t end = messages.find('\n', start);
-        if (end == std::string::npos)
-            end = messages.size();
-        std::printf("%s%.*s\n", label, int(end - start), messages.data() + start);
-        start = end + 1;
-    }
-}
-
-} // namespace
-
-int runCheck(const Arguments& arguments) {
-    if (arguments.size() != 1)
-        return usage();
+int runCheck(const CommandLine& line) {
+    if (auto problem = line.expectPlain({"FILE"}))
+        return usageError("check", *problem);
     Module module;
     EncoderLibrary encoder;
-    if (!loadBoth(module, encoder))
+    if (!module.load() || !encoder.load())
         return kExitFailed;
     AVCEncoderSettings settings{};
-    if (!module.loadSettings(arguments[0], settings))
+    if (!module.loadSettings(line.plain()[0], settings))
         return kExitFailed;
-    CheckMessages messages;
-    const bool passed = encoder.check(settings, messages);
-    printEach("error: ", messages.errors);
-    printEach("warning: ", messages.warnings);
-    printEach("info: ", messages.informations);
-    return passed ? kExitOk : kExitFailed;
+    return printCheck(encoder, settings) ? kExitOk : kExitFailed;
 }
 
-int runNew(const Arguments& arguments) {
-    std::string path;
-    std::string presetName;
-    bool pal = false;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == "--pal")
-            pal = true;
-        else if (arguments[i] == "--preset" && i + 1 < arguments.size())
-            presetName = arguments[++i];
-        else if (path.empty() && arguments[i].rfind("--", 0) != 0)
-            path = arguments[i];
-        else
-            return usage();
-    }
-    if (path.empty() || presetName.empty())
-        return usage();
-    const std::optional<int> videoType = videoTypeOf(presetName);
+int runNew(const CommandLine& line) {
+    if (auto problem = line.expectPlain({"FILE"}))
+        return usageError("new", *problem);
+    const std::optional<std::string> presetName = line.value("--preset");
+    if (!presetName)
+        return usageError("new", "--preset NAME is missing");
+    const std::optional<int> videoType = videoTypeOf(*presetName);
     if (!videoType)
-        return kExitUsage;
+        return usageError("new", "unknown preset \"" + *presetName + "\" (avcconfig presets lists them)");
+    const std::string& path = line.plain()[0];
     Module module;
     EncoderLibrary encoder;
-    if (!loadBoth(module, encoder))
+    if (!module.load() || !encoder.load())
         return kExitFailed;
     AVCEncoderSettings settings{};
-    encoder.fillDefaults(settings, *videoType, pal);
+    encoder.fillDefaults(settings, *videoType, line.has("--pal"));
     if (module.saveFile()(&settings, path.c_str()) != QV_AVC_OK) {
         std::fprintf(stderr, "avcconfig: %s: could not be saved (the name must end in .cfg or .ini)\n",
                      path.c_str());
@@ -80,11 +48,17 @@ int runNew(const Arguments& arguments) {
     return kExitOk;
 }
 
-int runPresets(const Arguments& arguments) {
-    if (!arguments.empty())
-        return usage();
-    for (const auto& type : qv::settings::kVideoTypes)
-        std::printf("%-22.*s %d\n", int(type.name.size()), type.name.data(), type.id);
+int runPresets(const CommandLine& line) {
+    if (auto problem = line.expectPlain({}))
+        return usageError("presets", *problem);
+    EncoderLibrary encoder;
+    const bool described = encoder.load(); // without the library the names and ids still help
+    for (const auto& type : qv::settings::kVideoTypes) {
+        const std::string description =
+            described ? qv::companions::describePreset(type.id, qv::companions::untranslated) : "";
+        std::printf("%-22.*s %2d%s%s\n", int(type.name.size()), type.name.data(), type.id,
+                    description.empty() ? "" : "  ", description.c_str());
+    }
     return kExitOk;
 }
 

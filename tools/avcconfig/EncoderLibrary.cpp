@@ -5,6 +5,7 @@
 #include "companions/ResourceCallback.h"
 #include "settings/VideoTypes.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace avcconfig {
@@ -26,12 +27,50 @@ void EncoderLibrary::fillDefaults(AVCEncoderSettings& settings, int videoType, b
 }
 
 std::optional<int> videoTypeOf(const std::string& presetName) {
-    const int id = qv::settings::videoTypeId(presetName);
-    if (id >= 0)
-        return id;
-    std::fprintf(stderr, "avcconfig: unknown preset \"%s\" (avcconfig presets lists them)\n",
-                 presetName.c_str());
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+    for (const auto& type : qv::settings::kVideoTypes)
+        if (std::equal(type.name.begin(), type.name.end(), presetName.begin(), presetName.end(),
+                       [&upper](char a, char b) { return upper(a) == upper(b); }))
+            return type.id;
     return std::nullopt;
+}
+
+namespace {
+
+void printEach(const char* label, const std::string& messages) {
+    size_t start = 0;
+    while (start < messages.size()) {
+        size_t end = messages.find('\n', start);
+        if (end == std::string::npos)
+            end = messages.size();
+        std::printf("%s%.*s\n", label, int(end - start), messages.data() + start);
+        start = end + 1;
+    }
+}
+
+size_t lineCount(const std::string& messages) {
+    return messages.empty() ? 0
+                            : size_t(std::count(messages.begin(), messages.end(), '\n')) +
+                                  (messages.back() == '\n' ? 0 : 1);
+}
+
+} // namespace
+
+bool printCheck(const EncoderLibrary& encoder, AVCEncoderSettings& settings) {
+    CheckMessages messages;
+    const bool passed = encoder.check(settings, messages);
+    printEach("error: ", messages.errors);
+    printEach("warning: ", messages.warnings);
+    printEach("info: ", messages.informations);
+    const size_t errors = lineCount(messages.errors);
+    const size_t warnings = lineCount(messages.warnings);
+    if (passed)
+        std::printf("verdict: the settings pass the check (%zu warning%s)\n", warnings,
+                    warnings == 1 ? "" : "s");
+    else
+        std::printf("verdict: the settings do not pass the check (%zu error%s, %zu warning%s)\n", errors,
+                    errors == 1 ? "" : "s", warnings, warnings == 1 ? "" : "s");
+    return passed;
 }
 
 bool EncoderLibrary::check(AVCEncoderSettings& settings, CheckMessages& messages) const {

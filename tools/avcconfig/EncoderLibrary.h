@@ -31,7 +31,11 @@ public:
     bool check(AVCEncoderSettings& settings, CheckMessages& messages) const;
 };
 
-// The video type id of a preset name, or nothing (reported on stderr) for a name that is no preset.
+// Runs the check and prints its messages ("error: ...", "warning: ...", "info: ...") and a closing
+// verdict line; true when the record passes.
+bool printCheck(const EncoderLibrary& encoder, AVCEncoderSettings& settings);
+
+// The video type id of a preset name in any case (h264_high), or nothing for a name that is no preset.
 std::optional<int> videoTypeOf(const std::string& presetName);
 
 } // namespace avcconfig

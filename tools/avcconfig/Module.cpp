@@ -1,65 +1,35 @@
 #include "Module.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
+#include "platform/BinaryFolders.h"
+#include "platform/DynamicLibrary.h"
 
-#include <climits>
 #include <cstdio>
 
 namespace avcconfig {
 
-std::string programFolder() {
-    char path[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return "./";
-    std::string folder(path, static_cast<size_t>(length));
-    return folder.substr(0, folder.rfind('/') + 1);
-}
-
 Module::~Module() {
-    if (handle_)
-        dlclose(handle_);
+    qvConfigAvcClose(&module_);
 }
 
 bool Module::load() {
-    const std::string path = programFolder() + "qv_config_avc.so";
-    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle_) {
-        std::fprintf(stderr, "avcconfig: cannot load the configuration module: %s\n", dlerror());
-        return false;
-    }
-    getApi_ = reinterpret_cast<AVCConfigGetAPIExtFn>(dlsym(handle_, "AVCConfigGetAPIExt"));
-    if (!getApi_) {
-        std::fprintf(stderr, "avcconfig: %s does not export AVCConfigGetAPIExt\n", path.c_str());
+    const std::string folder = qv::platform::programFolder();
+    const std::string path = (folder.empty() ? std::string(".") : folder) + "/" + QV_CONFIG_AVC_MODULE_FILE;
+    if (qvConfigAvcOpen(&module_, path.c_str()) != 0) {
+        // The loader's own words say why (a missing file, a library it needs, a missing entry point).
+        const std::string reason = qv::platform::lastLoaderError().text;
+        std::fprintf(stderr, "avcconfig: cannot load the configuration module %s%s%s\n", path.c_str(),
+                     reason.empty() ? "" : ": ", reason.c_str());
         return false;
     }
     return true;
 }
 
 bool Module::loadSettings(const std::string& path, AVCEncoderSettings& settings) const {
-    if (loadFile()(&settings, path.c_str()) == QV_AVC_OK)
+    if (module_.load(&settings, path.c_str()) == QV_AVC_OK)
         return true;
     std::fprintf(stderr, "avcconfig: %s: not a config file (the name must end in .cfg or .ini)\n",
                  path.c_str());
     return false;
-}
-
-void* Module::entry(uint32_t id) const {
-    return getApi_ ? getApi_(id) : nullptr;
-}
-
-AVCConfigModuleInfoFn Module::moduleInfo() const {
-    return reinterpret_cast<AVCConfigModuleInfoFn>(entry(QV_AVC_FN_MODULE_INFO));
-}
-AVCConfigLoadFileFn Module::loadFile() const {
-    return reinterpret_cast<AVCConfigLoadFileFn>(entry(QV_AVC_FN_LOAD_FILE));
-}
-AVCConfigSaveFileFn Module::saveFile() const {
-    return reinterpret_cast<AVCConfigSaveFileFn>(entry(QV_AVC_FN_SAVE_FILE));
-}
-AVCConfigShowDialogFn Module::showDialog() const {
-    return reinterpret_cast<AVCConfigShowDialogFn>(entry(QV_AVC_FN_SHOW_DIALOG));
 }
 
 } // namespace avcconfig

@@ -2,7 +2,7 @@
 // The configuration module as a host sees it: loaded from beside this program, reached only through
 // AVCConfigGetAPIExt.
 
-#include "qv_config_avc/qv_config_avc.h"
+#include "qv_config_avc/qv_config_avc_loader.h"
 
 #include <string>
 
@@ -20,19 +20,13 @@ public:
     // Loads a config file into `settings` through the module; a refused name is reported on stderr.
     bool loadSettings(const std::string& path, AVCEncoderSettings& settings) const;
 
-    AVCConfigModuleInfoFn moduleInfo() const;
-    AVCConfigLoadFileFn loadFile() const;
-    AVCConfigSaveFileFn saveFile() const;
-    AVCConfigShowDialogFn showDialog() const;
+    AVCConfigModuleInfoFn moduleInfo() const { return module_.info; }
+    AVCConfigLoadFileFn loadFile() const { return module_.load; }
+    AVCConfigSaveFileFn saveFile() const { return module_.save; }
+    AVCConfigShowDialogFn showDialog() const { return module_.dialog; }
 
 private:
-    void* entry(uint32_t id) const;
-
-    void* handle_ = nullptr;
-    AVCConfigGetAPIExtFn getApi_ = nullptr;
+    QvConfigAvcModule module_{};
 };
-
-// The folder this program was started from, with a trailing slash.
-std::string programFolder();
 
 } // namespace avcconfig

@@ -1,6 +1,10 @@
 #include "RecordValues.h"
 
+#include "settings/FieldMeanings.h"
+#include "settings/NumberText.h"
+
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -19,10 +23,17 @@ const unsigned char* fieldOf(const AVCEncoderSettings& settings, const SettingsK
     return reinterpret_cast<const unsigned char*>(&settings) + key.offset;
 }
 
-std::string formatElement(const unsigned char* field, std::string_view type, int index) {
+enum class Notation { Shortest, AsSaved };
+
+std::string formatElement(const unsigned char* field, std::string_view type, int index, Notation notation) {
     if (type == "dbl") {
         double value = 0;
         std::memcpy(&value, field + index * sizeof value, sizeof value);
+        if (notation == Notation::AsSaved) {
+            std::string text;
+            qv::settings::appendFixed10(text, value);
+            return text;
+        }
         char text[64];
         auto result = std::to_chars(text, text + sizeof text, value);
         return std::string(text, result.ptr);
@@ -98,6 +109,36 @@ bool storeElement(unsigned char* field, std::string_view type, int index, std::s
     return true;
 }
 
+std::string formatField(const AVCEncoderSettings& settings, const SettingsKey& key, Notation notation) {
+    const unsigned char* field = fieldOf(settings, key);
+    if (key.count == 1)
+        return formatElement(field, key.type, 0, notation);
+    std::string text = "{";
+    for (int i = 0; i < key.count; ++i) {
+        if (i > 0)
+            text += ',';
+        text += formatElement(field, key.type, i, notation);
+    }
+    return text + "}";
+}
+
+// A rate with a k or M suffix as its whole number of bits per second ("8M" gives "8000000"); other texts
+// as they are. A rate that is no whole number of bits stays as written, so that the check refuses it.
+std::string withoutRateSuffix(std::string_view text) {
+    text = trimmed(text);
+    if (text.size() < 2)
+        return std::string(text);
+    const char suffix = text.back();
+    const double factor = suffix == 'k' || suffix == 'K' ? 1e3 : suffix == 'M' ? 1e6 : 0;
+    double number = 0;
+    if (factor == 0 || !parseWhole(text.substr(0, text.size() - 1), number))
+        return std::string(text);
+    const double bits = number * factor;
+    if (bits != std::floor(bits) || std::fabs(bits) > 1e18)
+        return std::string(text);
+    return std::to_string(static_cast<long long>(bits));
+}
+
 std::string expectedText(const SettingsKey& key) {
     std::string what = key.type == "dbl"    ? "a decimal number"
                        : key.type == "byte" ? "a whole number from 0 to 255"
@@ -117,21 +158,17 @@ const SettingsKey* findKey(std::string_view key) {
 }
 
 std::string formatValue(const AVCEncoderSettings& settings, const SettingsKey& key) {
-    const unsigned char* field = fieldOf(settings, key);
-    if (key.count == 1)
-        return formatElement(field, key.type, 0);
-    std::string text = "{";
-    for (int i = 0; i < key.count; ++i) {
-        if (i > 0)
-            text += ',';
-        text += formatElement(field, key.type, i);
-    }
-    return text + "}";
+    return formatField(settings, key, Notation::Shortest);
+}
+
+std::string formatValueAsSaved(const AVCEncoderSettings& settings, const SettingsKey& key) {
+    return formatField(settings, key, Notation::AsSaved);
 }
 
 std::optional<std::string> parseValue(AVCEncoderSettings& settings, const SettingsKey& key,
                                       std::string_view text) {
-    std::string_view body = trimmed(text);
+    const std::string plainRate = qv::settings::isBitRateKey(key.key) ? withoutRateSuffix(text) : "";
+    std::string_view body = plainRate.empty() ? trimmed(text) : std::string_view(plainRate);
     if (key.count > 1 && body.size() >= 2 && body.front() == '{' && body.back() == '}')
         body = body.substr(1, body.size() - 2);
 
@@ -150,6 +187,8 @@ std::optional<std::string> parseValue(AVCEncoderSettings& settings, const Settin
     std::string problem = "\"";
     problem.append(text).append("\" is not a value for ").append(key.key).append(": expected ");
     problem += expectedText(key);
+    if (qv::settings::isBitRateKey(key.key))
+        problem += " of bits per second, or one with k or M (8M, 8000k)";
     if (pieces.size() > size_t(key.count))
         return problem;
 

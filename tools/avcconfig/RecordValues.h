@@ -15,9 +15,13 @@ const qv::settings::SettingsKey* findKey(std::string_view key);
 // The value of `key` in `settings`: a number, or a brace list for arrays.
 std::string formatValue(const AVCEncoderSettings& settings, const qv::settings::SettingsKey& key);
 
+// The value as a save writes it: decimals with ten places (25.0000000000), arrays as brace lists.
+std::string formatValueAsSaved(const AVCEncoderSettings& settings, const qv::settings::SettingsKey& key);
+
 // Stores `text` into the field of `key`. Numbers are decimal (or 0x hexadecimal for integers); an array
 // takes a comma-separated list, with or without braces, of at most the field's element count, and keeps
-// the elements after the last one given. Gives an error text when `text` is not such a value.
+// the elements after the last one given. The bit-rate keys also take a k or M suffix (8M, 8000k, 1.5M). Gives
+// an error text when `text` is not such a value.
 std::optional<std::string> parseValue(AVCEncoderSettings& settings, const qv::settings::SettingsKey& key,
                                       std::string_view text);
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QTimer>
@@ -32,11 +33,14 @@ const Skin* findSkin(const std::string& name) {
     return nullptr;
 }
 
-void captureAndReject(QDialog& dialog, ScreenshotRequest& request) {
+void serve(QDialog& dialog, ScreenshotRequest& request) {
     QKeyEvent press(QEvent::KeyPress, findSkin(request.skin)->key, Qt::NoModifier);
     QCoreApplication::sendEvent(&dialog, &press);
+    if (request.path.empty())
+        return;                        // the user answers the dialog
     QCoreApplication::processEvents(); // let the new style sheet settle before the grab
-    request.written = dialog.grab().save(QString::fromStdString(request.path), "PNG");
+    const std::string format = pictureFormatOf(request.path).value_or("PNG");
+    request.written = dialog.grab().save(QString::fromStdString(request.path), format.c_str());
     if (!request.written)
         request.error = "the picture could not be written";
     dialog.reject();
@@ -54,19 +58,34 @@ void watchForDialog() {
         if (dialog == nullptr || !dialog->isVisible())
             return;
         poll->stop();
-        captureAndReject(*dialog, *request);
+        serve(*dialog, *request);
     });
     poll->start(kPollInterval_ms);
 }
 
 } // namespace
 
+std::optional<std::string> pictureFormatOf(const std::string& path) {
+    const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return "PNG";
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        return "JPEG";
+    return std::nullopt;
+}
+
 bool captureNextDialog(ScreenshotRequest& request) {
     if (findSkin(request.skin) == nullptr) {
         request.error = "unknown skin \"" + request.skin + "\" (default or metal)";
         return false;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!request.path.empty()) {
+        if (!pictureFormatOf(request.path)) {
+            request.error = request.path + ": the picture's name must end in .png, .jpg or .jpeg";
+            return false;
+        }
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
     request.error = "the dialog did not show";
     pendingRequest = &request;
     qAddPreRoutine(&watchForDialog);

@@ -2,6 +2,10 @@
 
 namespace avcconfig {
 
+std::optional<std::string> pictureFormatOf(const std::string&) {
+    return std::nullopt;
+}
+
 // A build without the toolkit has no dialog to render.
 bool captureNextDialog(ScreenshotRequest& request) {
     request.error = "this build has no dialog";

@@ -1,8 +1,11 @@
 // info, show and set: the module's information and config files, through the module's entry points.
 
 #include "Commands.h"
+#include "EncoderLibrary.h"
 #include "Module.h"
 #include "RecordValues.h"
+
+#include "settings/FieldMeanings.h"
 
 #include <cstdio>
 #include <cstring>
@@ -19,16 +22,16 @@ struct InfoItem {
 };
 
 constexpr InfoItem kInfoItems[] = {
-    {QV_AVC_INFO_NAME, "name", true},         {QV_AVC_INFO_VALUE_2, "item 2", false},
-    {QV_AVC_INFO_VALUE_3, "item 3", false},   {QV_AVC_INFO_VERSION, "version", true},
+    {QV_AVC_INFO_NAME, "name", true},         {QV_AVC_INFO_VALUE_2, "value", false},
+    {QV_AVC_INFO_VALUE_3, "value", false},    {QV_AVC_INFO_VERSION, "version", true},
     {QV_AVC_INFO_PLATFORM, "platform", true},
 };
 
 } // namespace
 
-int runInfo(const Arguments& arguments) {
-    if (!arguments.empty())
-        return usage();
+int runInfo(const CommandLine& line) {
+    if (auto problem = line.expectPlain({}))
+        return usageError("info", *problem);
     Module module;
     if (!module.load())
         return kExitFailed;
@@ -38,35 +41,47 @@ int runInfo(const Arguments& arguments) {
             std::fprintf(stderr, "avcconfig: the module gives no information item %u\n", info.item);
             return kExitFailed;
         }
+        const std::string label = std::string(info.label) + " (item " + std::to_string(info.item) + ")";
         if (info.isText) {
-            std::printf("%-9s %s\n", info.label, buffer);
+            std::printf("%-18s %s\n", label.c_str(), buffer);
         } else {
             uint32_t value = 0;
             std::memcpy(&value, buffer, sizeof value);
-            std::printf("%-9s %u\n", info.label, value);
+            std::printf("%-18s %u\n", label.c_str(), value);
         }
     }
     return kExitOk;
 }
 
-int runShow(const Arguments& arguments) {
-    if (arguments.size() != 1)
-        return usage();
+int runShow(const CommandLine& line) {
+    if (auto problem = line.expectPlain({"FILE"}))
+        return usageError("show", *problem);
     Module module;
     if (!module.load())
         return kExitFailed;
     AVCEncoderSettings settings{};
-    if (!module.loadSettings(arguments[0], settings))
+    if (!module.loadSettings(line.plain()[0], settings))
         return kExitFailed;
-    for (const auto& key : qv::settings::settingsKeys())
-        std::printf("%-31s = %s\n", std::string(key.key).c_str(), formatValue(settings, key).c_str());
+    const bool raw = line.has("--raw");
+    for (const auto& key : qv::settings::settingsKeys()) {
+        const std::string name(key.key);
+        if (raw) {
+            std::printf("%-31s = %s\n", name.c_str(), formatValue(settings, key).c_str());
+            continue;
+        }
+        const std::string value = formatValueAsSaved(settings, key);
+        if (const auto meaning = qv::settings::fieldMeaning(settings, key.key))
+            std::printf("%-31s = %s  (%s)\n", name.c_str(), value.c_str(), meaning->c_str());
+        else
+            std::printf("%-31s = %s\n", name.c_str(), value.c_str());
+    }
     return kExitOk;
 }
 
-int runSet(const Arguments& arguments) {
-    if (arguments.size() < 2)
-        return usage();
-    const std::string& path = arguments[0];
+int runSet(const CommandLine& line) {
+    if (auto problem = line.expectPlain({"FILE", "key=value"}, true))
+        return usageError("set", *problem);
+    const std::string& path = line.plain()[0];
     Module module;
     if (!module.load())
         return kExitFailed;
@@ -74,13 +89,11 @@ int runSet(const Arguments& arguments) {
     if (!module.loadSettings(path, settings))
         return kExitFailed;
     // Every change is checked before anything is saved, so a bad one leaves the file as it was.
-    for (size_t i = 1; i < arguments.size(); ++i) {
-        const std::string_view assignment = arguments[i];
+    for (size_t i = 1; i < line.plain().size(); ++i) {
+        const std::string_view assignment = line.plain()[i];
         const size_t equals = assignment.find('=');
-        if (equals == std::string_view::npos) {
-            std::fprintf(stderr, "avcconfig: \"%s\" is not of the form key=value\n", arguments[i].c_str());
-            return kExitUsage;
-        }
+        if (equals == std::string_view::npos)
+            return usageError("set", "\"" + line.plain()[i] + "\" is not of the form key=value");
         const std::string key(assignment.substr(0, equals));
         const auto* row = findKey(key);
         if (!row) {
@@ -97,6 +110,11 @@ int runSet(const Arguments& arguments) {
         std::fprintf(stderr, "avcconfig: %s: could not be saved\n", path.c_str());
         return kExitFailed;
     }
+    std::printf("saved to %s\n", path.c_str());
+    // The file is saved either way, as the dialog saves settings that fail the check.
+    EncoderLibrary encoder;
+    if (encoder.load())
+        printCheck(encoder, settings);
     return kExitOk;
 }
 

@@ -1,0 +1,168 @@
+#include "settings/FieldMeanings.h"
+
+#include "settings/SettingsKeys.h"
+#include "settings/VideoTypes.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace qv::settings {
+
+namespace {
+
+constexpr CodeName kProfiles[] = {
+    {0, "Baseline"}, {1, "Main"}, {2, "Extended"}, {3, "High"}, {4, "High10"}, {5, "High422"}, {6, "High444"},
+};
+
+constexpr CodeName kLevels[] = {
+    {10, "1.0"}, {11, "1.1"}, {12, "1.2"}, {13, "1.3"}, {16, "1.6"}, {20, "2.0"}, {21, "2.1"}, {22, "2.2"},
+    {30, "3.0"}, {31, "3.1"}, {32, "3.2"}, {40, "4.0"}, {41, "4.1"}, {42, "4.2"}, {50, "5.0"}, {51, "5.1"},
+};
+
+constexpr CodeName kPictureStructures[] = {{0, "Progressive"}, {1, "Interlaced"}, {2, "MBAFF"}};
+
+constexpr CodeName kBitrateModes[] = {
+    {0, "Constant Bitrate"},
+    {1, "Const. Quality - Constant Quantizer"},
+    {2, "Variable Bitrate"},
+    {3, "Const. Quality - Average Quantizer"},
+};
+
+constexpr CodeName kMacroblockSearches[] = {{0, "16 x 16"}, {1, "8 x 8"}};
+constexpr CodeName kEntropyCodings[] = {{0, "CAVLC"}, {1, "CABAC"}};
+
+constexpr CodeName kBufferUnits[] = {
+    {0, "buffer in bytes, levels in percent"},
+    {1, "buffer and levels in bits"},
+    {2, "buffer in bits, levels in 90 kHz ticks"},
+};
+
+// Code 3 has no name.
+constexpr CodeName kPulldowns[] = {
+    {0, "Off"}, {1, "2:3"}, {2, "3:2"}, {4, "2:3 P"}, {5, "3:2 P"}, {6, "Auto"}, {7, "2:2"}, {8, "3:3"},
+};
+
+// Not H.264's own numbering (0 to 3): the record counts from 1.
+constexpr CodeName kChromaFormats[] = {{1, "4:0:0"}, {2, "4:2:0"}, {3, "4:2:2"}, {4, "4:4:4"}};
+
+constexpr CodeName kFieldOrders[] = {{0, "Top Field First"}, {1, "Bot Field First"}};
+
+constexpr auto kVideoTypeNames = [] {
+    std::array<CodeName, kVideoTypes.size()> names{};
+    for (size_t i = 0; i < kVideoTypes.size(); ++i)
+        names[i] = {kVideoTypes[i].id, kVideoTypes[i].name};
+    return names;
+}();
+
+constexpr CodedField kCodedFields[] = {
+    {"profile_id", kProfiles},
+    {"level_id", kLevels},
+    {"interlace_mode", kPictureStructures},
+    {"bit_rate_mode", kBitrateModes},
+    {"inter_search_shape", kMacroblockSearches},
+    {"entropy_coding_mode", kEntropyCodings},
+    {"vbv_buffer_units", kBufferUnits},
+    {"video_type", kVideoTypeNames},
+    {"video_pulldown_flag", kPulldowns},
+    {"chroma_format", kChromaFormats},
+    {"field_order", kFieldOrders},
+};
+
+constexpr std::string_view kBitRateKeys[] = {"bit_rate", "max_bit_rate"};
+
+// The units of the buffer size and of the two buffer levels, by vbv_buffer_units.
+struct BufferUnits {
+    const char* size;
+    const char* level;
+};
+constexpr BufferUnits kBufferUnitTexts[] = {{"bytes", "%"}, {"bits", "bits"}, {"bits", "90 kHz ticks"}};
+
+// A number with up to `decimals` decimals and no trailing zeros.
+std::string shortDecimal(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::string result = text;
+    if (result.find('.') != std::string::npos) {
+        while (result.back() == '0')
+            result.pop_back();
+        if (result.back() == '.')
+            result.pop_back();
+    }
+    return result;
+}
+
+} // namespace
+
+std::span<const CodedField> codedFields() {
+    return kCodedFields;
+}
+
+std::span<const CodeName> profileNames() {
+    return kProfiles;
+}
+
+std::span<const CodeName> levelNames() {
+    return kLevels;
+}
+
+std::optional<std::string_view> codeName(std::string_view key, int code) {
+    for (const auto& field : kCodedFields) {
+        if (field.key != key)
+            continue;
+        for (const auto& name : field.names)
+            if (name.code == code)
+                return name.name;
+    }
+    return std::nullopt;
+}
+
+bool isBitRateKey(std::string_view key) {
+    for (const auto& rateKey : kBitRateKeys)
+        if (rateKey == key)
+            return true;
+    return false;
+}
+
+std::string bitRateText(long long bitsPerSecond) {
+    const double magnitude = std::fabs(double(bitsPerSecond));
+    if (magnitude >= 1e6)
+        return shortDecimal(double(bitsPerSecond) / 1e6, 3) + " Mbit/s";
+    if (magnitude >= 1e3)
+        return shortDecimal(double(bitsPerSecond) / 1e3, 3) + " kbit/s";
+    return std::to_string(bitsPerSecond) + " bit/s";
+}
+
+std::string frameRateText(double rate) {
+    const double thousandths = rate * 1001.0;
+    const double nearest = std::round(thousandths / 1000.0) * 1000.0;
+    if (rate > 0 && std::fabs(thousandths - nearest) < 0.01 && std::fmod(rate, 1.0) != 0.0)
+        return shortDecimal(nearest, 0) + "/1001";
+    return shortDecimal(rate, 6) + " fps";
+}
+
+std::optional<std::string> fieldMeaning(const AVCEncoderSettings& settings, std::string_view key) {
+    if (isBitRateKey(key))
+        return bitRateText(key == "bit_rate" ? settings.bit_rate : settings.max_bit_rate);
+    if (key == "frame_rate")
+        return frameRateText(settings.frame_rate);
+    const int units = settings.vbv_buffer_units;
+    if (units >= 0 && units < int(std::size(kBufferUnitTexts))) {
+        if (key == "bit_rate_buffer_size")
+            return std::string(kBufferUnitTexts[units].size);
+        if (key == "vbv_buffer_fullness" || key == "vbv_buffer_fullness_trg")
+            return std::string(kBufferUnitTexts[units].level);
+    }
+    for (const auto& row : settingsKeys()) {
+        if (row.key != key || row.type != "int" || row.count != 1)
+            continue;
+        int32_t code = 0;
+        std::memcpy(&code, reinterpret_cast<const unsigned char*>(&settings) + row.offset, sizeof code);
+        if (const auto name = codeName(key, code))
+            return std::string(*name);
+    }
+    return std::nullopt;
+}
+
+} // namespace qv::settings

@@ -16,3 +16,5 @@ find_program(QV_WINE NAMES wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
 find_program(QV_WINE NAMES wine64 wine REQUIRED)
 set(QV_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix CACHE PATH "The Wine prefix the tests run in")
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/wine-run.sh ${QV_WINE} ${QV_WINE_PREFIX})
+# Wine shows the build machine's file system as drive Z:, so the paths compiled into the tests name it so.
+set(QV_RUN_PATH_PREFIX "Z:")

@@ -99,6 +99,16 @@ bool resolveTarget(const std::wstring& path, Target& target) {
     return true;
 }
 
+// Whether the file could be written and removed now: not read-only, not denied by its security, and not
+// held open by anyone who shares it for reading only. Asked before anything is written, so a save that
+// cannot replace the file fails without a trace.
+bool mayReplace(const std::wstring& path) {
+    OwnedHandle probe(CreateFileW(path.c_str(), GENERIC_WRITE | DELETE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    return probe.valid();
+}
+
 std::wstring temporaryName(const std::wstring& prefix, unsigned attempt) {
     static const auto seed = unsigned(std::chrono::steady_clock::now().time_since_epoch().count());
     wchar_t rest[40];
@@ -257,10 +267,10 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path, TargetNameCheck acce
     auto temporary = std::make_unique<Temporary>();
     if (!resolveTarget(*name, temporary->target))
         return;
-    // Only a file is replaced, and never a read-only one: the user marked it as not to be changed.
-    const DWORD attributes = temporary->target.attributes;
+    // Only a file is replaced, and only one this process may change now.
     if (temporary->target.exists &&
-        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DEVICE)))
+        ((temporary->target.attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) ||
+         !mayReplace(temporary->target.path)))
         return;
     const std::wstring fileName = fileNameOf(temporary->target.path);
     const std::optional<std::string> fileNameUtf8 = utf8FromUtf16(fileName);

@@ -20,6 +20,10 @@ std::optional<std::wstring> utf16FromUtf8(std::string_view utf8) {
         return std::nullopt;
     std::wstring utf16(std::size_t(length), L'\0');
     MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), int(utf8.size()), utf16.data(), length);
+    // Not every implementation of the conversion refuses broken input; one that replaced something does
+    // not give the same bytes back.
+    if (utf8FromUtf16(utf16) != utf8)
+        return std::nullopt;
     return utf16;
 }
 

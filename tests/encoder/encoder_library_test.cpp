@@ -1,11 +1,10 @@
-// Drives the built qv_enc_avc.so through its two C entry points, as the dialog does.
+// Drives the built encoder library through its two C entry points, as the dialog does.
 
 #include "qv_config_avc/qv_enc_avc.h"
 #include "settings/VideoTypes.h"
+#include "support/SharedLibrary.h"
 
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
 
 #include <cstdarg>
 #include <cstdio>
@@ -69,17 +68,14 @@ std::string joined(const std::vector<std::string>& lines) {
 class EncoderLibrary : public ::testing::Test {
 protected:
     void SetUp() override {
-        handle_ = dlopen(QV_BIN_DIR "/qv_enc_avc.so", RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(handle_, nullptr) << dlerror();
-        defaults_ = reinterpret_cast<H264OutVideoDefaultsFn>(dlsym(handle_, QV_ENCODER_DEFAULTS_SYMBOL));
-        check_ = reinterpret_cast<H264OutVideoChkSettingsFn>(dlsym(handle_, QV_ENCODER_CHECK_SYMBOL));
+        ASSERT_TRUE(library_.loaded()) << library_.error();
+        defaults_ = library_.symbol<H264OutVideoDefaultsFn>(QV_ENCODER_DEFAULTS_SYMBOL);
+        check_ = library_.symbol<H264OutVideoChkSettingsFn>(QV_ENCODER_CHECK_SYMBOL);
         ASSERT_NE(defaults_, nullptr);
         ASSERT_NE(check_, nullptr);
     }
     void TearDown() override {
         collected = nullptr;
-        if (handle_)
-            dlclose(handle_);
     }
 
     AVCEncoderSettings preset(int id, bool pal) {
@@ -95,12 +91,14 @@ protected:
         return check_(&collectingCallback, &record, 3, 0);
     }
 
-    void* handle_ = nullptr;
+    qv::testing::SharedLibrary library_{QV_BIN_DIR "/" + qv::testing::libraryFile("qv_enc_avc")};
     H264OutVideoDefaultsFn defaults_ = nullptr;
     H264OutVideoChkSettingsFn check_ = nullptr;
     Messages messages_;
 };
 
+#ifndef _WIN32
+// The Windows build checks its DLLs' export tables with the cross tools.
 TEST_F(EncoderLibrary, ExportsExactlyTheTwoEntryPoints) {
     const std::string command = "nm -D --defined-only " QV_BIN_DIR "/qv_enc_avc.so";
     FILE* pipe = popen(command.c_str(), "r");
@@ -116,6 +114,7 @@ TEST_F(EncoderLibrary, ExportsExactlyTheTwoEntryPoints) {
     std::sort(symbols.begin(), symbols.end());
     EXPECT_EQ(symbols, (std::vector<std::string>{"h264OutVideoChkSettings", "h264OutVideoDefaults"}));
 }
+#endif
 
 TEST_F(EncoderLibrary, EveryPresetInBothVariantsPassesTheCheck) {
     for (const auto& type : qv::settings::kVideoTypes)

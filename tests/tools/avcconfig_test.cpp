@@ -1,8 +1,8 @@
 // The host program's commands, run as a user runs them.
 
-#include <gtest/gtest.h>
+#include "support/RunProgram.h"
 
-#include <sys/wait.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
@@ -17,44 +17,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CommandResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using CommandResult = qv::testing::ProgramResult;
 
 std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return qv::testing::readSavedText(path.string());
 }
 
 class AvcConfig : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder =
-            fs::temp_directory_path() /
-            ("avcconfig-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     CommandResult run(const std::vector<std::string>& arguments) {
-        std::string command = "'" + std::string(QV_BIN_DIR) + "/avcconfig'";
-        for (const auto& argument : arguments)
-            command += " '" + argument + "'";
-        command += " 2>'" + (folder / "stderr").string() + "'";
-        CommandResult result;
-        FILE* pipe = popen(command.c_str(), "r");
-        std::array<char, 4096> chunk;
-        while (size_t n = fread(chunk.data(), 1, chunk.size(), pipe))
-            result.out.append(chunk.data(), n);
-        const int status = pclose(pipe);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.err = readFile(folder / "stderr");
-        return result;
+        return qv::testing::runProgram(kProgram, arguments, scratch);
     }
 
     fs::path write(const std::string& name, const std::string& text) {
@@ -62,7 +34,9 @@ protected:
         return folder / name;
     }
 
-    fs::path folder;
+    static inline const std::string kProgram = std::string(QV_BIN_DIR) + "/" + qv::testing::programFile("avcconfig");
+    qv::testing::TempFolder scratch;
+    const fs::path folder = scratch.path();
 };
 
 TEST_F(AvcConfig, InfoPrintsTheFiveItems) {
@@ -286,6 +260,17 @@ TEST_F(AvcConfig, NewRefusesAnUnknownPresetAndWritesNothing) {
     EXPECT_NE(r.err.find("usage: avcconfig new"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("unknown preset \"H264_NOPE\""), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(AvcConfig, FileNamesBeyondAsciiReachTheModuleIntact) {
+    const std::string name = "Gr\xC3\xBC\xC3\x9F" "e-\xE8\xA8\xAD\xE5\xAE\x9A.cfg"; // Grüße-設定.cfg in UTF-8
+    const std::string file = scratch.file(name);
+    ASSERT_EQ(run({"new", file, "--preset", "H264_HIGH"}).status, 0);
+    const CommandResult set = run({"set", file, "bit_rate=7M"});
+    EXPECT_EQ(set.status, 0) << set.err;
+    EXPECT_EQ(set.out.rfind("saved to " + file + "\n", 0), 0u) << set.out;
+    EXPECT_NE(run({"show", file, "--raw"}).out.find("bit_rate                        = 7000000\n"), std::string::npos);
+    EXPECT_TRUE(fs::exists(folder / fs::path(std::u8string(name.begin(), name.end()))));
 }
 
 } // namespace

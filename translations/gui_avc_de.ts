@@ -9,58 +9,153 @@
             <translation>Quorvane AVC-Videoencoder – Dialog</translation>
         </message>
         <message>
-            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="89" />
+            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="90" />
             <source>Basic Settings</source>
             <translation>Grundeinstellungen</translation>
         </message>
         <message>
-            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="95" />
+            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="96" />
             <source>Advanced Settings</source>
             <translation>Erweiterte Einstellungen</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogFiles.cpp" line="41" />
+            <location filename="../src/dialog/DialogFiles.cpp" line="46" />
             <source>Quorvane AVC Video Encoder</source>
             <translation>Quorvane AVC-Videoencoder</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogFiles.cpp" line="81" />
+            <location filename="../src/dialog/DialogFiles.cpp" line="90" />
             <source>The settings could not be saved to
 %1</source>
             <translation>Die Einstellungen konnten nicht gespeichert werden in
 %1</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogFiles.cpp" line="86" />
+            <location filename="../src/dialog/DialogFiles.cpp" line="95" />
             <source>Load Config File...</source>
             <translation>Konfigurationsdatei laden...</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogFiles.cpp" line="87" />
+            <location filename="../src/dialog/DialogFiles.cpp" line="96" />
             <source>Config Files (*.cfg *.ini);;MPEG Files (*.m2p *.m2t *.m2v *.m4p *.mp2 *.mp4 *.mpeg *.mpg *.mpv *.mxf *.trp *.ts *.vob *.ifo)</source>
             <translation>Konfigurationsdateien (*.cfg *.ini);;MPEG-Dateien (*.m2p *.m2t *.m2v *.m4p *.mp2 *.mp4 *.mpeg *.mpg *.mpv *.mxf *.trp *.ts *.vob *.ifo)</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogFiles.cpp" line="97" />
+            <location filename="../src/dialog/DialogFiles.cpp" line="106" />
             <source>Save Config File...</source>
             <translation>Konfigurationsdatei speichern...</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogFiles.cpp" line="97" />
+            <location filename="../src/dialog/DialogFiles.cpp" line="106" />
             <source>Config Files (*.cfg *.ini)</source>
             <translation>Konfigurationsdateien (*.cfg *.ini)</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogFiles.cpp" line="104" />
+            <location filename="../src/dialog/DialogFiles.cpp" line="113" />
             <source>File already exists.
 Do you want to overwrite it?</source>
             <translation>Die Datei existiert bereits.
 Möchten Sie sie überschreiben?</translation>
         </message>
         <message>
-            <location filename="../src/dialog/SettingsCheck.cpp" line="50" />
+            <location filename="../src/dialog/SettingsCheck.cpp" line="54" />
             <source>The encoder library is not loaded.</source>
             <translation>Die Encoder-Bibliothek ist nicht geladen.</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="26" />
+            <source>picture size</source>
+            <translation>Bildgröße</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="27" />
+            <source>frame rate</source>
+            <translation>Bildrate</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="28" />
+            <source>pixel aspect ratio</source>
+            <translation>Pixel-Seitenverhältnis</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="59" />
+            <source>not a local file that can be read</source>
+            <translation>keine lesbare lokale Datei</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="60" />
+            <source>not a video file that can be read</source>
+            <translation>keine lesbare Videodatei</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="61" />
+            <source>no video stream</source>
+            <translation>keine Videospur</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="62" />
+            <source>reading the file took too long</source>
+            <translation>das Lesen der Datei dauerte zu lange</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="85" />
+            <source>%1 × %2</source>
+            <translation>%1 × %2</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="87" />
+            <source>%1 fps</source>
+            <translation>%1 fps</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="89" />
+            <source>%1 with 3:2 pulldown</source>
+            <translation>%1 mit 3:2-Pulldown</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="91" />
+            <source>%1 interlaced</source>
+            <translation>%1 interlaced</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="93" />
+            <source>%1 progressive</source>
+            <translation>%1 progressiv</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="97" />
+            <source>top field first</source>
+            <translation>oberes Halbbild zuerst</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="99" />
+            <source>bottom field first</source>
+            <translation>unteres Halbbild zuerst</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="104" />
+            <source>%1/%2 bits</source>
+            <translation>%1/%2 Bit</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="106" />
+            <source>%1 bits</source>
+            <translation>%1 Bit</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="108" />
+            <source>Taken from %1: %2</source>
+            <translation>Übernommen aus %1: %2</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="115" />
+            <source>Kept as the host locked them: %1.</source>
+            <translation>Vom Host gesperrt und beibehalten: %1.</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="127" />
+            <source>Nothing was taken from %1: %2</source>
+            <translation>Aus %1 wurde nichts übernommen: %2</translation>
         </message>
     </context>
     <context>

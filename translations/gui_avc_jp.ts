@@ -9,58 +9,153 @@
             <translation>Quorvane AVC ビデオエンコーダ ダイアログ</translation>
         </message>
         <message>
-            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="89" />
+            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="90" />
             <source>Basic Settings</source>
             <translation>基本設定</translation>
         </message>
         <message>
-            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="95" />
+            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="96" />
             <source>Advanced Settings</source>
             <translation>詳細設定</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogFiles.cpp" line="41" />
+            <location filename="../src/dialog/DialogFiles.cpp" line="46" />
             <source>Quorvane AVC Video Encoder</source>
             <translation>Quorvane AVC ビデオエンコーダ</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogFiles.cpp" line="81" />
+            <location filename="../src/dialog/DialogFiles.cpp" line="90" />
             <source>The settings could not be saved to
 %1</source>
             <translation>設定を次の場所に保存できませんでした:
 %1</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogFiles.cpp" line="86" />
+            <location filename="../src/dialog/DialogFiles.cpp" line="95" />
             <source>Load Config File...</source>
             <translation>設定ファイルを読み込む...</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogFiles.cpp" line="87" />
+            <location filename="../src/dialog/DialogFiles.cpp" line="96" />
             <source>Config Files (*.cfg *.ini);;MPEG Files (*.m2p *.m2t *.m2v *.m4p *.mp2 *.mp4 *.mpeg *.mpg *.mpv *.mxf *.trp *.ts *.vob *.ifo)</source>
             <translation>設定ファイル (*.cfg *.ini);;MPEG ファイル (*.m2p *.m2t *.m2v *.m4p *.mp2 *.mp4 *.mpeg *.mpg *.mpv *.mxf *.trp *.ts *.vob *.ifo)</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogFiles.cpp" line="97" />
+            <location filename="../src/dialog/DialogFiles.cpp" line="106" />
             <source>Save Config File...</source>
             <translation>設定ファイルを保存...</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogFiles.cpp" line="97" />
+            <location filename="../src/dialog/DialogFiles.cpp" line="106" />
             <source>Config Files (*.cfg *.ini)</source>
             <translation>設定ファイル (*.cfg *.ini)</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogFiles.cpp" line="104" />
+            <location filename="../src/dialog/DialogFiles.cpp" line="113" />
             <source>File already exists.
 Do you want to overwrite it?</source>
             <translation>ファイルは既に存在します。
 上書きしますか?</translation>
         </message>
         <message>
-            <location filename="../src/dialog/SettingsCheck.cpp" line="50" />
+            <location filename="../src/dialog/SettingsCheck.cpp" line="54" />
             <source>The encoder library is not loaded.</source>
             <translation>エンコーダライブラリが読み込まれていません。</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="26" />
+            <source>picture size</source>
+            <translation>画像サイズ</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="27" />
+            <source>frame rate</source>
+            <translation>フレームレート</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="28" />
+            <source>pixel aspect ratio</source>
+            <translation>ピクセルアスペクト比</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="59" />
+            <source>not a local file that can be read</source>
+            <translation>読み取れるローカルファイルではありません</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="60" />
+            <source>not a video file that can be read</source>
+            <translation>読み取れるビデオファイルではありません</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="61" />
+            <source>no video stream</source>
+            <translation>ビデオストリームがありません</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="62" />
+            <source>reading the file took too long</source>
+            <translation>ファイルの読み取りに時間がかかりすぎました</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="85" />
+            <source>%1 × %2</source>
+            <translation>%1 × %2</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="87" />
+            <source>%1 fps</source>
+            <translation>%1 fps</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="89" />
+            <source>%1 with 3:2 pulldown</source>
+            <translation>%1 (3:2 プルダウン)</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="91" />
+            <source>%1 interlaced</source>
+            <translation>%1 インターレース</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="93" />
+            <source>%1 progressive</source>
+            <translation>%1 プログレッシブ</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="97" />
+            <source>top field first</source>
+            <translation>トップフィールドファースト</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="99" />
+            <source>bottom field first</source>
+            <translation>ボトムフィールドファースト</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="104" />
+            <source>%1/%2 bits</source>
+            <translation>%1/%2 ビット</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="106" />
+            <source>%1 bits</source>
+            <translation>%1 ビット</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="108" />
+            <source>Taken from %1: %2</source>
+            <translation>%1 から取得: %2</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="115" />
+            <source>Kept as the host locked them: %1.</source>
+            <translation>ホストがロックしているため保持: %1。</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="127" />
+            <source>Nothing was taken from %1: %2</source>
+            <translation>%1 からは何も取得されませんでした: %2</translation>
         </message>
     </context>
     <context>

@@ -4,6 +4,7 @@
 
 #include "WidgetTreeFloor.h"
 #include "companions/CompanionLibraries.h"
+#include "dialog/Skins.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,8 +14,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -85,21 +88,45 @@ BENCHMARK(BM_EditRoundTrip<QComboBox, ComboEdit>)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// (b) Building the dialog with both tabs and showing it.
+// The skins the construction is measured in, by the benchmarks' argument.
+const std::array kSkins{qv::dialog::kDefaultSkinName, "metal"};
+
+QString skinOf(const benchmark::State& state) {
+    return QString::fromLatin1(kSkins[size_t(state.range(0))]);
+}
+
+// One iteration each, kept out of line so that an instruction count can name it (scripts/bench.sh). The
+// dialog opens in the default skin; another one is the dialog's own switch before it shows.
+[[gnu::noinline]] void constructAndShowDialog(AVCEncoderSettings& settings, const QString& skin) {
+    auto dialog = std::make_unique<AVCVideoEncoderDlg>(&settings, kBothTabs);
+    if (skin != QLatin1String(qv::dialog::kDefaultSkinName))
+        qv::dialog::applySkin(*dialog, skin);
+    dialog->show();
+    QCoreApplication::processEvents();
+}
+
+[[gnu::noinline]] void constructAndShowFloor(const WidgetTreeShape& shape) {
+    std::unique_ptr<QWidget> tree = buildFloorTree(shape);
+    tree->show();
+    QCoreApplication::processEvents();
+}
+
+// (b) Building the dialog with both tabs and showing it, after one untimed run that loads the fonts.
 void BM_ConstructAndShowDialog(benchmark::State& state) {
     AVCEncoderSettings settings = highProfileRecord();
-    for (auto _ : state) {
-        auto dialog = std::make_unique<AVCVideoEncoderDlg>(&settings, kBothTabs);
-        dialog->show();
-        QCoreApplication::processEvents();
-    }
+    const QString skin = skinOf(state);
+    constructAndShowDialog(settings, skin);
+    for (auto _ : state)
+        constructAndShowDialog(settings, skin);
+    state.SetLabel(skin.toStdString());
 }
 BENCHMARK(BM_ConstructAndShowDialog)
+    ->DenseRange(0, int(kSkins.size()) - 1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// (b)'s floor: the same widgets in the same tree with the same style sheet.
+// (b)'s floor: the same widgets in the same tree with the skin's whole style sheet on the top.
 void BM_ConstructAndShowFloor(benchmark::State& state) {
     AVCEncoderSettings settings = highProfileRecord();
     WidgetTreeShape shape;
@@ -107,14 +134,15 @@ void BM_ConstructAndShowFloor(benchmark::State& state) {
         AVCVideoEncoderDlg dialog(&settings, kBothTabs);
         shape = shapeOf(dialog);
     }
+    shape.styleSheet = qv::dialog::skinStyleSheet(skinOf(state));
     state.counters["widgets"] = double(shape.nodes.size());
-    for (auto _ : state) {
-        std::unique_ptr<QWidget> tree = buildFloorTree(shape);
-        tree->show();
-        QCoreApplication::processEvents();
-    }
+    constructAndShowFloor(shape);
+    for (auto _ : state)
+        constructAndShowFloor(shape);
+    state.SetLabel(skinOf(state).toStdString());
 }
 BENCHMARK(BM_ConstructAndShowFloor)
+    ->DenseRange(0, int(kSkins.size()) - 1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -135,6 +163,17 @@ int main(int argc, char** argv) {
     if (qv::companions::loadCompanionLibraries() != 0) {
         std::fputs("dialog_bench: the encoder library is not beside the benchmark\n", stderr);
         return 1;
+    }
+    // --write-shape=FILE: the dialog's widget tree with the default skin's sheet, for the screenshot peer.
+    constexpr std::string_view kWriteShape = "--write-shape=";
+    if (argc == 2 && std::string_view(argv[1]).starts_with(kWriteShape)) {
+        AVCEncoderSettings settings = highProfileRecord();
+        AVCVideoEncoderDlg dialog(&settings, kEditingFlags);
+        WidgetTreeShape shape = shapeOf(dialog);
+        shape.styleSheet = qv::dialog::skinStyleSheet(QString::fromLatin1(qv::dialog::kDefaultSkinName));
+        const bool written = writeShape(shape, QString::fromLocal8Bit(argv[1] + kWriteShape.size()));
+        qv::companions::releaseCompanionLibraries();
+        return written ? 0 : 1;
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,8 +1,10 @@
 #include "CheckRules.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 namespace qv::encoder {
 namespace {
@@ -14,31 +16,96 @@ constexpr int kMaxReferenceFrames = 16;
 constexpr int kMinBitDepth = 8;
 constexpr int kMaxBitDepth = 14;
 constexpr double kMaxFrameRate = 300;
-constexpr double kTimingTolerance = 0.01;
 
-int kbit(int64_t bits) {
-    return static_cast<int>(bits / 1000);
+// Rates and buffers print in kbit/s and kbit with the decimals they have, so that 64001 bit/s never
+// reads as the 64 kbit/s it exceeds.
+double kbit(int64_t bits) {
+    return static_cast<double>(bits) / 1000;
 }
 
-bool levelKnownAndFixable(const StreamFacts& f) {
-    return f.level && f.lowestFittingLevel;
+// The levels a limit rule judges: the set level when the stream breaks it, and, when no level fits, the
+// highest level this picture structure can reach (unless that is the set level), so that the message
+// says what would bring the stream within it.
+struct JudgedLevels {
+    std::array<const LevelInfo*, 2> levels{};
+    size_t count = 0;
+    const LevelInfo* const* begin() const { return levels.data(); }
+    const LevelInfo* const* end() const { return levels.data() + count; }
+};
+JudgedLevels judgedLevels(const StreamFacts& f) {
+    JudgedLevels judged;
+    if (f.level && !fitsLevel(f, *f.level))
+        judged.levels[judged.count++] = f.level;
+    if (!f.lowestFittingLevel && f.highestLevel != f.level)
+        judged.levels[judged.count++] = f.highestLevel;
+    return judged;
 }
-const char* fittingName(const StreamFacts& f) {
-    return f.lowestFittingLevel ? f.lowestFittingLevel->name : "";
+bool levelFindingDue(const StreamFacts& f) {
+    return !f.level || !fitsLevel(f, *f.level);
+}
+
+void frameSizeRule(const StreamFacts& f, Report& r) {
+    for (const LevelInfo* level : judgedLevels(f))
+        if (levelBreaks(f, *level).frameSize)
+            r(f.record.def_horizontal_size, f.record.def_vertical_size, static_cast<double>(f.mbs.all),
+              level->name, level->maxFrameMbs);
+}
+void sidesRule(const StreamFacts& f, Report& r) {
+    for (const LevelInfo* level : judgedLevels(f))
+        if (levelBreaks(f, *level).sides)
+            r(f.mbs.width, f.mbs.height, level->name, maxSideMbs(*level));
+}
+void mbRateRule(const StreamFacts& f, Report& r) {
+    for (const LevelInfo* level : judgedLevels(f))
+        if (levelBreaks(f, *level).mbRate)
+            r(printedProduct(f.mbs.all, f.frameRate, 10, level->maxMbPerSecond), level->name,
+              level->maxMbPerSecond, quotientRoundedDown(level->maxMbPerSecond, f.mbs.all, 1000));
+}
+void bitRateRule(const StreamFacts& f, Report& r) {
+    for (const LevelInfo* level : judgedLevels(f))
+        if (f.profile && levelBreaks(f, *level).bitRate)
+            r(kbit(f.peakBitRate), level->name, f.profileName, kbit(levelBitRate(f, *level)));
+}
+void bufferRule(const StreamFacts& f, Report& r) {
+    for (const LevelInfo* level : judgedLevels(f))
+        if (f.profile && levelBreaks(f, *level).buffer)
+            r(kbit(f.bufferBits), level->name, f.profileName, kbit(levelBufferBits(f, *level)));
+}
+// A picture too large for the level leaves no room for any reference frame: its size is the finding.
+void refFramesRule(const StreamFacts& f, Report& r) {
+    for (const LevelInfo* level : judgedLevels(f)) {
+        const LevelBreaks breaks = levelBreaks(f, *level);
+        if (breaks.refFrames && !breaks.frameSize)
+            r(f.record.num_reference_frames, level->name, levelRefFrames(*level, f.mbs.all),
+              f.record.def_horizontal_size, f.record.def_vertical_size);
+    }
+}
+// Only the set level can refuse interlaced coding: the highest level judged allows it.
+void interlaceRule(const StreamFacts& f, Report& r) {
+    for (const LevelInfo* level : judgedLevels(f))
+        if (levelBreaks(f, *level).interlace)
+            r(level->name);
+}
+
+// Field macroblocks count their vertical vectors in field rows, each two frame rows apart, so the
+// level's range in frame rows leaves them half as many.
+template <bool Interlaced>
+void motionRangeRule(const StreamFacts& f, Report& r) {
+    if (!f.level || f.interlaced != Interlaced)
+        return;
+    const int range = Interlaced ? f.level->maxVerticalMv / 2 : f.level->maxVerticalMv;
+    if (f.record.search_range > range)
+        r(f.record.search_range, f.levelName, range);
 }
 
 bool validPulldown(int code) {
     return code >= 0 && code <= 8 && code != 3;
 }
-bool isFilmRate(double rate) {
-    return std::fabs(rate - 24000.0 / 1001) < 0.01 || std::fabs(rate - 24) < 0.01;
+bool isFilmRate(Fraction rate) {
+    return sameRate(rate, kFilmRate) || sameRate(rate, Fraction{24, 1});
 }
 bool pulldownNeedsFilm(int code) {
     return code == 1 || code == 2 || code == 4 || code == 5;
-}
-
-double timingFrameRate(const AVCEncoderSettings& r) {
-    return r.num_units_in_tick > 0 ? r.time_scale / (2.0 * r.num_units_in_tick) : 0;
 }
 
 bool hasZeroScalingEntry(const AVCEncoderSettings& r) {
@@ -89,7 +156,7 @@ int formatRefLimit(const StreamFacts& f) {
 const VideoMode* formatMode(const StreamFacts& f) {
     const auto& r = f.record;
     return f.format
-               ? findMode(*f.format, r.def_horizontal_size, r.def_vertical_size, r.frame_rate, f.interlaced)
+               ? findMode(*f.format, r.def_horizontal_size, r.def_vertical_size, f.frameRate, f.interlaced)
                : nullptr;
 }
 bool matchesAnyMode(const StreamFacts& f) {
@@ -117,6 +184,30 @@ void structureRule(const StreamFacts& f, Report& r) {
     if (f.record.interlace_mode == InterlaceMode)
         r();
 }
+// The quantizer of one picture type: I, P or B.
+template <int Type>
+int quantizer(const AVCEncoderSettings& x) {
+    return Type == 0 ? x.quant_pI : Type == 1 ? x.quant_pP : x.quant_pB;
+}
+bool quantizerOutOfRange(int q) {
+    return q < 0 || q > kMaxQuantizer;
+}
+template <int Type>
+void quantizerRangeRule(const StreamFacts& f, Report& r) {
+    const int q = quantizer<Type>(f.record);
+    if (!f.rateControlled && quantizerOutOfRange(q))
+        r(q);
+}
+// A quantizer outside 0 to 51 is an error of its own and not clamped as well.
+template <int Type>
+void quantizerLimitsRule(const StreamFacts& f, Report& r) {
+    const auto& x = f.record;
+    const int q = quantizer<Type>(x);
+    if (!f.rateControlled && x.min_quant <= x.max_quant && !quantizerOutOfRange(q) &&
+        (q < x.min_quant || q > x.max_quant))
+        r(q, x.min_quant, x.max_quant);
+}
+
 template <BitRateMode Mode>
 void quantizerModeRule(const StreamFacts& f, Report& r) {
     if (f.record.bit_rate_mode == Mode)
@@ -155,8 +246,8 @@ constexpr std::array kRules{
     // Values the encoder does not know.
     CheckRule{E, "Unknown profile id %d.",
         [](F f, R r) { if (!f.profile) r(f.record.profile_id); }},
-    CheckRule{E, "Level id %d is not an H.264 level; level %s would fit this stream.",
-        [](F f, R r) { if (!f.level && f.lowestFittingLevel) r(f.record.level_id, fittingName(f)); }},
+    CheckRule{E, "Level id %d is not one of the levels offered.",
+        [](F f, R r) { if (!f.level) r(f.record.level_id); }},
     CheckRule{E, "Unknown picture structure %d (0 progressive, 1 interlaced, 2 MBAFF).",
         [](F f, R r) { if (f.record.interlace_mode < 0 || f.record.interlace_mode > 2) r(f.record.interlace_mode); }},
     CheckRule{E, "Unknown field order %d (0 top field first, 1 bottom field first).",
@@ -176,27 +267,29 @@ constexpr std::array kRules{
     CheckRule{E, "Unknown buffer units %d (0 bytes and percent, 1 bits, 2 bits and 90 kHz ticks).",
         [](F f, R r) { if (f.bufferBits < 0) r(f.record.vbv_buffer_units); }},
 
-    // Level limits.
-    CheckRule{E, "No H.264 level fits this stream (%d macroblocks per picture, %.0f macroblocks per second, %d reference frames).",
-        [](F f, R r) { if (!f.lowestFittingLevel) r(f.frameMbs, f.mbPerSecond, f.record.num_reference_frames); }},
-    CheckRule{E, "Picture of %d macroblocks exceeds level %s (at most %d); level %s would fit this stream.",
-        [](F f, R r) { if (levelKnownAndFixable(f) && f.frameMbs > f.level->maxFrameMbs) r(f.frameMbs, f.levelName, f.level->maxFrameMbs, fittingName(f)); }},
-    CheckRule{E, "Picture of %d x %d macroblocks is too narrow or too tall for level %s; level %s would fit this stream.",
-        [](F f, R r) { const int64_t limit = int64_t{8} * (f.level ? f.level->maxFrameMbs : 0);
-            if (levelKnownAndFixable(f) && f.frameMbs <= f.level->maxFrameMbs && (int64_t{f.widthMbs} * f.widthMbs > limit || int64_t{f.heightMbs} * f.heightMbs > limit))
-                r(f.widthMbs, f.heightMbs, f.levelName, fittingName(f)); }},
-    CheckRule{E, "%.0f macroblocks per second exceed level %s (at most %d); level %s would fit this stream.",
-        [](F f, R r) { if (levelKnownAndFixable(f) && f.mbPerSecond > f.level->maxMbPerSecond) r(f.mbPerSecond, f.levelName, f.level->maxMbPerSecond, fittingName(f)); }},
-    CheckRule{E, "Bit rate of %d kbit/s exceeds level %s with profile %s (at most %d kbit/s); level %s would fit this stream.",
-        [](F f, R r) { if (levelKnownAndFixable(f) && f.profile && f.rateControlled && f.peakBitRate > f.maxLevelBitRate) r(kbit(f.peakBitRate), f.levelName, f.profileName, kbit(f.maxLevelBitRate), fittingName(f)); }},
-    CheckRule{E, "Buffer of %d kbit exceeds level %s with profile %s (at most %d kbit); level %s would fit this stream.",
-        [](F f, R r) { if (levelKnownAndFixable(f) && f.profile && f.rateControlled && f.bufferBits > f.maxLevelBufferBits) r(kbit(f.bufferBits), f.levelName, f.profileName, kbit(f.maxLevelBufferBits), fittingName(f)); }},
-    CheckRule{E, "%d reference frames exceed level %s at this picture size (at most %d); level %s would fit this stream.",
-        [](F f, R r) { if (levelKnownAndFixable(f) && f.record.num_reference_frames > f.maxLevelRefFrames) r(f.record.num_reference_frames, f.levelName, f.maxLevelRefFrames, fittingName(f)); }},
-    CheckRule{E, "Level %s allows progressive pictures only; level %s would fit this stream.",
-        [](F f, R r) { if (levelKnownAndFixable(f) && f.interlaced && f.level->progressiveOnly) r(f.levelName, fittingName(f)); }},
-    CheckRule{W, "Motion search range %d exceeds the vertical vector range of level %s (%d); vectors will be limited.",
-        [](F f, R r) { if (f.level && f.record.search_range > f.level->maxVerticalMv) r(f.record.search_range, f.levelName, f.level->maxVerticalMv); }},
+    // Level limits: each limit of the set level the stream breaks (and of the highest level when none
+    // fits), then the lowest level that fits.
+    CheckRule{E, "A picture of %d x %d has %.0f macroblocks; level %s allows at most %d.", frameSizeRule},
+    CheckRule{E, "A picture of %d x %d macroblocks is too wide or too tall for level %s, which allows at most %d macroblocks on either side.", sidesRule},
+    CheckRule{E, "The stream codes %.12g macroblocks per second; level %s allows at most %d, which at this picture size means at most %.3f fps.", mbRateRule},
+    CheckRule{E, "Bit rate of %.12g kbit/s exceeds level %s with profile %s, which allows at most %.12g kbit/s.", bitRateRule},
+    CheckRule{E, "Buffer of %.12g kbit exceeds level %s with profile %s, which allows at most %.12g kbit.", bufferRule},
+    CheckRule{E, "%d reference frames exceed level %s, which allows at most %d at %d x %d.", refFramesRule},
+    CheckRule{E, "Level %s allows progressive pictures only.", interlaceRule},
+    CheckRule{E, "Level %s would fit this stream.",
+        [](F f, R r) { const LevelInfo* fit = f.lowestFittingLevel; if (levelFindingDue(f) && fit && fit->offered) r(fit->name); }},
+    CheckRule{E, "Level %s would fit this stream; the highest level offered is %s.",
+        [](F f, R r) { const LevelInfo* fit = f.lowestFittingLevel; if (levelFindingDue(f) && fit && !fit->offered && !f.lowestOfferedFittingLevel) r(fit->name, highestOfferedLevel().name); }},
+    CheckRule{E, "Level %s would fit this stream but is not offered; level %s is the lowest offered level that fits.",
+        [](F f, R r) { const LevelInfo* fit = f.lowestFittingLevel; if (levelFindingDue(f) && fit && !fit->offered && f.lowestOfferedFittingLevel) r(fit->name, f.lowestOfferedFittingLevel->name); }},
+    CheckRule{E, "No H.264 level fits this stream, not even level %s, the highest.",
+        [](F f, R r) { if (!f.lowestFittingLevel && !f.interlaced) r(f.highestLevel->name); }},
+    CheckRule{E, "No H.264 level fits this stream with interlaced coding, not even level %s: the levels above it allow progressive pictures only.",
+        [](F f, R r) { if (!f.lowestFittingLevel && f.interlaced) r(f.highestLevel->name); }},
+    CheckRule{E, "With progressive coding, level %s would fit this stream.",
+        [](F f, R r) { if (!f.lowestFittingLevel && f.interlaced && f.lowestProgressiveLevel) r(f.lowestProgressiveLevel->name); }},
+    CheckRule{W, "Motion search range %d exceeds the vertical vector range of level %s (%d); vectors will be limited.", motionRangeRule<false>},
+    CheckRule{W, "Motion search range %d exceeds the vertical vector range of level %s with field coding (%d field rows); vectors will be limited.", motionRangeRule<true>},
 
     // Profile constraints.
     CheckRule{E, "Profile %s does not allow B-frames (%d set).",
@@ -207,9 +300,9 @@ constexpr std::array kRules{
         [](F f, R r) { if (f.profile && !f.profile->allowsInterlace && f.interlaced) r(f.profileName); }},
     CheckRule{E, "Profile %s does not allow weighted prediction.",
         [](F f, R r) { if (f.profile && !f.profile->allowsWeightedPrediction && (f.record.me_weighted_p_mode != 0 || f.record.me_weighted_b_mode != 0)) r(f.profileName); }},
-    CheckRule{E, "Profile %s does not allow chroma format code %d.",
+    CheckRule{E, "Profile %s does not allow chroma format %s.",
         [](F f, R r) { const int c = f.record.chroma_format;
-            if (f.profile && c >= 1 && c <= 4 && (c > f.profile->maxChromaFormat || (c == 1 && !f.profile->allowsMonochrome))) r(f.profileName, c); }},
+            if (f.profile && chromaFormatName(c) && (c > f.profile->maxChromaFormat || (c == 1 && !f.profile->allowsMonochrome))) r(f.profileName, chromaFormatName(c)); }},
     CheckRule{E, "Profile %s allows at most %d-bit samples (%d-bit luma, %d-bit chroma set).",
         [](F f, R r) { const auto& x = f.record;
             if (f.profile && (x.bit_depth_luma > f.profile->maxBitDepth || x.bit_depth_chroma > f.profile->maxBitDepth)) r(f.profileName, f.profile->maxBitDepth, x.bit_depth_luma, x.bit_depth_chroma); }},
@@ -229,29 +322,27 @@ constexpr std::array kRules{
         [](F f, R r) { if (!(f.record.frame_rate > 0 && f.record.frame_rate <= kMaxFrameRate)) r(f.record.frame_rate); }},
     CheckRule{E, "Pixel aspect ratio %d:%d must have positive terms.",
         [](F f, R r) { if (f.record.sar_width <= 0 || f.record.sar_height <= 0) r(f.record.sar_width, f.record.sar_height); }},
-    CheckRule{I, "Timing information gives %.3f fps, not the frame rate %.3f; the frame rate is used.",
+    CheckRule{I, "Timing information gives %.4f fps, not the frame rate %.4f fps; the frame rate is used.",
         [](F f, R r) { const double t = timingFrameRate(f.record);
-            if (t > 0 && f.record.frame_rate > 0 && std::fabs(t - f.record.frame_rate) > kTimingTolerance) r(t, f.record.frame_rate); }},
+            if (t > 0 && f.record.frame_rate > 0 && std::fabs(t - f.record.frame_rate) >= kSameRateTolerance) r(t, f.record.frame_rate); }},
     CheckRule{W, "Pulldown is meant for film rates of 23.976 or 24 fps, not %.3f fps.",
-        [](F f, R r) { if (pulldownNeedsFilm(f.record.video_pulldown_flag) && !isFilmRate(f.record.frame_rate)) r(f.record.frame_rate); }},
+        [](F f, R r) { if (pulldownNeedsFilm(f.record.video_pulldown_flag) && !isFilmRate(f.frameRate)) r(f.record.frame_rate); }},
     CheckRule{E, "Quantizer limits %d to %d must lie within 0 to 51, the minimum not above the maximum.",
         [](F f, R r) { const auto& x = f.record;
             if (x.min_quant < 0 || x.max_quant > kMaxQuantizer || x.min_quant > x.max_quant) r(x.min_quant, x.max_quant); }},
-    CheckRule{E, "Quantizers I %d, P %d, B %d must lie within 0 to 51.",
-        [](F f, R r) { const auto& x = f.record;
-            auto bad = [](int q) { return q < 0 || q > kMaxQuantizer; };
-            if (!f.rateControlled && (bad(x.quant_pI) || bad(x.quant_pP) || bad(x.quant_pB))) r(x.quant_pI, x.quant_pP, x.quant_pB); }},
-    CheckRule{W, "Quantizers I %d, P %d, B %d lie outside the limits %d to %d and will be clamped.",
-        [](F f, R r) { const auto& x = f.record;
-            auto out = [&x](int q) { return q < x.min_quant || q > x.max_quant; };
-            if (!f.rateControlled && x.min_quant <= x.max_quant && (out(x.quant_pI) || out(x.quant_pP) || out(x.quant_pB))) r(x.quant_pI, x.quant_pP, x.quant_pB, x.min_quant, x.max_quant); }},
+    CheckRule{E, "The I quantizer %d must lie within 0 to 51.", quantizerRangeRule<0>},
+    CheckRule{E, "The P quantizer %d must lie within 0 to 51.", quantizerRangeRule<1>},
+    CheckRule{E, "The B quantizer %d must lie within 0 to 51.", quantizerRangeRule<2>},
+    CheckRule{W, "The I quantizer %d lies outside the minimum and maximum quantizer, %d to %d, and will be brought within them.", quantizerLimitsRule<0>},
+    CheckRule{W, "The P quantizer %d lies outside the minimum and maximum quantizer, %d to %d, and will be brought within them.", quantizerLimitsRule<1>},
+    CheckRule{W, "The B quantizer %d lies outside the minimum and maximum quantizer, %d to %d, and will be brought within them.", quantizerLimitsRule<2>},
     CheckRule{W, "Quantizers I %d, P %d, B %d are not in ascending order; B and P pictures usually take the coarser ones.",
         [](F f, R r) { const auto& x = f.record;
             if (!f.rateControlled && (x.quant_pI > x.quant_pP || x.quant_pP > x.quant_pB)) r(x.quant_pI, x.quant_pP, x.quant_pB); }},
-    CheckRule{E, "Target bit rate %d must be above 0.",
-        [](F f, R r) { if (f.rateControlled && f.record.bit_rate <= 0) r(f.record.bit_rate); }},
-    CheckRule{E, "Target bit rate %d is above the maximum bit rate %d.",
-        [](F f, R r) { if (f.record.bit_rate_mode == kVariableBitRate && f.record.bit_rate > f.record.max_bit_rate) r(f.record.bit_rate, f.record.max_bit_rate); }},
+    CheckRule{E, "Target bit rate of %.12g kbit/s must be above 0.",
+        [](F f, R r) { if (f.rateControlled && f.record.bit_rate <= 0) r(kbit(f.record.bit_rate)); }},
+    CheckRule{E, "Target bit rate of %.12g kbit/s is above the maximum bit rate of %.12g kbit/s.",
+        [](F f, R r) { if (f.record.bit_rate_mode == kVariableBitRate && f.record.bit_rate > f.record.max_bit_rate) r(kbit(f.record.bit_rate), kbit(f.record.max_bit_rate)); }},
     CheckRule{E, "Buffer size %d must be above 0 for a constant or variable bit rate.",
         [](F f, R r) { if (f.rateControlled && f.bufferBits == 0) r(f.record.bit_rate_buffer_size); }},
     CheckRule{E, "Initial buffer level %d is outside the buffer (0 to %d in these units).",
@@ -275,8 +366,10 @@ constexpr std::array kRules{
         [](F f, R r) { if (f.bFrames > 0 && f.record.pic_order_cnt_type == 2) r(f.record.pic_order_cnt_type); }},
     CheckRule{W, "A B pyramid needs at least 2 B-frames; %d set, the pyramid is not used.",
         [](F f, R r) { if (f.record.b_slice_pyramid != 0 && f.bFrames < 2) r(f.bFrames); }},
-    CheckRule{E, "%d slices: the count must lie within 1 and the %d macroblock rows of a picture.",
-        [](F f, R r) { const int n = f.record.slice_arg; if (n < 1 || (f.macroblockRows > 0 && n > f.macroblockRows)) r(n, f.macroblockRows); }},
+    CheckRule{E, "At least 1 slice per picture is needed; %d is set.",
+        [](F f, R r) { if (f.record.slice_arg < 1) r(f.record.slice_arg); }},
+    CheckRule{E, "%d slices per picture are set; a picture has %d rows of macroblocks and can have at most one slice per row.",
+        [](F f, R r) { const int n = f.record.slice_arg; if (f.macroblockRows > 0 && n > f.macroblockRows) r(n, f.macroblockRows); }},
     CheckRule{W, "Slice mode %d does not match %d slices; the slice count is used.",
         [](F f, R r) { if (f.record.slice_mode != (f.record.slice_arg > 1 ? 1 : 0)) r(f.record.slice_mode, f.record.slice_arg); }},
     CheckRule{E, "Thread count %d must lie within 0 (automatic) and 16.",
@@ -291,14 +384,14 @@ constexpr std::array kRules{
         [](F f, R r) { if (profileMisfits(f)) { const auto a = allowedProfiles(*f.format); if (a.count == 2) r(f.format->name, a.names[0], a.names[1], f.profileName); } }},
     CheckRule{FMT, "%s allows at most level %d.%d; level %s is set.",
         [](F f, R r) { if (f.format && f.level && f.format->maxLevelId > 0 && f.record.level_id > f.format->maxLevelId) r(f.format->name, f.format->maxLevelId / 10, f.format->maxLevelId % 10, f.levelName); }},
-    CheckRule{FMT, "%s allows at most %d kbit/s; the stream peaks at %d kbit/s.",
+    CheckRule{FMT, "%s allows at most %.12g kbit/s; the stream peaks at %.12g kbit/s.",
         [](F f, R r) { if (f.format && f.format->maxBitRate > 0 && f.rateControlled && f.peakBitRate > f.format->maxBitRate) r(f.format->name, kbit(f.format->maxBitRate), kbit(f.peakBitRate)); }},
-    CheckRule{FMT, "%s allows a buffer of at most %d kbit; %d kbit is set.",
+    CheckRule{FMT, "%s allows a buffer of at most %.12g kbit; %.12g kbit is set.",
         [](F f, R r) { if (f.format && f.format->maxBufferBits > 0 && f.rateControlled && f.bufferBits > f.format->maxBufferBits) r(f.format->name, kbit(f.format->maxBufferBits), kbit(f.bufferBits)); }},
     CheckRule{FMT, "%s allows at most %d pictures between I-frames at %.3f fps; %d is set (0 means only the first).",
-        [](F f, R r) { if (f.format && f.format->maxGopSeconds > 0 && f.record.frame_rate > 0) {
-            const int limit = maxGopFrames(*f.format, f.record.frame_rate);
-            if (f.record.idr_interval == 0 || f.record.idr_interval > limit) r(f.format->name, limit, f.record.frame_rate, f.record.idr_interval); } }},
+        [](F f, R r) { if (f.format && f.format->maxGopSeconds > 0 && f.frameRate.numerator > 0) {
+            const int64_t limit = maxGopFrames(*f.format, f.frameRate);
+            if (f.record.idr_interval == 0 || f.record.idr_interval > limit) r(f.format->name, static_cast<int>(std::min<int64_t>(limit, INT32_MAX)), f.record.frame_rate, f.record.idr_interval); } }},
     CheckRule{FMT, "%s allows at most %d B-frames; %d are set.",
         [](F f, R r) { if (f.format && f.format->maxBFrames >= 0 && f.bFrames > f.format->maxBFrames) r(f.format->name, f.format->maxBFrames, f.bFrames); }},
     CheckRule{FMT, "%s allows at most %d reference frames at %d lines; %d are set.",
@@ -317,16 +410,18 @@ constexpr std::array kRules{
         [](F f, R r) { if (f.format && f.format->intraOnly && (f.record.idr_interval != 1 || f.bFrames > 0)) r(f.format->name, f.record.idr_interval, f.bFrames); }},
     CheckRule{FMT, "%s needs a constant bit rate.",
         [](F f, R r) { if (f.format && f.format->constantBitRate && f.record.bit_rate_mode != kConstantBitRate) r(f.format->name); }},
-    CheckRule{FMT, "%s needs chroma format code %d; %d is set.",
-        [](F f, R r) { if (f.format && f.format->chromaFormat > 0 && f.record.chroma_format != f.format->chromaFormat) r(f.format->name, f.format->chromaFormat, f.record.chroma_format); }},
+    CheckRule{FMT, "%s needs chroma format %s; %s is set.",
+        [](F f, R r) { const char* set = chromaFormatName(f.record.chroma_format);
+            if (f.format && f.format->chromaFormat > 0 && set && f.record.chroma_format != f.format->chromaFormat) r(f.format->name, chromaFormatName(f.format->chromaFormat), set); }},
     CheckRule{FMT, "%s needs %d-bit samples; %d-bit luma and %d-bit chroma are set.",
         [](F f, R r) { const auto& x = f.record; if (f.format && f.format->bitDepth > 0 && (x.bit_depth_luma != f.format->bitDepth || x.bit_depth_chroma != f.format->bitDepth)) r(f.format->name, f.format->bitDepth, x.bit_depth_luma, x.bit_depth_chroma); }},
-    CheckRule{FMT, "%s needs entropy coding mode %d (0 CAVLC, 1 CABAC); %d is set.",
-        [](F f, R r) { if (f.format && f.format->entropyCodingMode >= 0 && f.record.entropy_coding_mode != f.format->entropyCodingMode) r(f.format->name, f.format->entropyCodingMode, f.record.entropy_coding_mode); }},
+    CheckRule{FMT, "%s needs %s entropy coding; %s is set.",
+        [](F f, R r) { const char* set = entropyCodingName(f.record.entropy_coding_mode);
+            if (f.format && f.format->entropyCodingMode >= 0 && set && f.record.entropy_coding_mode != f.format->entropyCodingMode) r(f.format->name, entropyCodingName(f.format->entropyCodingMode), set); }},
     CheckRule{FMT, "%s allows pictures up to %d x %d; %d x %d is set.",
         [](F f, R r) { const auto& x = f.record; if (f.format && f.format->maxWidth > 0 && (x.def_horizontal_size > f.format->maxWidth || x.def_vertical_size > f.format->maxHeight)) r(f.format->name, f.format->maxWidth, f.format->maxHeight, x.def_horizontal_size, x.def_vertical_size); }},
-    CheckRule{FMT, "%s allows at most %.3f fps; %.3f is set.",
-        [](F f, R r) { if (f.format && f.format->maxFrameRate > 0 && f.record.frame_rate > f.format->maxFrameRate + 0.001) r(f.format->name, f.format->maxFrameRate, f.record.frame_rate); }},
+    CheckRule{FMT, "%s allows at most %d fps; %.3f fps is set.",
+        [](F f, R r) { if (f.format && f.format->maxFrameRate > 0 && !productWithin(1, f.frameRate, f.format->maxFrameRate)) r(f.format->name, f.format->maxFrameRate, printedProduct(1, f.frameRate, 1000, f.format->maxFrameRate)); }},
     CheckRule{FMT, "%s does not allow %d x %d progressive pictures at %.3f fps.", pictureModeRule<false>},
     CheckRule{FMT, "%s does not allow %d x %d interlaced pictures at %.3f fps.", pictureModeRule<true>},
     CheckRule{FMT, "%s allows %d x %d interlaced pictures at %.3f fps only with the top field first.",
@@ -340,9 +435,9 @@ constexpr std::array kRules{
     CheckRule{I, "Picture structure: progressive.", structureRule<0>},
     CheckRule{I, "Picture structure: interlaced.", structureRule<1>},
     CheckRule{I, "Picture structure: MBAFF.", structureRule<2>},
-    CheckRule{I, "Rate control: constant bit rate at %d kbit/s.",
+    CheckRule{I, "Rate control: constant bit rate at %.12g kbit/s.",
         [](F f, R r) { if (f.record.bit_rate_mode == kConstantBitRate) r(kbit(f.record.bit_rate)); }},
-    CheckRule{I, "Rate control: variable bit rate at %d kbit/s, peak %d kbit/s.",
+    CheckRule{I, "Rate control: variable bit rate at %.12g kbit/s, peak %.12g kbit/s.",
         [](F f, R r) { if (f.record.bit_rate_mode == kVariableBitRate) r(kbit(f.record.bit_rate), kbit(f.peakBitRate)); }},
     CheckRule{I, "Rate control: constant quantizer, I %d, P %d, B %d.", quantizerModeRule<kConstantQuantizer>},
     CheckRule{I, "Rate control: average quantizer, I %d, P %d, B %d.", quantizerModeRule<kAverageQuantizer>},

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cmath>
 
 namespace qv::encoder {
 namespace {
 
-constexpr double kFilm = 24000.0 / 1001;
-constexpr double kNtsc = 30000.0 / 1001;
-constexpr double kNtscDouble = 60000.0 / 1001;
-constexpr double kRateTolerance = 0.01;
+constexpr Fraction kFilm = kFilmRate, kNtsc = kNtscRate, kNtscDouble = kNtscDoubleRate;
+constexpr Fraction kAnyRate{0, 1};
+constexpr Fraction fps(int64_t rate) {
+    return {rate, 1};
+}
 
 constexpr unsigned profileBit(int id) {
     return 1u << id;
@@ -27,47 +27,49 @@ constexpr auto A = Scan::Any;
 // 480-line film only with pulldown to 29.97.
 constexpr std::array kBluRayModes{
     VideoMode{1920, 1080, kFilm, P},
-    VideoMode{1920, 1080, 24, P},
-    VideoMode{1920, 1080, 25, I},
+    VideoMode{1920, 1080, fps(24), P},
+    VideoMode{1920, 1080, fps(25), I},
     VideoMode{1920, 1080, kNtsc, I},
-    VideoMode{1920, 1080, 30, I, ModeNeed::TopFieldFirst},
+    VideoMode{1920, 1080, fps(30), I, ModeNeed::TopFieldFirst},
     VideoMode{1440, 1080, kFilm, P},
-    VideoMode{1440, 1080, 24, P},
-    VideoMode{1440, 1080, 25, I},
+    VideoMode{1440, 1080, fps(24), P},
+    VideoMode{1440, 1080, fps(25), I},
     VideoMode{1440, 1080, kNtsc, I},
-    VideoMode{1440, 1080, 30, I, ModeNeed::TopFieldFirst},
+    VideoMode{1440, 1080, fps(30), I, ModeNeed::TopFieldFirst},
     VideoMode{1280, 720, kFilm, P},
-    VideoMode{1280, 720, 24, P},
-    VideoMode{1280, 720, 50, P},
+    VideoMode{1280, 720, fps(24), P},
+    VideoMode{1280, 720, fps(50), P},
     VideoMode{1280, 720, kNtscDouble, P},
-    VideoMode{720, 576, 25, I},
+    VideoMode{720, 576, fps(25), I},
     VideoMode{720, 480, kNtsc, I},
     VideoMode{720, 480, kFilm, P, ModeNeed::FilmPulldown},
 };
 constexpr std::array kAvchdModes{
-    VideoMode{1920, 1080, kNtsc, I}, VideoMode{1920, 1080, 25, I},    VideoMode{1920, 1080, kFilm, P},
-    VideoMode{1920, 1080, 24, P},    VideoMode{1440, 1080, kNtsc, I}, VideoMode{1440, 1080, 25, I},
-    VideoMode{1440, 1080, kFilm, P}, VideoMode{1440, 1080, 24, P},    VideoMode{1280, 720, kNtscDouble, P},
-    VideoMode{1280, 720, 50, P},     VideoMode{1280, 720, kFilm, P},  VideoMode{1280, 720, 24, P},
-    VideoMode{720, 480, kNtsc, I},   VideoMode{720, 576, 25, I},
+    VideoMode{1920, 1080, kNtsc, I},      VideoMode{1920, 1080, fps(25), I},
+    VideoMode{1920, 1080, kFilm, P},      VideoMode{1920, 1080, fps(24), P},
+    VideoMode{1440, 1080, kNtsc, I},      VideoMode{1440, 1080, fps(25), I},
+    VideoMode{1440, 1080, kFilm, P},      VideoMode{1440, 1080, fps(24), P},
+    VideoMode{1280, 720, kNtscDouble, P}, VideoMode{1280, 720, fps(50), P},
+    VideoMode{1280, 720, kFilm, P},       VideoMode{1280, 720, fps(24), P},
+    VideoMode{720, 480, kNtsc, I},        VideoMode{720, 576, fps(25), I},
 };
 // Film, 25 and 30 fps progressive; 50 and 60 fields interlaced at 1080 only.
 constexpr std::array kHdDvdModes{
-    VideoMode{1920, 1080, kFilm, P}, VideoMode{1920, 1080, 24, P}, VideoMode{1920, 1080, 25, P},
-    VideoMode{1920, 1080, kNtsc, P}, VideoMode{1920, 1080, 30, P}, VideoMode{1920, 1080, 25, I},
-    VideoMode{1920, 1080, kNtsc, I}, VideoMode{1920, 1080, 30, I}, VideoMode{1280, 720, kFilm, P},
-    VideoMode{1280, 720, 24, P},     VideoMode{1280, 720, 25, P},  VideoMode{1280, 720, kNtsc, P},
-    VideoMode{1280, 720, 30, P},
+    VideoMode{1920, 1080, kFilm, P},  VideoMode{1920, 1080, fps(24), P}, VideoMode{1920, 1080, fps(25), P},
+    VideoMode{1920, 1080, kNtsc, P},  VideoMode{1920, 1080, fps(30), P}, VideoMode{1920, 1080, fps(25), I},
+    VideoMode{1920, 1080, kNtsc, I},  VideoMode{1920, 1080, fps(30), I}, VideoMode{1280, 720, kFilm, P},
+    VideoMode{1280, 720, fps(24), P}, VideoMode{1280, 720, fps(25), P},  VideoMode{1280, 720, kNtsc, P},
+    VideoMode{1280, 720, fps(30), P},
 };
-constexpr std::array kSdDiscModes{VideoMode{720, 480, kNtsc, A}, VideoMode{720, 576, 25, A}};
-constexpr std::array kSmallScreenModes{VideoMode{320, 240, 0, P}};
-constexpr std::array kVgaModes{VideoMode{640, 480, 0, P}};
-constexpr std::array kPspModes{VideoMode{320, 240, 0, P}, VideoMode{368, 208, 0, P},
-                               VideoMode{480, 272, 0, P}, VideoMode{480, 270, 0, P}};
-constexpr std::array kOneSegModes{VideoMode{320, 240, 0, P}, VideoMode{320, 180, 0, P}};
-constexpr std::array kClass50Modes{VideoMode{1440, 1080, 0, A}, VideoMode{960, 720, 0, P}};
-constexpr std::array kClass100Modes{VideoMode{1920, 1080, 0, A}, VideoMode{1280, 720, 0, P}};
-constexpr std::array kWebLowModes{VideoMode{320, 240, 0, P}, VideoMode{480, 270, 0, P}};
+constexpr std::array kSdDiscModes{VideoMode{720, 480, kNtsc, A}, VideoMode{720, 576, fps(25), A}};
+constexpr std::array kSmallScreenModes{VideoMode{320, 240, kAnyRate, P}};
+constexpr std::array kVgaModes{VideoMode{640, 480, kAnyRate, P}};
+constexpr std::array kPspModes{VideoMode{320, 240, kAnyRate, P}, VideoMode{368, 208, kAnyRate, P},
+                               VideoMode{480, 272, kAnyRate, P}, VideoMode{480, 270, kAnyRate, P}};
+constexpr std::array kOneSegModes{VideoMode{320, 240, kAnyRate, P}, VideoMode{320, 180, kAnyRate, P}};
+constexpr std::array kClass50Modes{VideoMode{1440, 1080, kAnyRate, A}, VideoMode{960, 720, kAnyRate, P}};
+constexpr std::array kClass100Modes{VideoMode{1920, 1080, kAnyRate, A}, VideoMode{1280, 720, kAnyRate, P}};
+constexpr std::array kWebLowModes{VideoMode{320, 240, kAnyRate, P}, VideoMode{480, 270, kAnyRate, P}};
 
 constexpr auto E = Severity::Error;
 constexpr auto W = Severity::Warning;
@@ -75,11 +77,11 @@ constexpr auto W = Severity::Warning;
 // clang-format off
 constexpr std::array kFormats{
 //  type name                 sev profiles           level  max rate    buffer      gop s  B   refs top  slices pyramid AUD  HRD   intra  CBR   chroma depth entropy maxW  maxH  maxFps modes
-    FormatLimits{8,  "Blu-ray",            E, kMain | kHigh,      41, 40000000, 30000000,  1.0, 3, 4, 6, -1,  4, 0, true,  true,  true,  false, false, 2, 8,  -1, 0,    0,    0,  kBluRayModes},
-    FormatLimits{9,  "Blu-ray (HDMV)",     E, kMain | kHigh,      41, 40000000, 30000000,  1.0, 3, 4, 6, -1,  4, 0, true,  true,  true,  false, false, 2, 8,  -1, 0,    0,    0,  kBluRayModes},
-    FormatLimits{64, "HD DVD and Blu-ray", E, kMain | kHigh,      41, 29400000, 30000000,  1.0, 3, 4, 6, -1,  4, 0, true,  true,  true,  false, false, 2, 8,  -1, 0,    0,    0,  kBluRayModes},
+    FormatLimits{8,  "Blu-ray",            E, kMain | kHigh,      41, 40000000, 30000000,  1,   3, 4, 6, -1,  4, 0, true,  true,  true,  false, false, 2, 8,  -1, 0,    0,    0,  kBluRayModes},
+    FormatLimits{9,  "Blu-ray (HDMV)",     E, kMain | kHigh,      41, 40000000, 30000000,  1,   3, 4, 6, -1,  4, 0, true,  true,  true,  false, false, 2, 8,  -1, 0,    0,    0,  kBluRayModes},
+    FormatLimits{64, "HD DVD and Blu-ray", E, kMain | kHigh,      41, 29400000, 30000000,  1,   3, 4, 6, -1,  4, 0, true,  true,  true,  false, false, 2, 8,  -1, 0,    0,    0,  kBluRayModes},
     FormatLimits{7,  "HD DVD",             E, kMain | kHigh,      41, 29400000, 0,         0,   3, -1, -1, -1, 0, 0, true,  false, false, false, false, 2, 8,  -1, 0,    0,    0,  kHdDvdModes},
-    FormatLimits{14, "AVCHD",              E, kMain | kHigh,      41, 24000000, 0,         1.0, 3, 6, 6, -1,  0, 0, true,  true,  true,  false, false, 2, 8,  -1, 0,    0,    0,  kAvchdModes},
+    FormatLimits{14, "AVCHD",              E, kMain | kHigh,      41, 24000000, 0,         1,   3, 6, 6, -1,  0, 0, true,  true,  true,  false, false, 2, 8,  -1, 0,    0,    0,  kAvchdModes},
     FormatLimits{6,  "SD disc",            E, kMain | kHigh,      30, 9800000,  0,         0,   -1, 6, 6, -1, 0, 0, true,  false, false, false, false, 2, 8,  -1, 0,    0,    0,  kSdDiscModes},
     FormatLimits{13, "iPod",               E, kBaseline,          13, 768000,   0,         0,   0, 1, 1, -1,  0, 0, false, false, false, false, false, 2, 8,  0,  0,    0,    30, kSmallScreenModes},
     FormatLimits{15, "iPod 640x480",       E, kBaseline,          30, 2500000,  0,         0,   0, 1, 1, -1,  0, 0, false, false, false, false, false, 2, 8,  0,  0,    0,    30, kVgaModes},
@@ -90,7 +92,7 @@ constexpr std::array kFormats{
     FormatLimits{17, "Intra High 10",      E, kHigh10,            0,  0,        0,         0,   0, -1, -1, -1, 0, 0, false, false, false, true,  false, 0, 0,  -1, 0,    0,    0,  {}},
     FormatLimits{18, "Intra class 50",     E, kHigh10,            0,  0,        0,         0,   0, -1, -1, -1, 0, 0, false, false, false, true,  true,  2, 10, 1,  0,    0,    0,  kClass50Modes},
     FormatLimits{19, "Intra class 100",    E, kHigh422,           0,  0,        0,         0,   0, -1, -1, -1, 0, 0, false, false, false, true,  true,  3, 10, 0,  0,    0,    0,  kClass100Modes},
-    FormatLimits{22, "DivX HD",            E, kHigh | kMain,      40, 20000000, 25000000,  4.0, 3, -1, -1, -1, 0, 0, true,  false, false, false, false, 2, 8,  -1, 1920, 1080, 0,  {}},
+    FormatLimits{22, "DivX HD",            E, kHigh | kMain,      40, 20000000, 25000000,  4,   3, -1, -1, -1, 0, 0, true,  false, false, false, false, 2, 8,  -1, 1920, 1080, 0,  {}},
     FormatLimits{23, "Web video (low resolution)",  W, kBaseline | kMain, 0, 400000, 0,  0,   -1, -1, -1, -1, 0, 0, true,  false, false, false, false, 2, 8,  -1, 0,    0,    0,  kWebLowModes},
     FormatLimits{24, "Web video (high resolution)", W, kMain | kHigh,     0, 2500000, 0, 0,   -1, -1, -1, -1, 0, 0, true,  false, false, false, false, 2, 8,  -1, 1280, 720,  0,  {}},
 };
@@ -100,9 +102,9 @@ constexpr std::array kFormats{
 static_assert(std::ranges::all_of(kFormats,
                                   [](const FormatLimits& f) { return std::popcount(f.profileMask) <= 2; }));
 
-bool matchesMode(const VideoMode& mode, int width, int height, double frameRate, bool interlaced) {
+bool matchesMode(const VideoMode& mode, int width, int height, Fraction frameRate, bool interlaced) {
     return mode.width == width && mode.height == height &&
-           (mode.frameRate == 0 || std::fabs(mode.frameRate - frameRate) < kRateTolerance) &&
+           (mode.frameRate.numerator == 0 || sameRate(mode.frameRate, frameRate)) &&
            (mode.scan == Scan::Any || (mode.scan == Scan::Interlaced) == interlaced);
 }
 
@@ -120,11 +122,11 @@ bool allowsProfile(const FormatLimits& format, int profileId) {
 }
 
 // A GOP of one second at 29.97 fps holds 30 pictures: the limit rounds up.
-int maxGopFrames(const FormatLimits& format, double frameRate) {
-    return static_cast<int>(std::ceil(format.maxGopSeconds * frameRate - kRateTolerance));
+int64_t maxGopFrames(const FormatLimits& format, Fraction frameRate) {
+    return productRoundedUp(format.maxGopSeconds, frameRate);
 }
 
-const VideoMode* findMode(const FormatLimits& format, int width, int height, double frameRate,
+const VideoMode* findMode(const FormatLimits& format, int width, int height, Fraction frameRate,
                           bool interlaced) {
     for (const auto& mode : format.modes)
         if (matchesMode(mode, width, height, frameRate, interlaced))

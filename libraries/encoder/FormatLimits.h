@@ -1,6 +1,9 @@
 #pragma once
 // The delivery formats that some presets target, with the limits each format sets on a stream.
 
+#include "FrameRate.h"
+
+#include <cstdint>
 #include <span>
 
 namespace qv::encoder {
@@ -16,7 +19,7 @@ enum class ModeNeed { Nothing, TopFieldFirst, FilmPulldown };
 struct VideoMode {
     int width;
     int height;
-    double frameRate;
+    Fraction frameRate;
     Scan scan;
     ModeNeed need = ModeNeed::Nothing;
 };
@@ -30,7 +33,7 @@ struct FormatLimits {
     int maxLevelId;
     int maxBitRate; // bits per second
     int maxBufferBits;
-    double maxGopSeconds;
+    int maxGopSeconds;
     int maxBFrames;
     int maxRefFramesHd; // pictures of 1080 lines
     int maxRefFramesSd;
@@ -47,7 +50,7 @@ struct FormatLimits {
     int entropyCodingMode; // -1 for any
     int maxWidth;
     int maxHeight;
-    double maxFrameRate;
+    int maxFrameRate;
     std::span<const VideoMode> modes;
 };
 
@@ -55,9 +58,9 @@ struct FormatLimits {
 const FormatLimits* findFormat(int videoType);
 
 bool allowsProfile(const FormatLimits& format, int profileId);
-int maxGopFrames(const FormatLimits& format, double frameRate);
+int64_t maxGopFrames(const FormatLimits& format, Fraction frameRate);
 // The first mode of the format the picture matches; null when none does.
-const VideoMode* findMode(const FormatLimits& format, int width, int height, double frameRate,
+const VideoMode* findMode(const FormatLimits& format, int width, int height, Fraction frameRate,
                           bool interlaced);
 
 inline constexpr int kHdLines = 1080;

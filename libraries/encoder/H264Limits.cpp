@@ -1,6 +1,8 @@
 #include "H264Limits.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace qv::encoder {
 namespace {
@@ -17,25 +19,46 @@ constexpr std::array kProfiles{
     ProfileInfo{6, "High 4:4:4", 4000, true, true, true, true, true, 4, true, 14},
 };
 
-// Annex A, table A-1, in ascending order so the first that fits is the lowest.
+constexpr bool kOffered = true, kNotOffered = false;
+
+// Annex A, table A-1. Level 1b and the levels above 5.1 are not in the record's level list, but the
+// check names them as the lowest level that fits.
+// clang-format off
 constexpr std::array kLevels{
-    //         id  name   MaxMBPS  MaxFS  MaxDpbMbs MaxBR  MaxCPB  MV  progressive only
-    LevelInfo{10, "1", 1485, 99, 396, 64, 175, 64, true},
-    LevelInfo{11, "1.1", 3000, 396, 900, 192, 500, 128, true},
-    LevelInfo{12, "1.2", 6000, 396, 2376, 384, 1000, 128, true},
-    LevelInfo{13, "1.3", 11880, 396, 2376, 768, 2000, 128, true},
-    LevelInfo{20, "2", 11880, 396, 2376, 2000, 2000, 128, true},
-    LevelInfo{21, "2.1", 19800, 792, 4752, 4000, 4000, 256, false},
-    LevelInfo{22, "2.2", 20250, 1620, 8100, 4000, 4000, 256, false},
-    LevelInfo{30, "3", 40500, 1620, 8100, 10000, 10000, 256, false},
-    LevelInfo{31, "3.1", 108000, 3600, 18000, 14000, 14000, 512, false},
-    LevelInfo{32, "3.2", 216000, 5120, 20480, 20000, 20000, 512, false},
-    LevelInfo{40, "4", 245760, 8192, 32768, 20000, 25000, 512, false},
-    LevelInfo{41, "4.1", 245760, 8192, 32768, 50000, 62500, 512, false},
-    LevelInfo{42, "4.2", 522240, 8704, 34816, 50000, 62500, 512, true},
-    LevelInfo{50, "5", 589824, 22080, 110400, 135000, 135000, 512, true},
-    LevelInfo{51, "5.1", 983040, 36864, 184320, 240000, 240000, 512, true},
+    //         id  name   offered      MaxMBPS   MaxFS   MaxDpbMbs MaxBR   MaxCPB  MV    progressive only
+    LevelInfo{10, "1",   kOffered,    1485,     99,     396,      64,     175,    64,   true},
+    LevelInfo{9,  "1b",  kNotOffered, 1485,     99,     396,      128,    350,    64,   true},
+    LevelInfo{11, "1.1", kOffered,    3000,     396,    900,      192,    500,    128,  true},
+    LevelInfo{12, "1.2", kOffered,    6000,     396,    2376,     384,    1000,   128,  true},
+    LevelInfo{13, "1.3", kOffered,    11880,    396,    2376,     768,    2000,   128,  true},
+    LevelInfo{20, "2",   kOffered,    11880,    396,    2376,     2000,   2000,   128,  true},
+    LevelInfo{21, "2.1", kOffered,    19800,    792,    4752,     4000,   4000,   256,  false},
+    LevelInfo{22, "2.2", kOffered,    20250,    1620,   8100,     4000,   4000,   256,  false},
+    LevelInfo{30, "3",   kOffered,    40500,    1620,   8100,     10000,  10000,  256,  false},
+    LevelInfo{31, "3.1", kOffered,    108000,   3600,   18000,    14000,  14000,  512,  false},
+    LevelInfo{32, "3.2", kOffered,    216000,   5120,   20480,    20000,  20000,  512,  false},
+    LevelInfo{40, "4",   kOffered,    245760,   8192,   32768,    20000,  25000,  512,  false},
+    LevelInfo{41, "4.1", kOffered,    245760,   8192,   32768,    50000,  62500,  512,  false},
+    LevelInfo{42, "4.2", kOffered,    522240,   8704,   34816,    50000,  62500,  512,  true},
+    LevelInfo{50, "5",   kOffered,    589824,   22080,  110400,   135000, 135000, 512,  true},
+    LevelInfo{51, "5.1", kOffered,    983040,   36864,  184320,   240000, 240000, 512,  true},
+    LevelInfo{52, "5.2", kNotOffered, 2073600,  36864,  184320,   240000, 240000, 512,  true},
+    LevelInfo{60, "6",   kNotOffered, 4177920,  139264, 696320,   240000, 240000, 8192, true},
+    LevelInfo{61, "6.1", kNotOffered, 8355840,  139264, 696320,   480000, 480000, 8192, true},
+    LevelInfo{62, "6.2", kNotOffered, 16711680, 139264, 696320,   800000, 800000, 8192, true},
 };
+// clang-format on
+
+constexpr const LevelInfo& lastWhere(bool (*wanted)(const LevelInfo&)) {
+    const LevelInfo* found = &kLevels.front();
+    for (const auto& level : kLevels)
+        if (wanted(level))
+            found = &level;
+    return *found;
+}
+
+constexpr std::array<const char*, 4> kChromaFormatNames{"4:0:0", "4:2:0", "4:2:2", "4:4:4"};
+constexpr std::array<const char*, 2> kEntropyCodingNames{"CAVLC", "CABAC"};
 
 } // namespace
 
@@ -55,9 +78,41 @@ const ProfileInfo* findProfile(int profileId) {
 
 const LevelInfo* findLevel(int levelId) {
     for (const auto& level : kLevels)
-        if (level.id == levelId)
+        if (level.offered && level.id == levelId)
             return &level;
     return nullptr;
+}
+
+const LevelInfo& highestOfferedLevel() {
+    static constexpr const LevelInfo& level = lastWhere([](const LevelInfo& l) { return l.offered; });
+    return level;
+}
+
+const LevelInfo& highestInterlacedLevel() {
+    static constexpr const LevelInfo& level =
+        lastWhere([](const LevelInfo& l) { return !l.progressiveOnly; });
+    return level;
+}
+
+int maxSideMbs(const LevelInfo& level) {
+    const int64_t squareLimit = int64_t{8} * level.maxFrameMbs;
+    auto side = static_cast<int64_t>(std::sqrt(static_cast<double>(squareLimit)));
+    while (side * side > squareLimit)
+        --side;
+    while ((side + 1) * (side + 1) <= squareLimit)
+        ++side;
+    return static_cast<int>(side);
+}
+
+const char* chromaFormatName(int chromaFormat) {
+    return chromaFormat >= 1 && chromaFormat <= 4 ? kChromaFormatNames[static_cast<size_t>(chromaFormat - 1)]
+                                                  : nullptr;
+}
+
+const char* entropyCodingName(int entropyCodingMode) {
+    return entropyCodingMode == 0 || entropyCodingMode == 1
+               ? kEntropyCodingNames[static_cast<size_t>(entropyCodingMode)]
+               : nullptr;
 }
 
 } // namespace qv::encoder

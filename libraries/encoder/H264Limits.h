@@ -1,6 +1,7 @@
 #pragma once
 // The H.264 profiles and levels the encoder knows, with the limits the check applies.
 
+#include <cstdint>
 #include <span>
 
 namespace qv::encoder {
@@ -20,22 +21,35 @@ struct ProfileInfo {
 };
 
 struct LevelInfo {
-    int id; // level_id
+    int id; // level_id; for a level the record's list does not hold, the number the stream would carry
     const char* name;
+    bool offered; // in the record's level list
     int maxMbPerSecond;
     int maxFrameMbs;
     int maxDpbMbs;
     int maxBitRateKbps; // at factor 1000
     int maxBufferKbit;  // at factor 1000
-    int maxVerticalMv;  // in whole pixels
+    int maxVerticalMv;  // in whole luma frame rows
     bool progressiveOnly;
 };
 
 std::span<const ProfileInfo> profiles();
+// Every level of the standard, in ascending order, so the first that fits is the lowest.
 std::span<const LevelInfo> levels();
 
-// Null for an id the encoder does not know.
+// Null for an id the encoder does not know or a level the record's list does not hold.
 const ProfileInfo* findProfile(int profileId);
 const LevelInfo* findLevel(int levelId);
+
+// The highest level of the record's list, and the highest level that allows interlaced coding.
+const LevelInfo& highestOfferedLevel();
+const LevelInfo& highestInterlacedLevel();
+
+// A picture side may have at most this many macroblocks: its square stays within 8 × MaxFS.
+int maxSideMbs(const LevelInfo& level);
+
+// Names as the dialog's lists show them; null for an unknown code.
+const char* chromaFormatName(int chromaFormat);
+const char* entropyCodingName(int entropyCodingMode);
 
 } // namespace qv::encoder

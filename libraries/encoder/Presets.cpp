@@ -1,7 +1,7 @@
 #include "Presets.h"
 
+#include "DefaultScalingLists.h"
 #include "StreamFacts.h"
-#include "settings/DefaultScalingLists.h"
 
 #include <algorithm>
 #include <array>
@@ -111,12 +111,6 @@ constexpr std::array kPresets{
 };
 // clang-format on
 
-// Scaling lists of the standard's defaults, so that switching matrices on gives sensible weights.
-using settings::kDefaultInter4x4;
-using settings::kDefaultInter8x8;
-using settings::kDefaultIntra4x4;
-using settings::kDefaultIntra8x8;
-
 // One-segment broadcasting runs at half the family's picture rate.
 constexpr int kHalfRateType = 16;
 
@@ -184,11 +178,10 @@ void fillDefaults(AVCEncoderSettings& r, int videoType, bool palVariant) {
     r.vcsd_sensibility = 50;
 
     // Reference frames never beyond what the level's picture buffer holds at this size.
-    int widthMbs = (picture.width + 15) / 16, heightMbs = (picture.height + 15) / 16;
-    if (interlaced)
-        heightMbs += heightMbs % 2;
     const auto* level = findLevel(p.level);
-    const int dpbLimit = level ? levelRefFrames(*level, widthMbs * heightMbs) : p.refFrames;
+    const int dpbLimit =
+        level ? levelRefFrames(*level, pictureMbs(picture.width, picture.height, interlaced).all)
+              : p.refFrames;
     r.num_reference_frames = std::min(p.refFrames, dpbLimit);
     r.max_l0_active = r.num_reference_frames;
     r.max_l1_active = p.bFrames > 0 ? 1 : 0;

@@ -7,9 +7,10 @@ namespace {
 
 constexpr int kMaxReferenceFrames = 16;
 constexpr int kUnknownFactor = 1000;
+constexpr int kMbSize = 16;
 
-int ceilDiv(int value, int divisor) {
-    return value <= 0 ? 0 : (value + divisor - 1) / divisor;
+int mbsOf(int pixels) {
+    return pixels <= 0 ? 0 : pixels / kMbSize + (pixels % kMbSize != 0 ? 1 : 0);
 }
 
 int rateFactor(const StreamFacts& facts) {
@@ -28,10 +29,27 @@ int64_t bufferInBits(const AVCEncoderSettings& record) {
     }
 }
 
+const LevelInfo* lowestWhere(const StreamFacts& facts, bool offeredOnly) {
+    for (const auto& level : levels())
+        if ((level.offered || !offeredOnly) && fitsLevel(facts, level))
+            return &level;
+    return nullptr;
+}
+
 } // namespace
 
-int levelRefFrames(const LevelInfo& level, int frameMbs) {
-    return frameMbs <= 0 ? kMaxReferenceFrames : std::min(level.maxDpbMbs / frameMbs, kMaxReferenceFrames);
+PictureMbs pictureMbs(int width, int height, bool interlaced) {
+    PictureMbs mbs{mbsOf(width), mbsOf(height), 0};
+    if (interlaced)
+        mbs.height += mbs.height % 2;
+    mbs.all = int64_t{mbs.width} * mbs.height;
+    return mbs;
+}
+
+int levelRefFrames(const LevelInfo& level, int64_t frameMbs) {
+    return frameMbs <= 0
+               ? kMaxReferenceFrames
+               : static_cast<int>(std::min<int64_t>(level.maxDpbMbs / frameMbs, kMaxReferenceFrames));
 }
 
 int64_t levelBitRate(const StreamFacts& facts, const LevelInfo& level) {
@@ -42,15 +60,19 @@ int64_t levelBufferBits(const StreamFacts& facts, const LevelInfo& level) {
     return int64_t{level.maxBufferKbit} * rateFactor(facts);
 }
 
+LevelBreaks levelBreaks(const StreamFacts& facts, const LevelInfo& level) {
+    const int side = maxSideMbs(level);
+    return {.frameSize = facts.mbs.all > level.maxFrameMbs,
+            .sides = facts.mbs.width > side || facts.mbs.height > side,
+            .mbRate = !productWithin(facts.mbs.all, facts.frameRate, level.maxMbPerSecond),
+            .bitRate = facts.rateControlled && facts.peakBitRate > levelBitRate(facts, level),
+            .buffer = facts.rateControlled && facts.bufferBits > levelBufferBits(facts, level),
+            .refFrames = facts.record.num_reference_frames > levelRefFrames(level, facts.mbs.all),
+            .interlace = facts.interlaced && level.progressiveOnly};
+}
+
 bool fitsLevel(const StreamFacts& facts, const LevelInfo& level) {
-    const int64_t squareLimit = int64_t{8} * level.maxFrameMbs;
-    return facts.frameMbs <= level.maxFrameMbs && int64_t{facts.widthMbs} * facts.widthMbs <= squareLimit &&
-           int64_t{facts.heightMbs} * facts.heightMbs <= squareLimit &&
-           facts.mbPerSecond <= level.maxMbPerSecond &&
-           (!facts.rateControlled || facts.peakBitRate <= levelBitRate(facts, level)) &&
-           (!facts.rateControlled || facts.bufferBits <= levelBufferBits(facts, level)) &&
-           facts.record.num_reference_frames <= levelRefFrames(level, facts.frameMbs) &&
-           !(facts.interlaced && level.progressiveOnly);
+    return !levelBreaks(facts, level).any();
 }
 
 int widthMultiple(int chromaFormat) {
@@ -62,46 +84,42 @@ int heightMultiple(int chromaFormat, bool interlaced) {
 }
 
 StreamFacts deriveFacts(const AVCEncoderSettings& record) {
+    const bool interlaced = record.interlace_mode != 0;
+    const PictureMbs mbs = pictureMbs(record.def_horizontal_size, record.def_vertical_size, interlaced);
     StreamFacts facts{.record = record,
                       .profile = findProfile(record.profile_id),
                       .level = findLevel(record.level_id),
                       .format = findFormat(record.video_type),
-                      .lowestFittingLevel = nullptr,
-                      .interlaced = record.interlace_mode != 0,
-                      .widthMbs = ceilDiv(record.def_horizontal_size, 16),
-                      .heightMbs = ceilDiv(record.def_vertical_size, 16),
-                      .frameMbs = 0,
-                      .mbPerSecond = 0,
+                      .interlaced = interlaced,
+                      .mbs = mbs,
+                      .frameRate = exactFrameRate(record),
                       .bFrames = std::max(record.reordering_delay - 1, 0),
                       .rateControlled = record.bit_rate_mode == kConstantBitRate ||
                                         record.bit_rate_mode == kVariableBitRate,
                       .peakBitRate =
                           record.bit_rate_mode == kVariableBitRate ? record.max_bit_rate : record.bit_rate,
                       .bufferBits = bufferInBits(record),
-                      .maxLevelBitRate = 0,
-                      .maxLevelBufferBits = 0,
-                      .maxLevelRefFrames = 0,
-                      .macroblockRows = 0,
+                      .macroblockRows = interlaced ? mbs.height / 2 : mbs.height,
                       .profileName = "",
-                      .levelName = ""};
-    if (facts.interlaced)
-        facts.heightMbs += facts.heightMbs % 2;
-    facts.frameMbs = facts.widthMbs * facts.heightMbs;
-    facts.mbPerSecond = record.frame_rate > 0 ? facts.frameMbs * record.frame_rate : 0;
-    facts.macroblockRows = facts.interlaced ? facts.heightMbs / 2 : facts.heightMbs;
+                      .levelName = "",
+                      .lowestFittingLevel = nullptr,
+                      .lowestOfferedFittingLevel = nullptr,
+                      .highestLevel = interlaced ? &highestInterlacedLevel() : &levels().back(),
+                      .lowestProgressiveLevel = nullptr};
     if (facts.profile)
         facts.profileName = facts.profile->name;
-    if (facts.level) {
+    if (facts.level)
         facts.levelName = facts.level->name;
-        facts.maxLevelBitRate = levelBitRate(facts, *facts.level);
-        facts.maxLevelBufferBits = levelBufferBits(facts, *facts.level);
-        facts.maxLevelRefFrames = levelRefFrames(*facts.level, facts.frameMbs);
+    facts.lowestFittingLevel = lowestWhere(facts, false);
+    facts.lowestOfferedFittingLevel = lowestWhere(facts, true);
+    if (interlaced) {
+        StreamFacts progressive = facts;
+        progressive.interlaced = false;
+        progressive.mbs = pictureMbs(record.def_horizontal_size, record.def_vertical_size, false);
+        facts.lowestProgressiveLevel = lowestWhere(progressive, false);
+    } else {
+        facts.lowestProgressiveLevel = facts.lowestFittingLevel;
     }
-    for (const auto& level : levels())
-        if (fitsLevel(facts, level)) {
-            facts.lowestFittingLevel = &level;
-            break;
-        }
     return facts;
 }
 

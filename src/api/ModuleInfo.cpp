@@ -8,7 +8,7 @@ namespace qv::api {
 namespace {
 
 constexpr std::string_view kModuleName = "Quorvane AVC/H.264 Encoder Configuration Module";
-constexpr std::string_view kVersion = "8.5.0.14265";
+constexpr std::string_view kVersion = QV_CONFIG_AVC_VERSION;
 constexpr std::string_view kPlatform = "QVPLATFORM_X64";
 
 // Texts go into the buffer without a terminating zero: the caller clears the buffer if it wants one.

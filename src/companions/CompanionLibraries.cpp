@@ -1,5 +1,7 @@
 #include "companions/CompanionLibraries.h"
 
+#include "qv_config_avc/qv_mpegin.h"
+
 #include <array>
 #include <memory>
 #include <span>
@@ -12,8 +14,8 @@ namespace {
 constexpr std::array<std::string_view, 2> kEncoderCandidates{"qv_bc_enc_avc", "qv_enc_avc"};
 constexpr std::array<std::string_view, 2> kImporterCandidates{"qv_mfimport", "qv_mpegin"};
 
-constexpr const char* kImporterInfoInitSymbol = "mpegInInfoInit";
-constexpr const char* kImporterGetInfoSymbol = "mpegInGetInfo";
+constexpr const char* kImporterInfoInitSymbol = MPEGIN_INFO_INIT_SYMBOL;
+constexpr const char* kImporterGetInfoSymbol = MPEGIN_GET_INFO_SYMBOL;
 
 struct CompanionState {
     std::unique_ptr<LibraryHandle> encoder;
@@ -22,6 +24,7 @@ struct CompanionState {
     H264OutVideoChkSettingsFn encoderCheck = nullptr;
     void* importerInfoInit = nullptr;
     void* importerGetInfo = nullptr;
+    bool importerTried = false; // in this run
 };
 
 CompanionState& state() {
@@ -55,13 +58,19 @@ int32_t loadCompanionLibraries() {
     if (companions.encoderDefaults == nullptr || companions.encoderCheck == nullptr) {
         return 1;
     }
+    return 0;
+}
 
+void loadImporterLibrary() {
+    CompanionState& companions = state();
+    companions.importerTried = true;
+    companions.importerInfoInit = nullptr;
+    companions.importerGetInfo = nullptr;
     companions.importer = std::make_unique<LibraryHandle>();
     if (openFirstCandidate(*companions.importer, kImporterCandidates)) {
         companions.importerInfoInit = companions.importer->resolve(kImporterInfoInitSymbol);
         companions.importerGetInfo = companions.importer->resolve(kImporterGetInfoSymbol);
     }
-    return 0;
 }
 
 void releaseCompanionLibraries() {
@@ -70,6 +79,7 @@ void releaseCompanionLibraries() {
     companions.encoderCheck = nullptr;
     companions.importerInfoInit = nullptr;
     companions.importerGetInfo = nullptr;
+    companions.importerTried = false;
     companions.encoder.reset();
     companions.importer.reset();
 }
@@ -80,17 +90,30 @@ H264OutVideoDefaultsFn encoderDefaultsFunction() {
 H264OutVideoChkSettingsFn encoderCheckFunction() {
     return state().encoderCheck;
 }
+namespace {
+
+// The importer library links a whole media framework and only a file import needs it, so a run (one whose
+// encoder library loaded) loads it when first asked for, not at its start.
+CompanionState& stateWithImporterTried() {
+    CompanionState& companions = state();
+    if (!companions.importerTried && companions.encoderCheck != nullptr)
+        loadImporterLibrary();
+    return companions;
+}
+
+} // namespace
+
 void* importerInfoInitFunction() {
-    return state().importerInfoInit;
+    return stateWithImporterTried().importerInfoInit;
 }
 void* importerGetInfoFunction() {
-    return state().importerGetInfo;
+    return stateWithImporterTried().importerGetInfo;
 }
 const LibraryHandle* encoderLibrary() {
     return state().encoder.get();
 }
 const LibraryHandle* importerLibrary() {
-    return state().importer.get();
+    return stateWithImporterTried().importer.get();
 }
 
 } // namespace qv::companions

@@ -53,7 +53,6 @@ AVCVideoEncoderDlg::AVCVideoEncoderDlg(AVCEncoderSettings* record, uint32_t flag
 
     qv::res::registerResources();
     setWindowTitle(tr("Quorvane AVC Video Encoder Dialog"));
-    qv::dialog::applySkin(*this, QString::fromLatin1(qv::dialog::kDefaultSkinName));
     for (const ButtonIcon& icon : kButtonIcons)
         (form_.*icon.button)->setIcon(qv::dialog::buttonIcon(icon.path));
 
@@ -62,8 +61,10 @@ AVCVideoEncoderDlg::AVCVideoEncoderDlg(AVCEncoderSettings* record, uint32_t flag
     keys_.insert(form_.presetButton, QStringLiteral("Restore Preset"));
     fillPresetList();
 
-    if (record == nullptr)
+    if (record == nullptr) {
+        qv::dialog::applySkin(*this, QString::fromLatin1(qv::dialog::kDefaultSkinName));
         return;
+    }
     hostRecord_ = record;
     flags_ = flags;
     std::memcpy(&working_, record, sizeof working_);
@@ -96,6 +97,8 @@ AVCVideoEncoderDlg::AVCVideoEncoderDlg(AVCEncoderSettings* record, uint32_t flag
         connect(advancedPage_, &AdvancedPage::stateChanged, this, &AVCVideoEncoderDlg::slotReceiveState);
     }
 
+    setFocusOrder();
+
     if ((flags_ & QV_AVC_DLG_LOAD_SAVE) == 0) {
         form_.buttonLoad->hide();
         form_.buttonSave->hide();
@@ -111,6 +114,9 @@ AVCVideoEncoderDlg::AVCVideoEncoderDlg(AVCEncoderSettings* record, uint32_t flag
     showSettings();
     checkSuppressed_ = false;
 
+    // Last, so that the skin finds every widget it styles.
+    qv::dialog::applySkin(*this, QString::fromLatin1(qv::dialog::kDefaultSkinName));
+
     form_.tabWidget->setAcceptDrops(true);
     form_.tabWidget->installEventFilter(this);
     installEventFilter(this);
@@ -121,8 +127,11 @@ AVCVideoEncoderDlg::~AVCVideoEncoderDlg() {
 }
 
 void AVCVideoEncoderDlg::slotAccept() {
-    if (!checkSettings())
+    if (!checkSettings()) {
+        showFirstError();
+        signalRefusal();
         return;
+    }
     if (hostRecord_ != nullptr)
         std::memcpy(hostRecord_, &working_, sizeof working_);
     accept();

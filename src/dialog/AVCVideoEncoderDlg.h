@@ -6,6 +6,7 @@
 #include "dialog/DialogForm.h"
 #include "dialog/StateKeys.h"
 #include "qv_config_avc/qv_config_avc.h"
+#include "qv_config_avc/qv_mpegin.h"
 #include "state/ConfigState.h"
 #include "state/NameTables.h"
 
@@ -48,6 +49,8 @@ protected:
     virtual QString chooseSaveFile(const QString& caption, const QString& folder, const QString& filter);
     virtual bool confirmOverwrite(const QString& title, const QString& question);
     virtual void reportSaveFailure(const QString& title, const QString& message);
+    // Tells the user that OK was refused: the application's beep.
+    virtual void signalRefusal();
 
 private:
     struct MessageColours {
@@ -76,12 +79,22 @@ private:
     void setMessageColours();
     bool checkSettings();
     void writeInformationWindow();
+    void showInformationFrom(int line);
+    void showFirstError();
+
+    // The keyboard's way through the dialog.
+    void setFocusOrder();
 
     // Config files.
     void loadIntoDialog(const QString& path);
     void saveFromDialog(const QString& path);
     void handleDragEnter(QDragEnterEvent* event) const;
     void handleDrop(QDropEvent* event);
+
+    // Video files: their picture settings through the importer library, when one is loaded.
+    void importStream(const QString& path);
+    QString takenPictureText(const QString& fileName, const MpegInStreamInfo& info, uint32_t keptLocks) const;
+    void prependInformationLine(const QString& text, const QColor& colour);
 
     bool isLocked(uint32_t lockFlag) const { return (flags_ & lockFlag) != 0; }
 

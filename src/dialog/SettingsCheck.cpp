@@ -6,6 +6,10 @@
 #include "companions/MessagePrinters.h"
 #include "companions/ResourceCallback.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -85,4 +89,33 @@ void AVCVideoEncoderDlg::writeInformationWindow() {
         first = false;
     }
     cursor.endEditBlock();
+    showInformationFrom(0);
+}
+
+// Scrolls the information window so that the line is its top line, shown whole; the window's own cursor
+// goes there too, so that no later layout pass scrolls back to where the text ended.
+void AVCVideoEncoderDlg::showInformationFrom(int line) {
+    QTextEdit* log = form_.errorLog;
+    const QTextBlock block = log->document()->findBlockByNumber(line);
+    QTextCursor start(log->document());
+    if (block.isValid())
+        start.setPosition(block.position());
+    log->setTextCursor(start);
+    const QRectF box = log->document()->documentLayout()->blockBoundingRect(block);
+    const int margin = static_cast<int>(log->document()->documentMargin());
+    QScrollBar* scroll = log->verticalScrollBar();
+    scroll->setValue(block.isValid() && line > 0 ? static_cast<int>(box.top()) - margin : scroll->minimum());
+    log->horizontalScrollBar()->setValue(0);
+}
+
+// The window holds the warnings, then the errors, each message a line of its own and each kind at least one
+// (maybe empty) line: the first error follows the warnings' lines.
+void AVCVideoEncoderDlg::showFirstError() {
+    const qv::companions::MessageTexts& texts = qv::companions::messageTexts();
+    const int warningLines = static_cast<int>(paragraphText(texts.warnings).count(QLatin1Char('\n'))) + 1;
+    showInformationFrom(texts.errors.empty() ? 0 : warningLines);
+}
+
+void AVCVideoEncoderDlg::signalRefusal() {
+    QApplication::beep();
 }

@@ -3,9 +3,12 @@
 #include "res_avc/ResourcePaths.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace qv::dialog {
 
@@ -21,6 +24,66 @@ constexpr std::array kSkinKeys{
     SkinKey{Qt::Key_F6, "metal"},
 };
 
+// Marks the widgets whose sheet a scoped sheet set, so that the next one takes it away again.
+constexpr char kSkinnedProperty[] = "qvSkinned";
+
+// One rule of a sheet: its text as written, and the first part of each of its selectors ("#name" or a
+// class name), which names the widgets the rule can only apply at or below.
+struct SkinRule {
+    QString text;
+    QStringList anchors;
+};
+
+// "ToolBox QAbstractScrollArea > QWidget" starts from "ToolBox"; "QTabBar::tab:hover" from "QTabBar".
+QString anchorOf(const QString& selector) {
+    static const QRegularExpression firstPart(QStringLiteral("^\\s*([#A-Za-z_*][\\w-]*)"));
+    const QRegularExpressionMatch match = firstPart.match(selector);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+std::vector<SkinRule> splitRules(const QString& sheet) {
+    static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    QString text = sheet;
+    text.remove(comment);
+    std::vector<SkinRule> rules;
+    qsizetype start = 0;
+    while (true) {
+        const qsizetype open = text.indexOf(QLatin1Char('{'), start);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(QLatin1Char('}'), open);
+        if (close < 0)
+            break;
+        SkinRule rule{text.mid(start, close + 1 - start).trimmed(), {}};
+        for (const QString& selector : text.mid(start, open - start).split(QLatin1Char(',')))
+            rule.anchors.append(anchorOf(selector));
+        rules.push_back(std::move(rule));
+        start = close + 1;
+    }
+    return rules;
+}
+
+bool startsAt(const QString& anchor, const QWidget& widget) {
+    if (anchor == QLatin1String("*"))
+        return true;
+    if (anchor.startsWith(QLatin1Char('#')))
+        return widget.objectName() == QStringView(anchor).mid(1);
+    return widget.inherits(anchor.toLatin1().constData());
+}
+
+bool insideAny(const QWidget* widget, const std::vector<QWidget*>& outer) {
+    for (const QWidget* parent = widget->parentWidget(); parent != nullptr; parent = parent->parentWidget())
+        if (std::find(outer.begin(), outer.end(), parent) != outer.end())
+            return true;
+    return false;
+}
+
+bool contains(const QWidget* outer, const QWidget* widget) {
+    for (; widget != nullptr; widget = widget->parentWidget())
+        if (widget == outer)
+            return true;
+    return false;
+}
+
 } // namespace
 
 QString skinStyleSheet(const QString& name) {
@@ -31,8 +94,46 @@ QString skinStyleSheet(const QString& name) {
     return QString::fromLatin1(file.readAll());
 }
 
+void applyScopedStyleSheet(QWidget& top, const QString& sheet) {
+    QList<QWidget*> widgets = top.findChildren<QWidget*>();
+    widgets.prepend(&top);
+    const std::vector<SkinRule> rules = splitRules(sheet);
+
+    // Each rule's widgets, then only the outermost of them all.
+    std::vector<std::vector<QWidget*>> starts(rules.size());
+    std::vector<QWidget*> all;
+    for (size_t i = 0; i < rules.size(); ++i)
+        for (QWidget* widget : widgets)
+            if (std::any_of(rules[i].anchors.begin(), rules[i].anchors.end(),
+                            [widget](const QString& anchor) { return startsAt(anchor, *widget); })) {
+                starts[i].push_back(widget);
+                all.push_back(widget);
+            }
+    std::vector<QWidget*> outermost;
+    for (QWidget* widget : all)
+        if (!insideAny(widget, all) &&
+            std::find(outermost.begin(), outermost.end(), widget) == outermost.end())
+            outermost.push_back(widget);
+
+    for (QWidget* widget : widgets)
+        if (widget->property(kSkinnedProperty).toBool() &&
+            std::find(outermost.begin(), outermost.end(), widget) == outermost.end()) {
+            widget->setStyleSheet(QString());
+            widget->setProperty(kSkinnedProperty, QVariant());
+        }
+    for (QWidget* holder : outermost) {
+        QStringList held;
+        for (size_t i = 0; i < rules.size(); ++i)
+            if (std::any_of(starts[i].begin(), starts[i].end(),
+                            [holder](const QWidget* widget) { return contains(holder, widget); }))
+                held.append(rules[i].text);
+        holder->setStyleSheet(held.join(QLatin1Char('\n')));
+        holder->setProperty(kSkinnedProperty, true);
+    }
+}
+
 void applySkin(QWidget& dialog, const QString& name) {
-    dialog.setStyleSheet(skinStyleSheet(name));
+    applyScopedStyleSheet(dialog, skinStyleSheet(name));
 }
 
 std::optional<QString> skinForKey(int key) {

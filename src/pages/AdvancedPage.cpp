@@ -141,3 +141,7 @@ void AdvancedPage::slotReceiveState(const ConfigState& state) {
     rateDistortionPage_->slotReceiveState(state);
     miscPage_->slotReceiveState(state);
 }
+
+QList<QWidget*> AdvancedPage::focusOrder() const {
+    return QList<QWidget*>{form_.profileList, form_.levelList} + toolBox_->focusOrder();
+}

@@ -4,6 +4,7 @@
 
 #include "pages/SectionPage.h"
 
+#include <QList>
 #include <QMap>
 
 class GOPStructurePage;
@@ -42,6 +43,8 @@ public:
     void fillProfileLevelLists(const QMap<QString, int>& profiles, const QMap<QString, int>& levels);
     // Shows profile and level, then hands the state on to the four sections.
     void slotReceiveState(const ConfigState& state);
+    // The widgets the keyboard reaches, in reading order.
+    QList<QWidget*> focusOrder() const;
 
 public slots:
     void slotChangeProfile(const QString& text);

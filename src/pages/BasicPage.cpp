@@ -49,3 +49,7 @@ void BasicPage::slotReceiveState(const ConfigState& state) {
 void BasicPage::addFramerateItem(const QString& text) {
     videoFormatPage_->addFramerateItem(text);
 }
+
+QList<QWidget*> BasicPage::focusOrder() const {
+    return toolBox_->focusOrder();
+}

@@ -3,6 +3,8 @@
 
 #include "state/ConfigState.h"
 
+#include <QList>
+
 #include <QFrame>
 
 class BitratePage;
@@ -25,6 +27,8 @@ public:
 
     // Hands the state on to both sections.
     void slotReceiveState(const ConfigState& state);
+    // The widgets the keyboard reaches, in reading order.
+    QList<QWidget*> focusOrder() const;
     // A frame rate outside the standard list becomes the one extra frame-rate item.
     void addFramerateItem(const QString& text);
 

@@ -40,8 +40,4 @@ std::string moduleFolder() {
     return folderOfModule(module);
 }
 
-std::string programFolder() {
-    return folderOfModule(nullptr);
-}
-
 } // namespace qv::platform

@@ -34,6 +34,18 @@ LibraryModule openLibrary(const std::string& fileName) {
     return LoadLibraryExW(name->c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
 }
 
+LibraryModule openLibraryInFolder(const std::string& folder, const std::string& fileName) {
+    const std::wstring wideFolder = widen(folder);
+    const std::wstring wideName = widen(fileName);
+    if (wideFolder.empty() || wideName.empty() || wideName.find_first_of(L"/\\") != std::wstring::npos) {
+        return nullptr;
+    }
+    const std::wstring path = wideFolder + L"\\" + wideName;
+    // Its own folder first for what it needs, then the default folders: never the current folder.
+    return LoadLibraryExW(path.c_str(), nullptr,
+                          LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+}
+
 void* resolveSymbol(LibraryModule module, const char* symbol) {
     if (module == nullptr || symbol == nullptr) {
         return nullptr;

@@ -12,11 +12,55 @@ using platform::kTextLineBreak;
 constexpr std::size_t kAlignedKeyWidth = 31;
 constexpr std::size_t kWriteChunkBytes = 64 * 1024;
 
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
+// Whether the line's normal form, apart from blanks, still holds every other character of the line as
+// read, in order: the normal form may add an "=" or move blanks, but must drop no text.
+bool normalFormKeepsText(const ConfigLine& line, std::string_view asRead) {
+    std::size_t next = 0;
+    auto skipBlanks = [&] {
+        while (next < asRead.size() && isBlank(asRead[next]))
+            ++next;
+    };
+    auto match = [&](std::string_view part) {
+        for (const char c : part) {
+            skipBlanks();
+            if (next < asRead.size() && asRead[next] == c)
+                ++next;
+        }
+    };
+    if (line.kind == kSectionLine) {
+        match("[");
+        match(line.name);
+        match("]");
+    } else {
+        match(line.name);
+        match("=");
+        match(line.value);
+    }
+    if (!line.comment.empty()) {
+        match("#");
+        match(line.comment);
+    }
+    skipBlanks();
+    return next == asRead.size();
+}
+
 template <typename Sink>
 void writeLines(const ConfigStore& store, bool aligned, Sink& sink) {
     static constexpr std::string_view kPadding = "                               ";
     static_assert(kPadding.size() == kAlignedKeyWidth);
-    store.forEachLine([&](const ConfigLine& line) {
+    store.forEachLineAsRead([&](const ConfigLine& line, std::string_view asRead) {
+        // A line of another program's making that the save leaves alone keeps every character it had.
+        if (line.kind != kOtherLine && !asRead.empty() && !normalFormKeepsText(line, asRead)) {
+            if (line.kind == kSectionLine)
+                sink(kLineBreak);
+            sink(asRead);
+            sink(kLineBreak);
+            return;
+        }
         switch (line.kind) {
         case kSectionLine:
             sink(kTextLineBreak);

@@ -44,19 +44,29 @@ public:
     // is changed or released.
     template <typename Visitor>
     void forEachLine(Visitor&& visit) const {
+        forEachLineAsRead([&visit](const ConfigLine& line, std::string_view) { visit(line); });
+    }
+
+    // The same walk, also giving each line's text as read from the file; the text is empty for a line
+    // the store changed or added.
+    template <typename Visitor>
+    void forEachLineAsRead(Visitor&& visit) const {
         if (!linesSplit_) {
             bool any = false;
             forEachNonEmptyLine(fileText_, [&](std::string_view line) {
                 any = true;
-                visit(parseConfigLine(line));
+                visit(parseConfigLine(line), line);
                 return true;
             });
             if (!any)
-                visit(ConfigLine{kOtherLine, kPlaceholderLine, {}, {}});
+                visit(ConfigLine{kOtherLine, kPlaceholderLine, {}, {}}, std::string_view());
             return;
         }
-        for (uint32_t id = lines_.empty() ? kNoLine : head_; id != kNoLine; id = lines_[id].next)
-            visit(lineAt(id));
+        for (uint32_t id = lines_.empty() ? kNoLine : head_; id != kNoLine; id = lines_[id].next) {
+            const StoredLine& stored = lines_[id];
+            visit(lineAt(id), stored.changed == kNoLine ? std::string_view(stored.text, stored.size)
+                                                        : std::string_view());
+        }
     }
 
     std::optional<std::string_view> find(std::string_view section, std::string_view key);

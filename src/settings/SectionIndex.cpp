@@ -42,19 +42,23 @@ void SectionIndex::invalidate() {
     valid_ = false;
 }
 
-// Length and the first and last eight bytes, with the ASCII case bit set: equal keys that differ only in
-// case hash alike, and the key table's keys, which share prefixes and suffixes, still spread well.
+// Every byte of the key counts, eight at a time with the ASCII case bit set, so that keys differing only
+// in case hash alike and keys sharing a long prefix and suffix still spread over the table.
 uint64_t SectionIndex::hashOf(std::string_view key) {
     constexpr uint64_t kCaseBits = 0x2020202020202020ull;
-    uint64_t head = 0, tail = 0;
-    if (key.size() >= 8) {
-        std::memcpy(&head, key.data(), 8);
-        std::memcpy(&tail, key.data() + key.size() - 8, 8);
-    } else if (!key.empty()) {
-        std::memcpy(&head, key.data(), key.size());
+    uint64_t hash = key.size() * 0x9E3779B97F4A7C15ull;
+    std::size_t i = 0;
+    for (; i + 8 <= key.size(); i += 8) {
+        uint64_t eight = 0;
+        std::memcpy(&eight, key.data() + i, 8);
+        hash = (hash ^ (eight | kCaseBits)) * 0xC2B2AE3D27D4EB4Full;
+        hash ^= hash >> 31;
     }
-    uint64_t hash = (head | kCaseBits) * 0x9E3779B97F4A7C15ull;
-    hash ^= ((tail | kCaseBits) + key.size()) * 0xC2B2AE3D27D4EB4Full;
+    if (i < key.size()) {
+        uint64_t rest = 0;
+        std::memcpy(&rest, key.data() + i, key.size() - i);
+        hash = (hash ^ (rest | kCaseBits)) * 0xC2B2AE3D27D4EB4Full;
+    }
     return hash ^ (hash >> 29);
 }
 

@@ -30,6 +30,9 @@ public:
     Slot& slot(std::string_view key);
     Slot* find(std::string_view key);
 
+    // Keys equal but for ASCII case hash alike; any other difference in any byte changes the hash.
+    static uint64_t hashOf(std::string_view key);
+
     uint32_t sectionHeader = kNoLine; // first header of the section
     uint32_t firstRunEnd = kNoLine;   // last line of the section's first run
 
@@ -39,7 +42,6 @@ private:
         uint64_t hash = 0;
         Slot slot;
     };
-    static uint64_t hashOf(std::string_view key);
     std::size_t bucketOf(uint64_t hash, std::string_view key) const;
     void grow();
 

@@ -132,8 +132,8 @@ TEST(LoadingHelper, FillsEveryEntryPointFromTheModule) {
 
 TEST(LoadingHelper, RefusesWhatIsNoModuleAndLeavesNothingLoaded) {
     const std::string encoderLibrary = std::string(QV_BIN_DIR) + "/" + libraryFile("qv_enc_avc");
-    for (const std::string& path : {std::string(QV_BIN_DIR) + "/" + libraryFile("no_such_module"), encoderLibrary,
-                                    std::string()}) {
+    for (const std::string& path :
+         {std::string(QV_BIN_DIR) + "/" + libraryFile("no_such_module"), encoderLibrary, std::string()}) {
         QvConfigAvcModule module;
         std::memset(&module, 0xff, sizeof module);
         EXPECT_EQ(qvConfigAvcOpen(&module, path.c_str()), 1) << path;

@@ -1,5 +1,8 @@
 // The loader's search is the dynamic loader's own, so every case runs loader_driver in a child process
 // whose LD_LIBRARY_PATH names a fresh folder holding just that case's libraries.
+
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -78,6 +81,14 @@ const std::vector<LoaderCase>& loaderCases() {
          "loaded: qv_bc_enc_avc.so qv_mfimport.so\n"
          "-- released\n" +
              kNothingLoaded},
+        {"ImporterLoadsWhenFirstAskedFor",
+         {kCompleteFirst, kImporterSecond},
+         {},
+         "lazy",
+         "result=0\nloaded: qv_bc_enc_avc.so\ndefaultsCalls=1\n"
+         "encoder=qv_bc_enc_avc.so\nimporter=qv_mpegin.so\n"
+         "defaults=1 check=1 infoInit=1 getInfo=1\n"
+         "loaded: qv_bc_enc_avc.so qv_mpegin.so\n"},
         {"LibrariesInCurrentFolderAreNotLoaded",
          {},
          {kCompleteFirst, kCompleteSecond, kImporterFirst},
@@ -97,13 +108,9 @@ void PrintTo(const LoaderCase& loaderCase, std::ostream* out) {
 class LoaderTest : public testing::TestWithParam<LoaderCase> {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "qv_loader_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        caseFolder_ = pattern;
         fs::create_directory(searchFolder());
         fs::create_directory(currentFolder());
     }
-    void TearDown() override { fs::remove_all(caseFolder_); }
 
     fs::path searchFolder() const { return caseFolder_ / "search"; }
     fs::path currentFolder() const { return caseFolder_ / "current"; }
@@ -164,7 +171,8 @@ protected:
     }
 
 private:
-    fs::path caseFolder_;
+    qv::testing::TempFolder temporary_;
+    fs::path caseFolder_ = temporary_.path();
 };
 
 TEST_P(LoaderTest, LoadsWhatTheSearchFinds) {

@@ -26,12 +26,14 @@ public:
     QStringList saveFilters;
     QStringList overwriteQuestions;
     QStringList saveFailures;
+    int refusals = 0; // beeps of a refused OK
 
 protected:
     QString chooseLoadFile(const QString& caption, const QString& folder, const QString& filter) override;
     QString chooseSaveFile(const QString& caption, const QString& folder, const QString& filter) override;
     bool confirmOverwrite(const QString& title, const QString& question) override;
     void reportSaveFailure(const QString& title, const QString& message) override;
+    void signalRefusal() override { ++refusals; }
 };
 
 template <typename Widget>

@@ -89,6 +89,17 @@ struct Run {
     QTextEdit* log() const { return widget<QTextEdit>("errorLog"); }
 };
 
+// Every sheet the dialog's widgets hold, with the names of their holders.
+QString skinSheets(QWidget& dialog) {
+    QList<QWidget*> widgets = dialog.findChildren<QWidget*>();
+    widgets.prepend(&dialog);
+    QString sheets;
+    for (const QWidget* widget : widgets)
+        if (!widget->styleSheet().isEmpty())
+            sheets += widget->objectName() + QLatin1Char(':') + widget->styleSheet() + QLatin1Char('\n');
+    return sheets;
+}
+
 QStringList tabTexts(const QTabWidget* tabs) {
     QStringList texts;
     for (int i = 0; i < tabs->count(); ++i)
@@ -1075,12 +1086,13 @@ void DialogTest::maximumHeightIs95PercentOfTheScreen() {
 
 void DialogTest::skinKeysSwitchTheStyleSheet() {
     Run run(kQuietStart);
-    const QString initial = run.dialog->styleSheet();
+    const QString initial = skinSheets(*run.dialog);
+    QVERIFY(!initial.isEmpty());
     QTest::keyClick(run.dialog.get(), Qt::Key_F6);
-    const QString metal = run.dialog->styleSheet();
+    const QString metal = skinSheets(*run.dialog);
     QVERIFY(metal != initial);
     QTest::keyClick(run.dialog.get(), Qt::Key_F5);
-    QCOMPARE(run.dialog->styleSheet(), initial);
+    QCOMPARE(skinSheets(*run.dialog), initial);
     QVERIFY(run.widget<QWidget>("bannerFrame")->isVisible());
 }
 
@@ -1089,18 +1101,18 @@ void DialogTest::skinKeysSwitchTheStyleSheet() {
 void DialogTest::eventFilterLetsEveryEventGoOn() {
     Run run(kQuietStart);
     AVCVideoEncoderDlg& dialog = *run.dialog;
-    const QString initial = dialog.styleSheet();
+    const QString initial = skinSheets(dialog);
     QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
     QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
     QObject plain;
     QVERIFY(!dialog.eventFilter(&plain, &f6));
-    QCOMPARE(dialog.styleSheet(), initial);
+    QCOMPARE(skinSheets(dialog), initial);
     QVERIFY(!dialog.eventFilter(run.widget<QWidget>("errorLog"), &f6));
-    QCOMPARE(dialog.styleSheet(), initial);
+    QCOMPARE(skinSheets(dialog), initial);
     QVERIFY(!dialog.eventFilter(&dialog, &f6));
-    QVERIFY(dialog.styleSheet() != initial);
+    QVERIFY(skinSheets(dialog) != initial);
     QVERIFY(!dialog.eventFilter(&dialog, &f5));
-    QCOMPARE(dialog.styleSheet(), initial);
+    QCOMPARE(skinSheets(dialog), initial);
 
     QTemporaryDir folder;
     const QString path = folder.filePath("taken.cfg");

@@ -6,6 +6,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QResource>
 #include <QtCore/QTranslator>
 #include <QtGui/QImage>
@@ -58,6 +59,17 @@ bool bannerShows(QLabel* bannerFrame) {
     return qGray(shot.pixel(shot.width() / 2, 8)) < 90;
 }
 
+// The widgets of `top` (itself included) that hold a sheet of their own, by object name.
+QMap<QString, QString> sheetHolders(QWidget& top) {
+    QList<QWidget*> widgets = top.findChildren<QWidget*>();
+    widgets.prepend(&top);
+    QMap<QString, QString> holders;
+    for (const QWidget* widget : widgets)
+        if (!widget->styleSheet().isEmpty())
+            holders.insert(widget->objectName(), widget->styleSheet());
+    return holders;
+}
+
 } // namespace
 
 class DialogFormTest : public QObject {
@@ -86,7 +98,9 @@ private slots:
     void skinsReadBackWhole_data();
     void skinsReadBackWhole();
     void metalSkinIsStoredCompressed();
-    void applySkinSetsTheStyleSheet();
+    void skinsStyleOnlyTheirWidgets_data();
+    void skinsStyleOnlyTheirWidgets();
+    void scopedRulesGoToTheOutermostWidgetTheyStartFrom();
     void skinsKeepButtonsAndBanner();
     void skinKeys();
     void dialogRegistrationKeepsTheModulesOne();
@@ -435,13 +449,53 @@ void DialogFormTest::metalSkinIsStoredCompressed() {
     QCOMPARE(metal.uncompressedSize(), readSource("src/res_avc/skins/metal.qss").size());
 }
 
-void DialogFormTest::applySkinSetsTheStyleSheet() {
+void DialogFormTest::skinsStyleOnlyTheirWidgets_data() {
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<QStringList>("holders");
+    QTest::newRow("default") << "default" << QStringList{"bannerFrame", "buttonCancel", "buttonLoad",
+                                                         "buttonOk",    "buttonSave",   "presetButton"};
+    // The dialog's own rule holds the whole sheet on the dialog.
+    QTest::newRow("metal") << "metal" << QStringList{"IAVCVideoEncoderDlg"};
+    QTest::newRow("unknown") << "no-such-skin" << QStringList{};
+}
+
+void DialogFormTest::skinsStyleOnlyTheirWidgets() {
+    QFETCH(QString, skin);
+    QFETCH(QStringList, holders);
     FormFixture fixture;
-    qv::dialog::applySkin(*fixture.dialog, QStringLiteral("metal"));
-    QCOMPARE(fixture.dialog->styleSheet(), qv::dialog::skinStyleSheet(QStringLiteral("metal")));
-    qv::dialog::applySkin(*fixture.dialog, QStringLiteral("no-such-skin"));
-    QVERIFY(fixture.dialog->styleSheet().isEmpty());
-    QVERIFY(qv::dialog::skinStyleSheet(QString()).isEmpty());
+    // Whatever came before goes: start from the other skin.
+    qv::dialog::applySkin(*fixture.dialog, skin == QLatin1String("metal") ? "default" : "metal");
+    qv::dialog::applySkin(*fixture.dialog, skin);
+    const QMap<QString, QString> sheets = sheetHolders(*fixture.dialog);
+    QCOMPARE(sheets.keys(), holders);
+    // Every rule but those starting from the pages' tool boxes, which the bare form does not have.
+    if (skin == QLatin1String("metal")) {
+        const QString source = qv::dialog::skinStyleSheet(skin);
+        const QRegularExpression toolBoxRule(QStringLiteral("^ToolBox"), QRegularExpression::MultilineOption);
+        QCOMPARE(sheets.first().count(QLatin1Char('{')),
+                 source.count(QLatin1Char('{')) - source.count(toolBoxRule));
+    }
+}
+
+// Rules reach the widgets their selectors start from; one inside another's widget travels with it; a
+// comment is no rule; a rule that starts from no widget is dropped; the next sheet replaces them all.
+void DialogFormTest::scopedRulesGoToTheOutermostWidgetTheyStartFrom() {
+    QWidget top;
+    top.setObjectName("top");
+    auto* outer = new QFrame(&top);
+    outer->setObjectName("outer");
+    new QPushButton(outer);
+    (new QPushButton(&top))->setObjectName("side");
+    (new QLabel(&top))->setObjectName("label");
+    const QString red = "#outer { color: red; }";
+    const QString blue = "QPushButton:hover, QLabel > QWidget { color: blue; }";
+    qv::dialog::applyScopedStyleSheet(top, "/* QWidget { } */ " + red + "\n" + blue +
+                                               "\nQToolButton { color: green; }");
+    const QMap<QString, QString> expected{{"outer", red + "\n" + blue}, {"side", blue}, {"label", blue}};
+    QCOMPARE(sheetHolders(top), expected);
+
+    qv::dialog::applyScopedStyleSheet(top, "#side { color: red; }");
+    QCOMPARE(sheetHolders(top), (QMap<QString, QString>{{"side", "#side { color: red; }"}}));
 }
 
 // F6 then F5: the metal skin and back, with icon-only 24-pixel buttons and the banner visible throughout.
@@ -455,7 +509,6 @@ void DialogFormTest::skinsKeepButtonsAndBanner() {
         const auto skin = qv::dialog::skinForKey(key);
         QVERIFY(skin);
         qv::dialog::applySkin(*fixture.dialog, *skin);
-        QVERIFY(!fixture.dialog->styleSheet().isEmpty());
         QApplication::processEvents();
         for (QPushButton* button : buttons) {
             QVERIFY2(button->size() == QSize(24, 24), qPrintable(QStringLiteral("%1 %2 %3x%4")

@@ -1,101 +1,31 @@
 // Drives the built encoder library through its two C entry points, as the dialog does.
 
-#include "qv_config_avc/qv_enc_avc.h"
+#include "encoder/EncoderLibraryFixture.h"
 #include "settings/VideoTypes.h"
-#include "support/SharedLibrary.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdarg>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Messages {
-    std::vector<std::string> errors, warnings, informations;
-};
-Messages* collected = nullptr;
+using qv::testing::collected;
+using qv::testing::collectingCallback;
+using qv::testing::contains;
+using qv::testing::EncoderLibrary;
+using qv::testing::joined;
+using qv::testing::Messages;
 
-void append(std::vector<std::string>& target, const char* format, va_list args) {
-    char buffer[544];
-    std::vsnprintf(buffer, sizeof buffer, format, args);
-    target.emplace_back(buffer);
-}
-void errorPrinter(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    append(collected->errors, format, args);
-    va_end(args);
-}
-void warningPrinter(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    append(collected->warnings, format, args);
-    va_end(args);
-}
-void informationPrinter(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    append(collected->informations, format, args);
-    va_end(args);
-}
-
-void* collectingCallback(const char* name) {
-    if (std::strcmp(name, "err_printf") == 0)
-        return reinterpret_cast<void*>(&errorPrinter);
-    if (std::strcmp(name, "wrn_printf") == 0)
-        return reinterpret_cast<void*>(&warningPrinter);
-    if (std::strcmp(name, "inf_printf") == 0)
-        return reinterpret_cast<void*>(&informationPrinter);
-    return nullptr;
-}
 void* nullCallback(const char*) {
     return nullptr;
 }
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& line : lines)
-        text += line + "\n";
-    return text;
-}
-
-class EncoderLibrary : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(library_.loaded()) << library_.error();
-        defaults_ = library_.symbol<H264OutVideoDefaultsFn>(QV_ENCODER_DEFAULTS_SYMBOL);
-        check_ = library_.symbol<H264OutVideoChkSettingsFn>(QV_ENCODER_CHECK_SYMBOL);
-        ASSERT_NE(defaults_, nullptr);
-        ASSERT_NE(check_, nullptr);
-    }
-    void TearDown() override {
-        collected = nullptr;
-    }
-
-    AVCEncoderSettings preset(int id, bool pal) {
-        AVCEncoderSettings record;
-        std::memset(&record, 0xA5, sizeof record);
-        defaults_(&record, id, pal ? 1 : 0);
-        return record;
-    }
-
-    int check(AVCEncoderSettings& record) {
-        messages_ = {};
-        collected = &messages_;
-        return check_(&collectingCallback, &record, 3, 0);
-    }
-
-    qv::testing::SharedLibrary library_{QV_BIN_DIR "/" + qv::testing::libraryFile("qv_enc_avc")};
-    H264OutVideoDefaultsFn defaults_ = nullptr;
-    H264OutVideoChkSettingsFn check_ = nullptr;
-    Messages messages_;
-};
 
 #ifndef _WIN32
 // The Windows build checks its DLLs' export tables with the cross tools.
@@ -212,13 +142,6 @@ void PrintTo(const RuleCase& c, std::ostream* out) {
 
 class RuleCases : public EncoderLibrary, public ::testing::WithParamInterface<RuleCase> {};
 
-bool contains(const std::vector<std::string>& lines, const char* piece) {
-    for (const auto& line : lines)
-        if (line.find(piece) != std::string::npos)
-            return true;
-    return false;
-}
-
 TEST_P(RuleCases, BreakingReportsAndMeetingDoesNot) {
     const RuleCase& c = GetParam();
     AVCEncoderSettings broken = preset(c.presetId, c.pal);
@@ -249,7 +172,7 @@ const RuleCase kRuleCases[] = {
          r.def_horizontal_size = 352;
          r.def_vertical_size = 288;
      },
-     "exceeds level 2 (at most 396); level 3 would fit", true},
+     "A picture of 720 x 576 has 1620 macroblocks; level 2 allows at most 396.", true},
     {"MacroblockRateAboveLevel", 0, true,
      [](R r) {
          r.frame_rate = 30.5;
@@ -259,35 +182,39 @@ const RuleCase kRuleCases[] = {
          r.frame_rate = 30;
          r.num_units_in_tick = 0;
      },
-     "macroblocks per second exceed level 2 (at most 11880); level 2.1", true},
+     "The stream codes 12078 macroblocks per second; level 2 allows at most 11880, which at this picture "
+     "size means "
+     "at most 30.000 fps.",
+     true},
     {"BitRateAboveLevelWithFactor", 5, true, [](R r) { r.max_bit_rate = 25000001; },
      [](R r) { r.max_bit_rate = 25000000; },
-     "Bit rate of 25000 kbit/s exceeds level 4 with profile High (at most 25000 kbit/s); level 4.1", true},
+     "Bit rate of 25000.001 kbit/s exceeds level 4 with profile High, which allows at most 25000 kbit/s.",
+     true},
     {"BufferAboveLevel", 5, true, [](R r) { r.bit_rate_buffer_size = 31250001; },
      [](R r) {
          r.bit_rate_buffer_size = 31250000;
          r.vbv_buffer_fullness = 100;
          r.vbv_buffer_fullness_trg = 100;
      },
-     "Buffer of 31250 kbit exceeds level 4", true},
+     "Buffer of 31250.001 kbit exceeds level 4 with profile High, which allows at most 31250 kbit.", true},
     {"ReferenceFramesAboveLevel", 5, true, [](R r) { r.num_reference_frames = 5; },
      [](R r) { r.num_reference_frames = 4; },
-     "5 reference frames exceed level 4 at this picture size (at most 4); level 5 would fit", true},
+     "5 reference frames exceed level 4, which allows at most 4 at 1920 x 1080.", true},
     {"InterlaceOnProgressiveLevel", 1, true, [](R r) { r.interlace_mode = 1; },
      [](R r) {
          r.interlace_mode = 1;
          r.level_id = 21;
      },
-     "allows progressive pictures only; level 2.1", true},
+     "Level 2 allows progressive pictures only.", true},
     {"NoLevelFits", 5, true,
      [](R r) {
-         r.def_horizontal_size = 4096;
-         r.def_vertical_size = 4096;
-         r.frame_rate = 60;
+         r.def_horizontal_size = 8192;
+         r.def_vertical_size = 8192;
      },
-     [](R r) { r.def_horizontal_size = 1920; }, "No H.264 level fits", true},
-    {"UnknownLevelNamesTheFit", 0, true, [](R r) { r.level_id = 16; }, [](R r) { r.level_id = 20; },
-     "Level id 16 is not an H.264 level; level 2 would fit", true},
+     [](R r) { r.def_horizontal_size = 1920; },
+     "No H.264 level fits this stream, not even level 6.2, the highest.", true},
+    {"UnknownLevelId", 0, true, [](R r) { r.level_id = 16; }, [](R r) { r.level_id = 20; },
+     "Level id 16 is not one of the levels offered.", true},
     {"BaselineBFrames", 0, true,
      [](R r) {
          r.reordering_delay = 2;
@@ -309,7 +236,7 @@ const RuleCase kRuleCases[] = {
     {"BaselineWeightedPrediction", 0, true, [](R r) { r.me_weighted_p_mode = 1; },
      [](R r) { r.me_weighted_p_mode = 0; }, "does not allow weighted prediction", true},
     {"MainChroma422", 2, true, [](R r) { r.chroma_format = 3; }, [](R r) { r.chroma_format = 2; },
-     "does not allow chroma format code 3", true},
+     "Profile Main does not allow chroma format 4:2:2.", true},
     {"HighTenBits", 5, true, [](R r) { r.bit_depth_luma = 10; },
      [](R r) {
          r.profile_id = 4;
@@ -357,7 +284,7 @@ const RuleCase kRuleCases[] = {
          r.bit_rate_mode = 3;
          r.max_quant = 24;
      },
-     "will be clamped", false},
+     "The B quantizer 24 lies outside the minimum and maximum quantizer, 2 to 23", false},
     {"TargetAboveMaximum", 2, true, [](R r) { r.bit_rate = 8000001; }, [](R r) { r.bit_rate = 8000000; },
      "is above the maximum bit rate", true},
     {"BufferForRateControl", 2, true, [](R r) { r.bit_rate_buffer_size = 0; }, [](R) {},
@@ -409,7 +336,7 @@ const RuleCase kRuleCases[] = {
          r.slice_arg = 18;
          r.slice_mode = 1;
      },
-     "the 18 macroblock rows", true},
+     "19 slices per picture are set; a picture has 18 rows of macroblocks", true},
     {"ThreadsRange", 2, true, [](R r) { r.num_threads = 17; }, [](R r) { r.num_threads = 16; },
      "Thread count 17", true},
     {"FrameRatePositive", 2, true, [](R r) { r.frame_rate = 0; }, [](R r) { r.frame_rate = 25; },
@@ -579,6 +506,115 @@ TEST_F(EncoderLibrary, SummaryNamesStructureAndRateControlEachInItsOwnLine) {
     }
 }
 
+// Messages name settings as the dialog's lists show them, name only the values at fault, and give every
+// rate in kbit/s with the decimals that keep an exceeded limit from reading as met.
+TEST_F(EncoderLibrary, MessagesNameWhatTheDialogShowsAndOnlyWhatIsWrong) {
+    struct Case {
+        const char* name;
+        int presetId;
+        std::function<void(R)> change;
+        std::vector<std::string> Messages::*lines;
+        const char* line;   // the whole line expected
+        const char* absent; // a piece no line may hold; null for none
+    };
+    const Case cases[] = {
+        {"quantizers outside the limits", 0,
+         [](R r) {
+             r.bit_rate_mode = 3;
+             r.min_quant = 21;
+             r.max_quant = 23;
+         },
+         &Messages::warnings,
+         "The B quantizer 24 lies outside the minimum and maximum quantizer, 21 to 23, and will be brought "
+         "within "
+         "them.",
+         "The P quantizer"},
+        {"a quantizer outside 0 to 51", 0,
+         [](R r) {
+             r.bit_rate_mode = 1;
+             r.quant_pI = -1;
+         },
+         &Messages::errors, "The I quantizer -1 must lie within 0 to 51.", "The I quantizer -1 lies outside"},
+        {"format chroma by name", 19, [](R r) { r.chroma_format = 2; }, &Messages::errors,
+         "Intra class 100 needs chroma format 4:2:2; 4:2:0 is set.", nullptr},
+        {"format entropy coding by name", 18, [](R r) { r.entropy_coding_mode = 0; }, &Messages::errors,
+         "Intra class 50 needs CABAC entropy coding; CAVLC is set.", nullptr},
+        {"target above maximum in kbit/s", 2, [](R r) { r.bit_rate = 8000001; }, &Messages::errors,
+         "Target bit rate of 8000.001 kbit/s is above the maximum bit rate of 8000 kbit/s.", nullptr},
+        {"format rate one bit above", 8, [](R r) { r.max_bit_rate = 40000001; }, &Messages::errors,
+         "Blu-ray allows at most 40000 kbit/s; the stream peaks at 40000.001 kbit/s.", nullptr},
+        {"format frame rate a little above", 13,
+         [](R r) {
+             r.frame_rate = 30.0004;
+             r.num_units_in_tick = 0;
+         },
+         &Messages::errors, "iPod allows at most 30 fps; 30.001 fps is set.", nullptr},
+        {"a format's picture rate exactly", 8,
+         [](R r) {
+             r.frame_rate = 25.005;
+             r.num_units_in_tick = 0;
+         },
+         &Messages::errors, "Blu-ray does not allow 1920 x 1080 interlaced pictures at 25.005 fps.", nullptr},
+        {"a typed 29.97 is the NTSC rate", 8,
+         [](R r) {
+             r.frame_rate = 29.97;
+             r.num_units_in_tick = 0;
+         },
+         &Messages::informations, "Stream: High profile at level 4.1, 1920 x 1080 at 29.970 fps.",
+         "does not allow"},
+        {"no slices", 2, [](R r) { r.slice_arg = 0; }, &Messages::errors,
+         "At least 1 slice per picture is needed; 0 is set.", "rows of macroblocks"},
+        {"timing of another rate", 5,
+         [](R r) {
+             r.time_scale = 60000;
+             r.num_units_in_tick = 1001;
+         },
+         &Messages::informations,
+         "Timing information gives 29.9700 fps, not the frame rate 25.0000 fps; the frame rate is used.",
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        AVCEncoderSettings r = preset(c.presetId, true);
+        c.change(r);
+        check(r);
+        const auto& lines = messages_.*c.lines;
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << c.name << "\n"
+                                                                              << joined(lines);
+        if (c.absent) {
+            EXPECT_FALSE(contains(messages_.errors, c.absent) || contains(messages_.warnings, c.absent))
+                << c.name << "\n"
+                << joined(messages_.errors) << joined(messages_.warnings);
+        }
+    }
+}
+
+// Frame rates far outside the usual ones, with and without timing: the exact level arithmetic takes
+// every double, and only the frame rate's own rule refuses those out of range.
+TEST_F(EncoderLibrary, AnyFrameRateIsCheckedWithoutFault) {
+    const double rates[] = {0.0005,
+                            1e-300,
+                            5e-324,
+                            -1,
+                            0,
+                            std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN(),
+                            1e308,
+                            300,
+                            300.0000001};
+    for (const double rate : rates)
+        for (const int ticks : {0, 1001}) {
+            AVCEncoderSettings r = preset(5, true);
+            r.frame_rate = rate;
+            r.num_units_in_tick = ticks;
+            r.time_scale = ticks == 0 ? 0 : 60000;
+            check(r);
+            const bool inRange = rate > 0 && rate <= 300;
+            EXPECT_EQ(contains(messages_.errors, "must be above 0 and at most 300."), !inRange)
+                << rate << "\n"
+                << joined(messages_.errors);
+        }
+}
+
 // An unknown profile or level is reported by its id alone: no rule names it by an English stand-in.
 TEST_F(EncoderLibrary, UnknownProfileAndLevelAreNotNamed) {
     for (const auto& change : {+[](R r) { r.profile_id = 99; }, +[](R r) { r.level_id = 99; }}) {
@@ -597,99 +633,5 @@ INSTANTIATE_TEST_SUITE_P(Rules, RuleCases, ::testing::ValuesIn(kRuleCases),
                          [](const ::testing::TestParamInfo<RuleCase>& testCase) {
                              return std::string(testCase.param.name);
                          });
-
-// Each level's own frame size limit: exactly at the limit fits (as far as frame size goes), one
-// macroblock more asks for the next level up.
-TEST_F(EncoderLibrary, LevelFrameSizeLimitsAtAndAboveEachLevel) {
-    struct LevelCase {
-        int levelId;
-        int maxFrameMbs;
-        const char* next;
-    };
-    const LevelCase cases[] = {{10, 99, "1.1"},   {11, 396, "2.1"},  {21, 792, "2.2"},
-                               {30, 1620, "3.1"}, {31, 3600, "3.2"}, {32, 5120, "4"},
-                               {40, 8192, "4.2"}, {42, 8704, "5"},   {50, 22080, "5.1"}};
-    for (const auto& c : cases) {
-        AVCEncoderSettings r = preset(5, true);
-        r.level_id = c.levelId;
-        r.interlace_mode = 0;
-        r.frame_rate = 1;
-        r.num_units_in_tick = 0;
-        r.bit_rate = r.max_bit_rate = 50000;
-        r.bit_rate_buffer_size = 50000;
-        r.vbv_buffer_fullness = r.vbv_buffer_fullness_trg = 0;
-        r.num_reference_frames = 1;
-        r.reordering_delay = 1;
-        r.idr_interval = 1;
-        r.search_range = 16;
-        r.def_vertical_size = 16;
-        r.def_horizontal_size = 16 * c.maxFrameMbs;
-        // A one-row picture breaks the square rule, so use a near-square one with the same area.
-        for (int h = 1; h * h <= c.maxFrameMbs; ++h)
-            if (c.maxFrameMbs % h == 0) {
-                r.def_vertical_size = 16 * h;
-                r.def_horizontal_size = 16 * (c.maxFrameMbs / h);
-            }
-        EXPECT_EQ(check(r), 0) << c.levelId << "\n" << joined(messages_.errors);
-        r.def_horizontal_size += 16;
-        EXPECT_EQ(check(r), 1) << c.levelId;
-        ASSERT_FALSE(messages_.errors.empty()) << c.levelId;
-        EXPECT_NE(messages_.errors[0].find(std::string("level ") + c.next + " would fit"), std::string::npos)
-            << c.levelId << ": " << joined(messages_.errors);
-    }
-}
-
-// Each level's bit rate and buffer limit at the factor of Main (1000): exactly at the limit passes,
-// one bit more is reported against that level, or above the highest level as fitting none.
-TEST_F(EncoderLibrary, LevelBitRateAndBufferLimitsAtAndAboveEachLevel) {
-    struct LevelCase {
-        int levelId;
-        const char* name;
-        int maxBitRateKbps;
-        int maxBufferKbit;
-    };
-    const LevelCase cases[] = {
-        {10, "1", 64, 175},        {11, "1.1", 192, 500},     {12, "1.2", 384, 1000},
-        {13, "1.3", 768, 2000},    {20, "2", 2000, 2000},     {21, "2.1", 4000, 4000},
-        {22, "2.2", 4000, 4000},   {30, "3", 10000, 10000},   {31, "3.1", 14000, 14000},
-        {32, "3.2", 20000, 20000}, {40, "4", 20000, 25000},   {41, "4.1", 50000, 62500},
-        {42, "4.2", 50000, 62500}, {50, "5", 135000, 135000}, {51, "5.1", 240000, 240000},
-    };
-    for (const auto& c : cases) {
-        AVCEncoderSettings r = preset(2, true);
-        r.level_id = c.levelId;
-        r.interlace_mode = 0;
-        r.def_horizontal_size = r.def_vertical_size = 16;
-        r.frame_rate = 1;
-        r.num_units_in_tick = 0;
-        r.idr_interval = 1;
-        r.reordering_delay = 1;
-        r.num_reference_frames = 1;
-        r.search_range = 16;
-        r.bit_rate = r.max_bit_rate = c.maxBitRateKbps * 1000;
-        r.bit_rate_buffer_size = c.maxBufferKbit * 1000;
-        r.vbv_buffer_fullness = r.vbv_buffer_fullness_trg = 0;
-        EXPECT_EQ(check(r), 0) << c.name << "\n" << joined(messages_.errors);
-
-        AVCEncoderSettings rate = r;
-        rate.max_bit_rate += 1;
-        EXPECT_EQ(check(rate), 1) << c.name;
-        const std::string rateLine = std::string("exceeds level ") + c.name + " with profile Main (at most " +
-                                     std::to_string(c.maxBitRateKbps) + " kbit/s)";
-        EXPECT_TRUE(contains(messages_.errors, c.levelId == 51 ? "No H.264 level fits" : rateLine.c_str()))
-            << c.name << "\n"
-            << joined(messages_.errors);
-
-        AVCEncoderSettings buffer = r;
-        buffer.bit_rate_buffer_size += 1;
-        EXPECT_EQ(check(buffer), 1) << c.name;
-        const std::string bufferLine = std::string("exceeds level ") + c.name +
-                                       " with profile Main (at most " + std::to_string(c.maxBufferKbit) +
-                                       " kbit)";
-        EXPECT_TRUE(contains(messages_.errors, c.levelId == 51 ? "No H.264 level fits" : bufferLine.c_str()))
-            << c.name << "\n"
-            << joined(messages_.errors);
-    }
-}
 
 } // namespace

@@ -1,5 +1,7 @@
 // avcconfig edit, run as a user runs it: the module's own application mode, rendered offscreen or refused
 // without a display.
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -52,15 +54,6 @@ struct Outcome {
 
 class AvcConfigEdit : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("avcconfig-edit-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     // Runs avcconfig without any display, whatever the test's own environment has.
     Outcome edit(const std::vector<std::string>& arguments) {
         std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
@@ -72,7 +65,8 @@ protected:
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(folder / "stderr")};
     }
 
-    fs::path folder;
+    qv::testing::TempFolder temporary;
+    fs::path folder = temporary.path();
 };
 
 TEST_F(AvcConfigEdit, ScreenshotOfMissingFileWritesPictureAndNoFile) {

@@ -1,5 +1,7 @@
 // The module's own application mode started in environments Qt cannot always come up in: each run, in a
 // child process with an environment of its own, ends with an exit status and never with a signal.
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
@@ -55,15 +57,9 @@ std::string shellQuoted(const std::string& text) {
 
 class DisplayEnvironment : public ::testing::TestWithParam<EnvironmentCase> {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("display-environment-" + std::string(GetParam().name));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
     void TearDown() override {
         if (compositor >= 0)
             close(compositor);
-        fs::remove_all(folder);
     }
 
     // A socket that accepts connections, as a compositor's does.
@@ -79,7 +75,8 @@ protected:
         ASSERT_EQ(listen(compositor, 4), 0);
     }
 
-    fs::path folder;
+    qv::testing::TempFolder temporary;
+    fs::path folder = temporary.path();
     int compositor = -1;
 };
 

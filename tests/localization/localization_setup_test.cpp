@@ -14,7 +14,7 @@ using qv::testing::expectedLanguage;
 
 namespace {
 
-constexpr const char* kTargetAboveMaximum = "Target bit rate %d is above the maximum bit rate %d.";
+constexpr const char* kTargetAboveMaximum = "Target bit rate of %.12g kbit/s is above the maximum bit rate of %.12g kbit/s.";
 
 bool localizationLibraryMapped(const QString& folder = {}) {
     QFile maps("/proc/self/maps");
@@ -24,7 +24,7 @@ bool localizationLibraryMapped(const QString& folder = {}) {
 
 QString printedError() {
     qv::companions::clearMessageTexts();
-    qv::companions::printError(kTargetAboveMaximum, 1, 2);
+    qv::companions::printError(kTargetAboveMaximum, 1.0, 2.0);
     return QString::fromStdString(qv::companions::messageTexts().errors).chopped(1);
 }
 
@@ -55,7 +55,7 @@ private slots:
 
             qv::host::releaseLocalization();
             QVERIFY2(!localizationLibraryMapped(), qPrintable(QString("run %1").arg(run)));
-            QCOMPARE(printedError(), QString("Target bit rate 1 is above the maximum bit rate 2."));
+            QCOMPARE(printedError(), QString("Target bit rate of 1 kbit/s is above the maximum bit rate of 2 kbit/s."));
             // The translator stays installed until the next start.
             QCOMPARE(QCoreApplication::translate("IBitratePage", "Units"), expected.unitsLabel);
         }
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(localizationLibraryMapped(QV_BIN_DIR), false);
         QCOMPARE(printedError(), libraryBesideFile
                                      ? expected.targetAboveMaximum
-                                     : QString("Target bit rate 1 is above the maximum bit rate 2."));
+                                     : QString("Target bit rate of 1 kbit/s is above the maximum bit rate of 2 kbit/s."));
         qv::host::releaseLocalization();
         QCoreApplication::setLibraryPaths(paths);
         QVERIFY(!localizationLibraryMapped());

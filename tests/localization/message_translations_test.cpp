@@ -1,6 +1,7 @@
 // The localization library's table against the encoder library's formats and against printf: every
 // translated format must read exactly the arguments of its original, in the same order. And since only
-// formats are translated, the encoder's text arguments must be names, never English words.
+// formats are translated, the encoder's text arguments must be names, never English words: profiles,
+// levels, delivery formats, and chroma formats and entropy codings as the dialog's lists show them.
 
 #include "CheckRules.h"
 #include "MessageTranslations.h"
@@ -97,8 +98,8 @@ void collectTextArguments(const char* format, ...) {
     va_end(args);
 }
 
-TEST(EncoderMessagesTest, TextArgumentsAreProfileLevelAndFormatNamesOnly) {
-    std::set<std::string> names;
+TEST(EncoderMessagesTest, TextArgumentsAreNamesOnly) {
+    std::set<std::string> names{"4:0:0", "4:2:0", "4:2:2", "4:4:4", "CAVLC", "CABAC"};
     for (const auto& profile : qv::encoder::profiles())
         names.insert(profile.name);
     for (const auto& level : qv::encoder::levels())
@@ -127,6 +128,17 @@ TEST(EncoderMessagesTest, TextArgumentsAreProfileLevelAndFormatNamesOnly) {
         [](R r) { r.bit_rate_buffer_size = 0; },
         [](R r) { r.max_bit_rate = r.bit_rate = 900000000; },
         [](R r) { r.frame_rate = 12; },
+        [](R r) { r.chroma_format = 3; },
+        [](R r) { r.entropy_coding_mode = 1 - r.entropy_coding_mode; },
+        [](R r) {
+            r.def_horizontal_size = 4096;
+            r.def_vertical_size = 2304;
+            r.num_reference_frames = 6;
+        },
+        [](R r) {
+            r.frame_rate = 240;
+            r.num_units_in_tick = 0;
+        },
     };
     std::vector<std::string> collected;
     textArguments = &collected;

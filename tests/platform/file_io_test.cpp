@@ -45,23 +45,26 @@ bool endsInCfg(std::string_view name) {
 
 TEST(AtomicFileWriter, NoOtherUserCanOpenTheNewContentsBeforeTheyReplaceTheFile) {
     TempFolder folder;
-    const std::string target = folder.file("secret.cfg");
-    writeFile(target, "old\n");
-    chmod(target.c_str(), 0600);
-    {
+    const std::string existing = folder.file("secret.cfg");
+    writeFile(existing, "old\n");
+    chmod(existing.c_str(), 0600);
+    const mode_t previous = umask(022);
+    for (const std::string& target : {existing, folder.file("new.cfg")}) {
         AtomicFileWriter writer(target);
         ASSERT_TRUE(writer.write("new contents\n"));
         // Whatever the writer keeps meanwhile is either nameless or the owner's alone.
         for (const auto& name : namesIn(folder.path())) {
-            if (name != "secret.cfg") {
+            if (folder.file(name) != existing) {
                 EXPECT_EQ(modeOf(folder.file(name)) & 077, 0u) << name;
             }
         }
         ASSERT_TRUE(writer.commit());
+        EXPECT_EQ(readFile(target), "new contents\n");
     }
-    EXPECT_EQ(readFile(target), "new contents\n");
-    EXPECT_EQ(modeOf(target), 0600u);
-    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"secret.cfg"});
+    umask(previous);
+    EXPECT_EQ(modeOf(existing), 0600u);
+    EXPECT_EQ(modeOf(folder.file("new.cfg")), 0644u);
+    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"new.cfg", "secret.cfg"}));
 }
 
 TEST(AtomicFileWriter, ANewFileGetsTheModeTheProcessMaskAllows) {

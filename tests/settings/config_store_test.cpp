@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -209,6 +211,22 @@ TEST(ConfigStoreFind, FindsEveryKeyOfASectionOfThousandsOfKeys) {
     EXPECT_EQ(store.find("S", "key_" + std::to_string(kKeys)), std::nullopt);
 }
 
+// Keys of one length that share their first and last bytes must still spread over the index, or a crafted
+// file makes every lookup walk one long chain.
+TEST(ConfigStoreFind, KeysSharingTheirEndsHashApartAndCaseAlone) {
+    std::set<uint64_t> hashes;
+    constexpr int kKeys = 2000;
+    for (int i = 0; i < kKeys; ++i) {
+        char key[32];
+        std::snprintf(key, sizeof key, "unknown_%06d_setting", i);
+        hashes.insert(SectionIndex::hashOf(key));
+    }
+    EXPECT_EQ(hashes.size(), std::size_t(kKeys));
+    EXPECT_EQ(SectionIndex::hashOf("Bit_Rate_Buffer_Size"), SectionIndex::hashOf("bit_rate_BUFFER_size"));
+    EXPECT_EQ(SectionIndex::hashOf("x"), SectionIndex::hashOf("X"));
+    EXPECT_NE(SectionIndex::hashOf("bit_rate"), SectionIndex::hashOf("bit_rate_"));
+}
+
 TEST(ConfigStoreSet, ChangesOnlyTheFirstRunAndAddsMissingKeysAtItsEnd) {
     ConfigStore store = ConfigStore::fromText("# head\n[S]\nA = 1 # keep\n# tail of first run\n[T]\nx = 0\n"
                                               "[s]\na = 9\nb = 8\n");
@@ -249,6 +267,48 @@ TEST(ConfigStoreSet, KeepsTheHeaderCommentAndOtherLinesAsWritten) {
     setConfigValue(store, "AVC Settings", "profile_id", "66");
     EXPECT_EQ(writtenText(store, true), "\n[AVC Settings] # main\n= odd line\n"
                                              "profile_id                      = 66 # c\n");
+}
+
+// Other programs' lines that the save leaves alone: in normal form where that keeps all their text, else
+// exactly as read; a line the save changes takes the aligned form. Every value reads back the same.
+TEST(ConfigStoreWrite, KeepsTheTextOfOtherProgramsLines) {
+    struct Line {
+        const char* asRead;
+        const char* asWritten;
+    };
+    const Line lines[] = {
+        {"include other.cfg", "include other.cfg"},
+        {"Display Name = Foo Bar", "Display Name = Foo Bar"},
+        {"; semicolon comment", "; semicolon comment"},
+        {"tab\tseparated\t= 4", "tab\tseparated\t= 4"},
+        {"[Other] dropped text # note", "\n[Other] dropped text # note"},
+        {"  spaced  =   7   # note", "spaced                          = 7 # note"},
+        {"bare", "bare                            = "},
+        {"[Third]   # c", "\n[Third] # c"},
+        {"Set Me Here = 1 # was", "Set                             = 2 # was"},
+    };
+    std::string text, expected;
+    for (const Line& line : lines) {
+        text += std::string(line.asRead) + "\n";
+        expected += std::string(line.asWritten) + "\n";
+    }
+    ConfigStore store = ConfigStore::fromText(text);
+    ConfigStore original = ConfigStore::fromText(text);
+    setConfigValue(store, "Third", "set", "2");
+    const std::string written = formatConfigText(store, true);
+    EXPECT_EQ(written, expected);
+
+    ConfigStore reread = ConfigStore::fromText(written);
+    const auto before = linesOf(original);
+    const auto after = linesOf(reread);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i + 1 < before.size(); ++i) {
+        EXPECT_EQ(after[i].kind, before[i].kind) << i;
+        EXPECT_EQ(after[i].name, before[i].name) << i;
+        EXPECT_EQ(after[i].value, before[i].value) << i;
+        EXPECT_EQ(after[i].comment, before[i].comment) << i;
+    }
+    EXPECT_EQ(reread.find("Third", "set"), "2");
 }
 
 TEST(ConfigStoreWrite, EveryLineReadsBackAsTheSameKindOfLine) {

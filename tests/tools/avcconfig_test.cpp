@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -19,6 +24,7 @@ namespace fs = std::filesystem;
 
 using CommandResult = qv::testing::ProgramResult;
 
+// A file's text with the system's line breaks as LF.
 std::string readFile(const fs::path& path) {
     return qv::testing::readSavedText(path.string());
 }
@@ -26,7 +32,7 @@ std::string readFile(const fs::path& path) {
 class AvcConfig : public ::testing::Test {
 protected:
     CommandResult run(const std::vector<std::string>& arguments) {
-        return qv::testing::runProgram(kProgram, arguments, scratch);
+        return qv::testing::runProgram(kProgram, arguments, temporary);
     }
 
     fs::path write(const std::string& name, const std::string& text) {
@@ -34,9 +40,10 @@ protected:
         return folder / name;
     }
 
-    static inline const std::string kProgram = std::string(QV_BIN_DIR) + "/" + qv::testing::programFile("avcconfig");
-    qv::testing::TempFolder scratch;
-    const fs::path folder = scratch.path();
+    static inline const std::string kProgram =
+        std::string(QV_BIN_DIR) + "/" + qv::testing::programFile("avcconfig");
+    qv::testing::TempFolder temporary;
+    fs::path folder = temporary.path();
 };
 
 TEST_F(AvcConfig, InfoPrintsTheFiveItems) {
@@ -145,7 +152,7 @@ TEST_F(AvcConfig, SetSavesAndPrintsTheVerdict) {
     const CommandResult r = run({"set", file.string(), "bit_rate=60M"});
     EXPECT_EQ(r.status, 0) << r.err; // saved, as the dialog saves settings that fail the check
     EXPECT_EQ(r.out.rfind("saved to " + file.string() + "\n", 0), 0u) << r.out;
-    EXPECT_NE(r.out.find("error: Target bit rate 60000000 is above"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("error: Target bit rate of 60000 kbit/s is above"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("verdict: the settings do not pass the check (1 error"), std::string::npos) << r.out;
     EXPECT_NE(run({"show", file.string(), "--raw"}).out.find("bit_rate                        = 60000000\n"),
               std::string::npos);
@@ -179,7 +186,7 @@ TEST_F(AvcConfig, HelpGoesToStandardOutputAndUsageErrorsSayWhatIsWrong) {
         {{"set", "x.cfg"},
          2,
          "",
-         "avcconfig set: key=value is missing\nusage: avcconfig set FILE key=value..."},
+         "avcconfig set: key=value is missing\nusage: avcconfig set FILE [--from STREAM] key=value..."},
         {{"new", "x.cfg"}, 2, "", "avcconfig new: --preset NAME is missing\nusage: avcconfig new FILE"},
         {{"new", "x.cfg", "--preset"}, 2, "", "avcconfig new: --preset NAME: the NAME is missing"},
         {{"new", "x.cfg", "--pal", "--pal", "--preset", "H264_BD"}, 2, "", "--pal is given twice"},
@@ -202,9 +209,94 @@ TEST_F(AvcConfig, HelpGoesToStandardOutputAndUsageErrorsSayWhatIsWrong) {
 }
 
 TEST_F(AvcConfig, SaveFailureIsAnError) {
-    const CommandResult r = run({"set", (folder / "missing" / "d.cfg").string(), "profile_id=1"});
+#ifdef _WIN32
+    // A read-only file is not replaced.
+    const auto target = write("notes.cfg", "not a config\n");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const CommandResult r = run({"set", target.string(), "profile_id=1"});
+    fs::permissions(target, fs::perms::owner_all);
+#else
+    const auto file = write("d.cfg", "[AVC Settings]\n");
+    const auto target = folder / "to-a-text.cfg";
+    write("notes.txt", "not a config\n");
+    fs::create_symlink("notes.txt", target);
+    const CommandResult r = run({"set", target.string(), "profile_id=1"});
+#endif
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("could not be saved"), std::string::npos) << r.err;
+    EXPECT_EQ(readFile(target), "not a config\n");
+}
+
+struct BadFile {
+    std::vector<std::string> command; // FILE stands for the path
+    std::string path;                 // relative to the test's folder
+    const char* message;
+};
+
+// Every command says what is wrong with a file that is not a readable regular file, exit status 1, and
+// leaves everything as it was.
+TEST_F(AvcConfig, CommandsSayWhatIsWrongWithTheFileAndChangeNothing) {
+    const auto existing = write("ok.cfg", "[AVC Settings]\nframe_rate = 25\n");
+    fs::create_directory(folder / "dir.cfg");
+#ifndef _WIN32
+    ASSERT_EQ(mkfifo((folder / "fifo.cfg").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder / "zero.cfg");
+    const std::string tooLong = std::string(300, 'n') + ".cfg";
+#endif
+    const BadFile cases[] = {
+        {{"show", "FILE"}, "missing.cfg", "missing.cfg: no such file"},
+        {{"show", "FILE"}, "dir.cfg", "dir.cfg: not a regular file"},
+#ifndef _WIN32
+        {{"show", "FILE"}, "fifo.cfg", "fifo.cfg: not a regular file"},
+        {{"show", "FILE"}, "zero.cfg", "zero.cfg: not a regular file"},
+        {{"show", "FILE"}, tooLong, "longer than the system allows"},
+#endif
+        {{"check", "FILE"}, "missing.cfg", "missing.cfg: no such file"},
+        {{"set", "FILE", "bit_rate=1"}, "missing.cfg", "missing.cfg: no such file"},
+        {{"set", "FILE", "bit_rate=1"}, "dir.cfg", "dir.cfg: not a regular file"},
+        {{"new", "FILE", "--preset", "H264_BD"}, "dir.cfg", "dir.cfg: not a regular file"},
+        {{"new", "FILE", "--preset", "H264_BD"}, "no/such/dir/x.cfg", "x.cfg: the folder does not exist"},
+        {{"new", "FILE", "--preset", "H264_BD"},
+         "UPPER.CFG",
+         "UPPER.CFG: the name must end in .cfg or .ini, in"},
+        {{"new", "FILE", "--preset", "H264_BD"}, "ok.cfg", "ok.cfg: the file exists (--force replaces it)"},
+    };
+    for (const BadFile& c : cases) {
+        std::vector<std::string> arguments = c.command;
+        std::replace(arguments.begin(), arguments.end(), std::string("FILE"), (folder / c.path).string());
+        const CommandResult r = run(arguments);
+        EXPECT_EQ(r.status, 1) << c.command[0] << " " << c.path;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.command[0] << " " << c.path << ": " << r.err;
+        EXPECT_EQ(r.out, "") << c.command[0] << " " << c.path;
+    }
+    EXPECT_EQ(readFile(existing), "[AVC Settings]\nframe_rate = 25\n");
+    EXPECT_FALSE(fs::exists(folder / "missing.cfg"));
+    EXPECT_FALSE(fs::exists(folder / "UPPER.CFG"));
+    EXPECT_TRUE(fs::is_directory(folder / "dir.cfg"));
+
+#ifndef _WIN32
+    // Without the right to read, as any user but the superuser finds.
+    if (geteuid() != 0) {
+        const auto locked = write("locked.cfg", "[AVC Settings]\n");
+        fs::permissions(locked, fs::perms::none);
+        const CommandResult r = run({"show", locked.string()});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("locked.cfg: permission denied"), std::string::npos) << r.err;
+    }
+#endif
+    EXPECT_EQ(run({"new", existing.string(), "--preset", "H264_BD", "--force"}).status, 0);
+}
+
+TEST_F(AvcConfig, SetRefusesNumbersThatAreNotFinite) {
+    const std::string original = "[AVC Settings]\nframe_rate = 25\n";
+    for (const char* assignment :
+         {"frame_rate=nan", "frame_rate=inf", "frame_rate=-inf", "frame_rate=1e400"}) {
+        const auto file = write("f.cfg", original);
+        const CommandResult r = run({"set", file.string(), assignment});
+        EXPECT_EQ(r.status, 2) << assignment;
+        EXPECT_NE(r.err.find("is not a value for frame_rate"), std::string::npos) << r.err;
+        EXPECT_EQ(readFile(file), original) << assignment;
+    }
 }
 
 TEST_F(AvcConfig, PresetsListsTheTwentySevenNamesWithTheirIds) {
@@ -249,7 +341,7 @@ TEST_F(AvcConfig, CheckFailsWithTheEncoderLibrarysErrors) {
     ASSERT_EQ(run({"set", file.string(), "bit_rate=60000000"}).status, 0);
     const CommandResult r = run({"check", file.string()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find("error: Target bit rate 60000000 is above the maximum bit rate"), std::string::npos)
+    EXPECT_NE(r.out.find("error: Target bit rate of 60000 kbit/s is above the maximum bit rate of 40000 kbit/s."), std::string::npos)
         << r.out;
 }
 
@@ -264,7 +356,7 @@ TEST_F(AvcConfig, NewRefusesAnUnknownPresetAndWritesNothing) {
 
 TEST_F(AvcConfig, FileNamesBeyondAsciiReachTheModuleIntact) {
     const std::string name = "Gr\xC3\xBC\xC3\x9F" "e-\xE8\xA8\xAD\xE5\xAE\x9A.cfg"; // Grüße-設定.cfg in UTF-8
-    const std::string file = scratch.file(name);
+    const std::string file = temporary.file(name);
     ASSERT_EQ(run({"new", file, "--preset", "H264_HIGH"}).status, 0);
     const CommandResult set = run({"set", file, "bit_rate=7M"});
     EXPECT_EQ(set.status, 0) << set.err;

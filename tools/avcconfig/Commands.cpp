@@ -11,6 +11,13 @@ constexpr Option kShowOptions[] = {
 constexpr Option kNewOptions[] = {
     {"--preset", "NAME", "the preset whose defaults are written (any case; avcconfig presets lists them)"},
     {"--pal", nullptr, "the preset's PAL variant (25 Hz rates) instead of NTSC (29.97 Hz)"},
+    {"--from", "STREAM",
+     "take the picture settings of the video file STREAM; a 25 or 50 Hz stream takes the PAL variant"},
+    {"--force", nullptr, "replace FILE when it exists"},
+};
+
+constexpr Option kSetOptions[] = {
+    {"--from", "STREAM", "take the picture settings of the video file STREAM before the key=value changes"},
 };
 
 constexpr Option kEditOptions[] = {
@@ -28,22 +35,34 @@ constexpr Command kCommands[] = {
     {"info", "", "print the module's information items", "", {}, runInfo},
     {"show", "FILE [--raw]", "print every key of FILE with its value, its meaning and its unit",
      "FILE is loaded into a zeroed record, so keys it lacks show 0.\n", kShowOptions, runShow},
-    {"set",
-     "FILE key=value...",
+    {"set", "FILE [--from STREAM] key=value...",
      "change the named keys of FILE, save it, and check the result",
-     "Every value is checked before anything is saved; a bad one leaves FILE as it was. Integers are\n"
+     "FILE must exist (new makes files). Every value is checked before anything is saved; a bad one leaves "
+     "FILE as it was. Integers are\n"
      "decimal or 0x hexadecimal; bit_rate and max_bit_rate also take k and M (8M, 8000k); an array takes\n"
      "a comma-separated list, with or without braces. After saving, the encoder library's verdict is\n"
-     "printed; FILE is saved either way, and the exit status is 0 only when the settings pass.\n",
-     {},
-     runSet},
+     "printed; FILE is saved either way, and the exit status is 0 only when the settings pass.\n"
+     "With --from, the picture settings (size, frame rate, pixel aspect, scan, field order, pulldown,\n"
+     "chroma format, bit depths) come from the video file first; one that cannot be read changes nothing.\n",
+     kSetOptions, runSet},
     {"check",
      "FILE",
      "print the encoder library's verdict on FILE",
      "Prints the errors, warnings and informations; exit status 0 when the settings pass, 1 when not.\n",
      {},
      runCheck},
-    {"new", "FILE --preset NAME [--pal]", "write the defaults of a preset to FILE", "", kNewOptions, runNew},
+    {"new", "FILE --preset NAME [--pal] [--from STREAM] [--force]", "write the defaults of a preset to FILE",
+     "FILE must not exist yet (unless --force is given) and its name must end in .cfg or .ini.\n"
+     "With --from, the video file's picture settings replace the preset's and the encoder library's\n"
+     "verdict is printed.\n",
+     kNewOptions, runNew},
+    {"probe",
+     "STREAM",
+     "print the picture settings the importer library reads from a video file",
+     "Prints them as key = value lines, as show does, then the codec, container, duration and bit rate.\n"
+     "Exit status 1, with the reason, when STREAM cannot be read as a video stream.\n",
+     {},
+     runProbe},
     {"presets", "", "list the presets with their video type ids and what they are", "", {}, runPresets},
     {"edit", "FILE [--flags HEX] [--preset NAME] [--skin NAME] [--screenshot PICTURE]",
      "edit FILE in the dialog and save it on OK",

@@ -45,5 +45,6 @@ int runCheck(const CommandLine& line);
 int runNew(const CommandLine& line);
 int runPresets(const CommandLine& line);
 int runEdit(const CommandLine& line);
+int runProbe(const CommandLine& line);
 
 } // namespace avcconfig

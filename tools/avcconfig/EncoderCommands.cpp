@@ -2,7 +2,11 @@
 
 #include "Commands.h"
 #include "EncoderLibrary.h"
+#include "FileChecks.h"
 #include "Module.h"
+#include "StreamSource.h"
+
+#include "settings/StreamPicture.h"
 
 #include "companions/PresetDescription.h"
 #include "settings/VideoTypes.h"
@@ -14,6 +18,8 @@ namespace avcconfig {
 int runCheck(const CommandLine& line) {
     if (auto problem = line.expectPlain({"FILE"}))
         return usageError("check", *problem);
+    if (!passes(line.plain()[0], problemReadingFile(line.plain()[0])))
+        return kExitFailed;
     Module module;
     EncoderLibrary encoder;
     if (!module.load() || !encoder.load())
@@ -34,17 +40,30 @@ int runNew(const CommandLine& line) {
     if (!videoType)
         return usageError("new", "unknown preset \"" + *presetName + "\" (avcconfig presets lists them)");
     const std::string& path = line.plain()[0];
+    if (!passes(path, problemMakingFile(path, line.has("--force"))))
+        return kExitFailed;
     Module module;
     EncoderLibrary encoder;
     if (!module.load() || !encoder.load())
         return kExitFailed;
+    bool pal = line.has("--pal");
+    std::optional<qv::companions::StreamReading> stream;
+    if (const auto streamPath = line.value("--from")) {
+        stream = readStreamFile(*streamPath);
+        if (!stream)
+            return kExitFailed;
+        pal = pal || hasPalRate(stream->info);
+    }
     AVCEncoderSettings settings{};
-    encoder.fillDefaults(settings, *videoType, line.has("--pal"));
+    encoder.fillDefaults(settings, *videoType, pal);
+    if (stream)
+        qv::settings::takePicture(stream->info, 0, settings);
     if (module.saveFile()(&settings, path.c_str()) != QV_AVC_OK) {
-        std::fprintf(stderr, "avcconfig: %s: could not be saved (the name must end in .cfg or .ini)\n",
-                     path.c_str());
+        std::fprintf(stderr, "avcconfig: %s: could not be saved\n", path.c_str());
         return kExitFailed;
     }
+    if (stream)
+        printCheck(encoder, settings);
     return kExitOk;
 }
 

@@ -1,6 +1,5 @@
 #include "Module.h"
 
-#include "platform/BinaryFolders.h"
 #include "platform/DynamicLibrary.h"
 
 #include <cstdio>
@@ -12,12 +11,12 @@ Module::~Module() {
 }
 
 bool Module::load() {
-    const std::string folder = qv::platform::programFolder();
-    const std::string path = (folder.empty() ? std::string(".") : folder) + "/" + QV_CONFIG_AVC_MODULE_FILE;
-    if (qvConfigAvcOpen(&module_, path.c_str()) != 0) {
+    // By name: the system finds it through this program's RUNPATH (beside it in the build, in the module's
+    // folder once installed).
+    if (qvConfigAvcOpen(&module_, QV_CONFIG_AVC_MODULE_FILE) != 0) {
         // The loader's own words say why (a missing file, a library it needs, a missing entry point).
         const std::string reason = qv::platform::lastLoaderError().text;
-        std::fprintf(stderr, "avcconfig: cannot load the configuration module %s%s%s\n", path.c_str(),
+        std::fprintf(stderr, "avcconfig: cannot load the configuration module %s%s%s\n", QV_CONFIG_AVC_MODULE_FILE,
                      reason.empty() ? "" : ": ", reason.c_str());
         return false;
     }

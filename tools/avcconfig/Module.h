@@ -1,6 +1,6 @@
 #pragma once
-// The configuration module as a host sees it: loaded from beside this program, reached only through
-// AVCConfigGetAPIExt.
+// The configuration module as a host sees it: loaded through the typed loading helper, reached only
+// through AVCConfigGetAPIExt.
 
 #include "qv_config_avc/qv_config_avc_loader.h"
 
@@ -15,7 +15,7 @@ public:
     Module& operator=(const Module&) = delete;
     ~Module();
 
-    // Loads qv_config_avc.so from the folder of this program; a failure is reported on stderr.
+    // Loads qv_config_avc.so through the system's search; a failure is reported on stderr.
     bool load();
     // Loads a config file into `settings` through the module; a refused name is reported on stderr.
     bool loadSettings(const std::string& path, AVCEncoderSettings& settings) const;

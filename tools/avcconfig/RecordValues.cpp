@@ -90,7 +90,8 @@ bool storeElement(unsigned char* field, std::string_view type, int index, std::s
         text = trimmed(text);
         if (!text.empty() && text.front() == '+')
             text.remove_prefix(1);
-        if (text.empty() || !parseWhole(text, value))
+        // A config file cannot hold an infinite or undefined rate, and the encoder could do nothing with it.
+        if (text.empty() || !parseWhole(text, value) || !std::isfinite(value))
             return false;
         std::memcpy(field + index * sizeof value, &value, sizeof value);
         return true;

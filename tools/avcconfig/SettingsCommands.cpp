@@ -2,8 +2,12 @@
 
 #include "Commands.h"
 #include "EncoderLibrary.h"
+#include "FileChecks.h"
 #include "Module.h"
 #include "RecordValues.h"
+#include "StreamSource.h"
+
+#include "settings/StreamPicture.h"
 
 #include "settings/FieldMeanings.h"
 
@@ -56,6 +60,8 @@ int runInfo(const CommandLine& line) {
 int runShow(const CommandLine& line) {
     if (auto problem = line.expectPlain({"FILE"}))
         return usageError("show", *problem);
+    if (!passes(line.plain()[0], problemReadingFile(line.plain()[0])))
+        return kExitFailed;
     Module module;
     if (!module.load())
         return kExitFailed;
@@ -79,15 +85,26 @@ int runShow(const CommandLine& line) {
 }
 
 int runSet(const CommandLine& line) {
-    if (auto problem = line.expectPlain({"FILE", "key=value"}, true))
+    const bool fromStream = line.has("--from");
+    if (auto problem =
+            fromStream ? line.expectPlain({"FILE"}, true) : line.expectPlain({"FILE", "key=value"}, true))
         return usageError("set", *problem);
     const std::string& path = line.plain()[0];
+    // set changes files that exist; new makes them.
+    if (!passes(path, problemReadingFile(path)))
+        return kExitFailed;
     Module module;
     if (!module.load())
         return kExitFailed;
     AVCEncoderSettings settings{};
     if (!module.loadSettings(path, settings))
         return kExitFailed;
+    if (const auto streamPath = line.value("--from")) {
+        const auto stream = readStreamFile(*streamPath);
+        if (!stream)
+            return kExitFailed;
+        qv::settings::takePicture(stream->info, 0, settings);
+    }
     // Every change is checked before anything is saved, so a bad one leaves the file as it was.
     for (size_t i = 1; i < line.plain().size(); ++i) {
         const std::string_view assignment = line.plain()[i];

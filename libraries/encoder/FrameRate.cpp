@@ -1,0 +1,107 @@
+#include "FrameRate.h"
+
+#include <array>
+#include <cmath>
+#include <numeric>
+
+namespace qv::encoder {
+namespace {
+
+// Products of a macroblock count (below 2^55) and a term of a fraction (below 2^63) need 128 bits.
+__extension__ typedef __int128 Wide;
+
+// Rates the encoder's users work with that no double holds exactly.
+constexpr std::array kCommonRates{
+    kFilmRate,
+    kNtscRate,
+    Fraction{48000, 1001},
+    kNtscDoubleRate,
+    Fraction{120000, 1001},
+    Fraction{240000, 1001},
+};
+
+// Far above any frame rate the check accepts, yet small enough for the products to stay in range.
+constexpr double kLargestRate = 1099511627776.0; // 2^40
+// A double's value needs a denominator of 2^k; beyond 2^62 the value is rounded up there, which no
+// limit can tell apart: a product with a whole limit is never an integer at that precision.
+constexpr int kFinestBinaryPlace = 62;
+
+Fraction reduced(int64_t numerator, int64_t denominator) {
+    const int64_t divisor = std::gcd(numerator, denominator);
+    return divisor > 1 ? Fraction{numerator / divisor, denominator / divisor}
+                       : Fraction{numerator, denominator};
+}
+
+Fraction binaryValue(double rate) {
+    int exponent = 0;
+    const double mantissa = std::frexp(std::fmin(rate, kLargestRate), &exponent);
+    auto numerator = static_cast<int64_t>(std::ldexp(mantissa, 53));
+    exponent -= 53;
+    while (exponent < 0 && numerator % 2 == 0) {
+        numerator /= 2;
+        ++exponent;
+    }
+    if (exponent >= 0)
+        return {numerator << exponent, 1};
+    if (exponent < -kFinestBinaryPlace) {
+        const int shift = -kFinestBinaryPlace - exponent;
+        numerator = shift >= 63 ? 1 : (numerator >> shift) + 1; // the value is odd, so never exact
+        exponent = -kFinestBinaryPlace;
+    }
+    return reduced(numerator, int64_t{1} << -exponent);
+}
+
+Wide ceilDiv(Wide value, Wide divisor) {
+    return (value + divisor - 1) / divisor;
+}
+
+} // namespace
+
+double timingFrameRate(const AVCEncoderSettings& record) {
+    return record.num_units_in_tick > 0 && record.time_scale > 0
+               ? record.time_scale / (2.0 * record.num_units_in_tick)
+               : 0;
+}
+
+Fraction exactFrameRate(const AVCEncoderSettings& record) {
+    const double rate = record.frame_rate;
+    if (!(rate > 0))
+        return {0, 1};
+    const double timingRate = timingFrameRate(record);
+    if (timingRate > 0 && std::fabs(timingRate - rate) < kSameRateTolerance)
+        return reduced(record.time_scale, int64_t{2} * record.num_units_in_tick);
+    for (const Fraction common : kCommonRates)
+        if (std::fabs(toDouble(common) - rate) < kSameRateTolerance)
+            return common;
+    return binaryValue(rate);
+}
+
+double toDouble(Fraction value) {
+    return static_cast<double>(value.numerator) / static_cast<double>(value.denominator);
+}
+
+bool sameRate(Fraction a, Fraction b) {
+    return Wide{a.numerator} * b.denominator == Wide{b.numerator} * a.denominator;
+}
+
+bool productWithin(int64_t count, Fraction rate, int64_t limit) {
+    return Wide{count} * rate.numerator <= Wide{limit} * rate.denominator;
+}
+
+double printedProduct(int64_t count, Fraction rate, int scale, int64_t limit) {
+    const Wide scaled = Wide{count} * rate.numerator * scale;
+    Wide steps = (2 * scaled + rate.denominator) / (2 * Wide{rate.denominator});
+    if (!productWithin(count, rate, limit) && steps <= Wide{limit} * scale)
+        steps = ceilDiv(scaled, rate.denominator);
+    return static_cast<double>(steps) / scale;
+}
+
+int64_t productRoundedUp(int64_t count, Fraction rate) {
+    return static_cast<int64_t>(ceilDiv(Wide{count} * rate.numerator, rate.denominator));
+}
+
+double quotientRoundedDown(int64_t limit, int64_t count, int scale) {
+    return count > 0 ? static_cast<double>(Wide{limit} * scale / count) / scale : 0;
+}
+
+} // namespace qv::encoder

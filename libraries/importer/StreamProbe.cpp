@@ -1,0 +1,338 @@
+#include "StreamProbe.h"
+
+#include "FfmpegLog.h"
+#include "StreamInfoText.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/error.h>
+#include <libavutil/pixdesc.h>
+}
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv::importer {
+
+namespace {
+
+// Bounds of one probe: whatever the file holds, no more data, stream time, packets or wall time.
+constexpr int64_t kProbeBytes = 4 << 20;
+constexpr int64_t kAnalyzeMicroseconds = 3 * AV_TIME_BASE;
+constexpr int kPulldownPackets = 24;
+constexpr auto kTimeLimit = std::chrono::seconds(4);
+constexpr int kIoBufferSize = 32 * 1024;
+
+// The containers and elementary streams of video files this library reads, and audio ones so that they
+// can be told apart from damaged files. Demuxers of playlists, lists and image sequences, which open
+// further files, are left out.
+constexpr const char* kReadFormats =
+    "mpeg,mpegts,mpegvideo,m4v,h264,hevc,vc1,mov,mxf,mp3,aac,ac3,eac3,dts,truehd,wav";
+constexpr std::string_view kRefusedFormatLog = "Format not on whitelist";
+
+struct FileReader {
+    const platform::ReadOnlyFile* file;
+    int64_t position = 0;
+};
+
+int readPacket(void* opaque, uint8_t* buffer, int size) {
+    auto* reader = static_cast<FileReader*>(opaque);
+    const int64_t got = reader->file->readAt(reader->position, buffer, static_cast<std::size_t>(size));
+    if (got < 0)
+        return AVERROR(EIO);
+    if (got == 0)
+        return AVERROR_EOF;
+    reader->position += got;
+    return static_cast<int>(got);
+}
+
+int64_t seekTo(void* opaque, int64_t offset, int whence) {
+    auto* reader = static_cast<FileReader*>(opaque);
+    whence &= ~AVSEEK_FORCE;
+    int64_t target = 0;
+    switch (whence) {
+    case AVSEEK_SIZE:
+        return reader->file->size();
+    case SEEK_SET:
+        target = offset;
+        break;
+    case SEEK_CUR:
+        target = reader->position + offset;
+        break;
+    case SEEK_END:
+        target = reader->file->size() + offset;
+        break;
+    default:
+        return AVERROR(EINVAL);
+    }
+    if (target < 0)
+        return AVERROR(EINVAL);
+    reader->position = target;
+    return target;
+}
+
+struct Deadline {
+    std::chrono::steady_clock::time_point end = std::chrono::steady_clock::now() + kTimeLimit;
+    bool passed = false;
+};
+
+struct NestedOpens {
+    bool refused = false;
+};
+
+int interruptWhenLate(void* opaque) {
+    auto* deadline = static_cast<Deadline*>(opaque);
+    if (std::chrono::steady_clock::now() > deadline->end)
+        deadline->passed = true;
+    return deadline->passed ? 1 : 0;
+}
+
+// Demuxers that open further files (playlists, concatenation lists, external references) get nothing:
+// only the file the user named is read.
+int refuseNestedOpen(AVFormatContext* format, AVIOContext**, const char*, int, AVDictionary**) {
+    if (auto* nested = static_cast<NestedOpens*>(format->opaque))
+        nested->refused = true;
+    return AVERROR(EPERM);
+}
+
+struct IoContextDeleter {
+    void operator()(AVIOContext* io) const {
+        av_freep(&io->buffer);
+        avio_context_free(&io);
+    }
+};
+struct FormatDeleter {
+    void operator()(AVFormatContext* format) const { avformat_close_input(&format); }
+};
+struct PacketDeleter {
+    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+
+std::string errorText(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+int32_t failure(MpegInStreamInfo& info, int32_t code, const std::string& reason, const std::string& detail) {
+    setText(info.reason, detail.empty() ? reason : reason + " (" + detail + ")");
+    return code;
+}
+
+AVStream* firstVideoStream(const AVFormatContext& format) {
+    for (unsigned i = 0; i < format.nb_streams; ++i) {
+        AVStream* stream = format.streams[i];
+        if (stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO &&
+            (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) == 0)
+            return stream;
+    }
+    return nullptr;
+}
+
+void takeScan(const AVStream& stream, MpegInStreamInfo& info) {
+    switch (stream.codecpar->field_order) {
+    case AV_FIELD_PROGRESSIVE:
+        info.scan = MPEGIN_SCAN_PROGRESSIVE;
+        break;
+    case AV_FIELD_TT:
+    case AV_FIELD_TB:
+        info.scan = MPEGIN_SCAN_INTERLACED;
+        info.field_order = MPEGIN_FIELDS_TOP_FIRST;
+        break;
+    case AV_FIELD_BB:
+    case AV_FIELD_BT:
+        info.scan = MPEGIN_SCAN_INTERLACED;
+        info.field_order = MPEGIN_FIELDS_BOTTOM_FIRST;
+        break;
+    default:
+        // MPEG-1 knows only whole pictures.
+        if (stream.codecpar->codec_id == AV_CODEC_ID_MPEG1VIDEO)
+            info.scan = MPEGIN_SCAN_PROGRESSIVE;
+        break;
+    }
+}
+
+void takeSamples(const AVCodecParameters& parameters, MpegInStreamInfo& info) {
+    const AVPixFmtDescriptor* pixels = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(parameters.format));
+    if (pixels == nullptr || (pixels->flags & AV_PIX_FMT_FLAG_RGB) != 0)
+        return;
+    if (pixels->nb_components < 3) {
+        info.chroma_format = MPEGIN_CHROMA_400;
+    } else if (pixels->log2_chroma_w == 1 && pixels->log2_chroma_h == 1) {
+        info.chroma_format = MPEGIN_CHROMA_420;
+    } else if (pixels->log2_chroma_w == 1 && pixels->log2_chroma_h == 0) {
+        info.chroma_format = MPEGIN_CHROMA_422;
+    } else if (pixels->log2_chroma_w == 0 && pixels->log2_chroma_h == 0) {
+        info.chroma_format = MPEGIN_CHROMA_444;
+    }
+    info.bit_depth_luma = pixels->comp[0].depth;
+    info.bit_depth_chroma = pixels->nb_components < 3 ? pixels->comp[0].depth : pixels->comp[1].depth;
+}
+
+void takeFrameRate(const AVStream& stream, MpegInStreamInfo& info) {
+    AVRational rate = stream.avg_frame_rate;
+    if (rate.num <= 0 || rate.den <= 0)
+        rate = stream.r_frame_rate;
+    if (rate.num <= 0 || rate.den <= 0)
+        return;
+    av_reduce(&info.frame_rate_num, &info.frame_rate_den, rate.num, rate.den, INT32_MAX);
+}
+
+// The parser's repeat count of a picture shown for three fields: MPEG-2's parser counts repeated fields,
+// H.264's fields beyond the first. 0 for codecs without soft pulldown.
+int threeFieldRepeat(AVCodecID codec) {
+    switch (codec) {
+    case AV_CODEC_ID_MPEG2VIDEO:
+        return 1;
+    case AV_CODEC_ID_H264:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+// Film coded at 23.976 pictures a second with repeated fields plays at 29.97: the parser marks each
+// picture that repeats a field (MPEG-2's repeat flag, H.264's picture timing). A few packets tell.
+void takePulldown(AVFormatContext& format, const AVStream& stream, MpegInStreamInfo& info) {
+    info.pulldown = MPEGIN_PULLDOWN_NONE;
+    const int repeat = threeFieldRepeat(stream.codecpar->codec_id);
+    if (repeat == 0)
+        return;
+    const AVCodecParserContext* parser = av_stream_get_parser(&stream);
+    std::unique_ptr<AVPacket, PacketDeleter> packet(av_packet_alloc());
+    if (parser == nullptr || packet == nullptr)
+        return;
+    int repeated = 0;
+    for (int seen = 0; seen < kPulldownPackets && av_read_frame(&format, packet.get()) >= 0;) {
+        if (packet->stream_index == stream.index) {
+            ++seen;
+            if (parser->repeat_pict == repeat)
+                ++repeated;
+        }
+        av_packet_unref(packet.get());
+    }
+    if (repeated == 0)
+        return;
+    info.pulldown = MPEGIN_PULLDOWN_3_2;
+    // Two pictures in every four repeat a field: the film runs at four fifths of the coded rate.
+    if (info.frame_rate_num == 30000 && info.frame_rate_den == 1001) {
+        info.frame_rate_num = 24000;
+    } else if (info.frame_rate_num == 30 && info.frame_rate_den == 1) {
+        info.frame_rate_num = 24;
+    }
+    info.scan = MPEGIN_SCAN_PROGRESSIVE;
+    info.field_order = MPEGIN_FIELDS_UNKNOWN;
+}
+
+// One pass over the start of the file. With `keyPicturesOnly` the decoder skips every other picture.
+int32_t probeOnce(const platform::ReadOnlyFile& file, bool keyPicturesOnly, Deadline& deadline,
+                  const FfmpegLogCapture& log, MpegInStreamInfo& info) {
+    FileReader reader{&file};
+    auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferSize));
+    if (buffer == nullptr)
+        return failure(info, MPEGIN_ERROR_UNREADABLE, "out of memory", "");
+    std::unique_ptr<AVIOContext, IoContextDeleter> io(
+        avio_alloc_context(buffer, kIoBufferSize, 0, &reader, readPacket, nullptr, seekTo));
+    if (io == nullptr) {
+        av_free(buffer);
+        return failure(info, MPEGIN_ERROR_UNREADABLE, "out of memory", "");
+    }
+
+    NestedOpens nestedOpens;
+    AVFormatContext* opening = avformat_alloc_context();
+    if (opening == nullptr)
+        return failure(info, MPEGIN_ERROR_UNREADABLE, "out of memory", "");
+    opening->pb = io.get();
+    opening->flags |= AVFMT_FLAG_CUSTOM_IO;
+    opening->interrupt_callback = {interruptWhenLate, &deadline};
+    opening->io_open = refuseNestedOpen;
+    opening->opaque = &nestedOpens;
+    opening->probesize = kProbeBytes;
+    opening->format_whitelist = av_strdup(kReadFormats);
+    opening->max_analyze_duration = kAnalyzeMicroseconds;
+
+    // On failure the context is freed, the custom reader is not.
+    int status = avformat_open_input(&opening, "", nullptr, nullptr);
+    if (status < 0) {
+        if (deadline.passed)
+            return failure(info, MPEGIN_ERROR_INTERRUPTED, "reading the file took too long", "");
+        if (log.lastError().rfind(kRefusedFormatLog, 0) == 0)
+            return failure(info, MPEGIN_ERROR_UNREADABLE, "not a video file of a kind this library reads",
+                           "");
+        if (nestedOpens.refused)
+            return failure(info, MPEGIN_ERROR_UNREADABLE,
+                           "the file refers to other files, which are not read", "");
+        return failure(info, MPEGIN_ERROR_UNREADABLE, "not a media file that can be read",
+                       log.lastError().empty() ? errorText(status) : log.lastError());
+    }
+    std::unique_ptr<AVFormatContext, FormatDeleter> format(opening);
+
+    // One decoding thread each: the probe stays small in memory and time.
+    std::vector<AVDictionary*> options(format->nb_streams, nullptr);
+    for (AVDictionary*& streamOptions : options) {
+        av_dict_set(&streamOptions, "threads", "1", 0);
+        if (keyPicturesOnly)
+            av_dict_set(&streamOptions, "skip_frame", "nokey", 0);
+    }
+    status = avformat_find_stream_info(format.get(), options.data());
+    for (AVDictionary*& streamOptions : options)
+        av_dict_free(&streamOptions);
+    if (deadline.passed)
+        return failure(info, MPEGIN_ERROR_INTERRUPTED, "reading the file took too long", "");
+    if (status < 0)
+        return failure(info, MPEGIN_ERROR_UNREADABLE, "the file's streams cannot be read",
+                       log.lastError().empty() ? errorText(status) : log.lastError());
+
+    setText(info.container, format->iformat->name);
+    if (format->duration != AV_NOPTS_VALUE && format->duration > 0)
+        info.duration_ms = format->duration / 1000;
+    if (format->bit_rate > 0)
+        info.bit_rate = format->bit_rate;
+
+    AVStream* stream = firstVideoStream(*format);
+    if (stream == nullptr)
+        return failure(info, MPEGIN_ERROR_NO_VIDEO, "no video stream", "");
+    const AVCodecParameters& parameters = *stream->codecpar;
+    setText(info.codec, avcodec_get_name(parameters.codec_id));
+    if (parameters.width <= 0 || parameters.height <= 0)
+        return failure(info, MPEGIN_ERROR_UNREADABLE, "the video stream's picture size cannot be read",
+                       log.lastError());
+
+    info.width = parameters.width;
+    info.height = parameters.height;
+    AVRational sar = av_guess_sample_aspect_ratio(format.get(), stream, nullptr);
+    if (sar.num <= 0 || sar.den <= 0)
+        sar = {1, 1};
+    av_reduce(&info.sar_width, &info.sar_height, sar.num, sar.den, INT32_MAX);
+    takeFrameRate(*stream, info);
+    takeScan(*stream, info);
+    takeSamples(parameters, info);
+    takePulldown(*format, *stream, info);
+    if (deadline.passed)
+        return failure(info, MPEGIN_ERROR_INTERRUPTED, "reading the file took too long", "");
+    return MPEGIN_OK;
+}
+
+} // namespace
+
+int32_t probeStream(const platform::ReadOnlyFile& file, MpegInStreamInfo& info) {
+    FfmpegLogCapture log;
+    Deadline deadline;
+    // The samples' format is known once one picture is decoded, so key pictures are enough for nearly
+    // every stream, and several times faster on HD H.264. A stream whose first key picture lies beyond
+    // the probe's bounds (or that marks none) is read once more, decoding every picture.
+    MpegInStreamInfo fromKeyPictures = info;
+    const int32_t result = probeOnce(file, true, deadline, log, fromKeyPictures);
+    const bool complete = result == MPEGIN_OK && fromKeyPictures.chroma_format != MPEGIN_CHROMA_UNKNOWN;
+    if (complete || (result != MPEGIN_OK && result != MPEGIN_ERROR_UNREADABLE)) {
+        info = fromKeyPictures;
+        return result;
+    }
+    return probeOnce(file, false, deadline, log, info);
+}
+
+} // namespace qv::importer

@@ -1,0 +1,24 @@
+#pragma once
+// The picture settings a video stream determines, taken from the importer's stream information into a
+// settings record. Every other field of the record keeps its value.
+
+#include "qv_config_avc/qv_config_avc.h"
+#include "qv_config_avc/qv_mpegin.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace qv::settings {
+
+struct TakenPicture {
+    std::vector<std::string_view> written; // keys of the fields written, in key-table order
+    uint32_t keptLocks = 0; // the lock flags (QV_AVC_DLG_LOCK_*) that kept a value the stream would change
+};
+
+// Writes what `info` knows of size, frame rate (with matching VUI timing), sample aspect ratio, scan and
+// field order, pulldown, chroma format and bit depths into `record`. A field whose lock flag is set in
+// `lockFlags` keeps its value. An interlaced stream keeps field or MBAFF coding when the record has one.
+TakenPicture takePicture(const MpegInStreamInfo& info, uint32_t lockFlags, AVCEncoderSettings& record);
+
+} // namespace qv::settings

@@ -1,0 +1,125 @@
+// avcconfig's probe command and the --from option of new and set, on the fixture's video files.
+
+#include "importer/Ffprobe.h"
+#include "importer/StreamFolder.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using qv::testing::streamFile;
+
+struct CommandResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class AvcConfigStreams : public ::testing::Test {
+protected:
+    CommandResult run(const std::vector<std::string>& arguments) {
+        std::string command = "'" + std::string(QV_BIN_DIR) + "/avcconfig'";
+        for (const auto& argument : arguments)
+            command += " '" + argument + "'";
+        const std::string errors = folder.file("stderr");
+        command += " 2>'" + errors + "'";
+        CommandResult result;
+        FILE* pipe = popen(command.c_str(), "r");
+        std::array<char, 4096> chunk;
+        while (std::size_t n = fread(chunk.data(), 1, chunk.size(), pipe))
+            result.out.append(chunk.data(), n);
+        const int status = pclose(pipe);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.err = qv::testing::readFile(errors);
+        return result;
+    }
+
+    // The value of `key` in show's or probe's output, or empty.
+    static std::string valueOf(const std::string& out, const std::string& key) {
+        const std::string start = key + std::string(31 - key.size(), ' ') + " = ";
+        const std::size_t at = out.find(start);
+        if (at == std::string::npos || (at > 0 && out[at - 1] != '\n'))
+            return {};
+        return out.substr(at + start.size(), out.find('\n', at) - at - start.size());
+    }
+
+    qv::testing::TempFolder folder;
+};
+
+TEST_F(AvcConfigStreams, ProbePrintsThePictureFieldsAsShowDoesThenTheFacts) {
+    const std::string clip = streamFile("h264-1080i-422-10bit.m2t");
+    auto probe = qv::testing::ffprobeVideo(clip);
+    const CommandResult r = run({"probe", clip});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(valueOf(r.out, "def_horizontal_size"), probe["width"]);
+    EXPECT_EQ(valueOf(r.out, "def_vertical_size"), probe["height"]);
+    EXPECT_EQ(valueOf(r.out, "frame_rate"), "25");
+    EXPECT_EQ(valueOf(r.out, "interlace_mode"), "1");
+    EXPECT_EQ(valueOf(r.out, "field_order"), "0");
+    EXPECT_EQ(valueOf(r.out, "chroma_format"), "3");
+    EXPECT_EQ(valueOf(r.out, "bit_depth_luma"), "10");
+    EXPECT_EQ(valueOf(r.out, "time_scale"), "50");
+    EXPECT_NE(r.out.find("\ncodec: h264\ncontainer: mpegts\nduration: 0.120 s\nbit rate: " +
+                         probe["format.bit_rate"] + " bit/s\n"),
+              std::string::npos)
+        << r.out;
+}
+
+TEST_F(AvcConfigStreams, ProbeFailuresAndUsage) {
+    const CommandResult audio = run({"probe", streamFile("audio-only.mp2")});
+    EXPECT_EQ(audio.status, 1);
+    EXPECT_EQ(audio.out, "");
+    EXPECT_EQ(audio.err, "avcconfig: " + streamFile("audio-only.mp2") + ": no video stream\n");
+    EXPECT_EQ(run({"probe", streamFile("junk.mpg")}).status, 1);
+    EXPECT_EQ(run({"probe"}).status, 2);
+    EXPECT_EQ(run({"probe", "a.ts", "b.ts"}).status, 2);
+}
+
+TEST_F(AvcConfigStreams, NewFromAStreamTakesItsPictureAndItsRatesVariant) {
+    const std::string file = folder.file("pal.cfg");
+    const CommandResult r = run({"new", file, "--preset", "H264_DVD", "--from", streamFile("ntsc-wide.ts")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("info: "), std::string::npos) << r.out; // the check's verdict
+    const std::string shown = run({"show", "--raw", file}).out;
+    EXPECT_EQ(valueOf(shown, "def_vertical_size"), "480");
+    EXPECT_EQ(valueOf(shown, "sar_width"), "32");
+    EXPECT_EQ(valueOf(shown, "sar_height"), "27");
+    EXPECT_EQ(valueOf(shown, "video_format"), "2"); // NTSC variant
+
+    // A 25 Hz stream takes the PAL variant without --pal.
+    const std::string pal = folder.file("b.cfg");
+    ASSERT_EQ(run({"new", pal, "--preset", "H264_DVD", "--from", streamFile("pal-interlaced.m2p")}).status,
+              0);
+    EXPECT_EQ(valueOf(run({"show", "--raw", pal}).out, "video_format"), "1");
+}
+
+TEST_F(AvcConfigStreams, SetFromAStreamThenTheAssignments) {
+    const std::string file = folder.file("a.cfg");
+    ASSERT_EQ(run({"new", file, "--preset", "H264_HIGH"}).status, 0);
+    const std::string before = qv::testing::readFile(file);
+
+    // A stream that cannot be read changes nothing.
+    EXPECT_EQ(run({"set", file, "--from", streamFile("junk.mpg"), "bit_rate=1000"}).status, 1);
+    EXPECT_EQ(qv::testing::readFile(file), before);
+    EXPECT_EQ(run({"set", file, "--from"}).status, 2);
+
+    const CommandResult r = run({"set", file, "--from", streamFile("h264-576i-bff.trp"), "bit_rate=4000000"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string shown = run({"show", "--raw", file}).out;
+    EXPECT_EQ(valueOf(shown, "def_horizontal_size"), "720");
+    EXPECT_EQ(valueOf(shown, "def_vertical_size"), "576");
+    EXPECT_EQ(valueOf(shown, "field_order"), "1");
+    EXPECT_EQ(valueOf(shown, "bit_rate"), "4000000");
+    EXPECT_EQ(valueOf(shown, "profile_id"), "3"); // not a picture field
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+# Checks an installed tree (a `cmake --install` prefix or an unpacked Debian package's /usr): the files a
+# host relies on are there, every shipped library exports exactly what its export list names and finds its
+# companions beside itself (RUNPATH $ORIGIN), and avcconfig finds the module through its own RUNPATH.
+# Include it with ROOT, MODULE_DIR (relative to ROOT), VERSION and LIBRARIES (file=exports.map pairs
+# separated by |) set.
+function(qv_check_installed_tree)
+    foreach(file IN ITEMS bin/avcconfig include/qv_config_avc/qv_config_avc.h
+                          include/qv_config_avc/qv_config_avc_loader.h include/qv_config_avc/qv_enc_avc.h
+                          include/qv_config_avc/gui_avclocalize.h lib/cmake/QvConfigAvc/QvConfigAvcConfig.cmake
+                          lib/cmake/QvConfigAvc/QvConfigAvcConfigVersion.cmake lib/pkgconfig/qv_config_avc.pc
+                          ${MODULE_DIR}/gui_avc_de.qm ${MODULE_DIR}/gui_avc_jp.qm
+                          share/doc/qv-config-avc/README.md)
+        if(NOT EXISTS ${ROOT}/${file})
+            message(SEND_ERROR "${file} is not installed")
+        endif()
+    endforeach()
+
+    string(REPLACE "|" ";" libraries "${LIBRARIES}")
+    foreach(entry IN LISTS libraries)
+        string(REPLACE "=" ";" entry ${entry})
+        list(GET entry 0 library)
+        list(GET entry 1 map)
+        set(path ${ROOT}/${MODULE_DIR}/${library})
+        if(NOT EXISTS ${path})
+            message(SEND_ERROR "${MODULE_DIR}/${library} is not installed")
+            continue()
+        endif()
+        file(READ ${map} map_text)
+        string(REGEX MATCH "global:(.*)local:" listed "${map_text}")
+        string(REGEX MATCHALL "[A-Za-z_][A-Za-z_0-9]*" listed "${CMAKE_MATCH_1}")
+        list(SORT listed)
+        execute_process(COMMAND nm -D --defined-only --format=just-symbols ${path} OUTPUT_VARIABLE exported
+                        COMMAND_ERROR_IS_FATAL ANY)
+        string(REGEX MATCHALL "[^\n]+" exported "${exported}")
+        list(SORT exported)
+        if(NOT exported STREQUAL listed)
+            message(SEND_ERROR "${library} exports [${exported}], its list names [${listed}]")
+        endif()
+        qv_expect_runpath(${path} "$ORIGIN")
+    endforeach()
+
+    file(RELATIVE_PATH module_dir_from_bin ${ROOT}/bin ${ROOT}/${MODULE_DIR})
+    qv_expect_runpath(${ROOT}/bin/avcconfig "$ORIGIN/${module_dir_from_bin}")
+    execute_process(COMMAND ${ROOT}/bin/avcconfig info RESULT_VARIABLE failed OUTPUT_VARIABLE out
+                    ERROR_VARIABLE out)
+    if(failed OR NOT out MATCHES "version \\(item 4\\) +${VERSION}")
+        message(SEND_ERROR "the installed avcconfig does not reach the installed module:\n${out}")
+    endif()
+endfunction()
+
+function(qv_expect_runpath path expected)
+    execute_process(COMMAND readelf -d ${path} OUTPUT_VARIABLE dynamic COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCH "Library runpath: \\[([^]]*)\\]" found "${dynamic}")
+    if(NOT CMAKE_MATCH_1 STREQUAL expected)
+        message(SEND_ERROR "${path} has the RUNPATH \"${CMAKE_MATCH_1}\", not \"${expected}\"")
+    endif()
+    if(dynamic MATCHES "\\(RPATH\\)")
+        message(SEND_ERROR "${path} carries an RPATH, which would outrank LD_LIBRARY_PATH")
+    endif()
+endfunction()

@@ -29,21 +29,23 @@ LibraryModule openLibrary(const std::string& fileName) {
     if (!folder.empty()) {
         const std::optional<std::wstring> beside = systemPath(folder + "\\" + fileName);
         if (beside && GetFileAttributesW(beside->c_str()) != INVALID_FILE_ATTRIBUTES)
-            return LoadLibraryExW(beside->c_str(), nullptr, kBesideItselfAndSystem);
+            return openLibraryInFolder(folder, fileName);
     }
     return LoadLibraryExW(name->c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
 }
 
 LibraryModule openLibraryInFolder(const std::string& folder, const std::string& fileName) {
-    const std::wstring wideFolder = widen(folder);
-    const std::wstring wideName = widen(fileName);
-    if (wideFolder.empty() || wideName.empty() || wideName.find_first_of(L"/\\") != std::wstring::npos) {
+    const std::optional<std::wstring> name = utf16FromUtf8(fileName);
+    if (folder.empty() || !name || name->empty() || name->find_first_of(L"/\\:") != std::wstring::npos) {
+        SetLastError(ERROR_INVALID_NAME);
         return nullptr;
     }
-    const std::wstring path = wideFolder + L"\\" + wideName;
-    // Its own folder first for what it needs, then the default folders: never the current folder.
-    return LoadLibraryExW(path.c_str(), nullptr,
-                          LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+    const std::optional<std::wstring> path = systemPath(folder + "\\" + fileName);
+    if (!path) {
+        SetLastError(ERROR_INVALID_NAME);
+        return nullptr;
+    }
+    return LoadLibraryExW(path->c_str(), nullptr, kBesideItselfAndSystem);
 }
 
 void* resolveSymbol(LibraryModule module, const char* symbol) {

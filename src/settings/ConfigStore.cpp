@@ -56,9 +56,9 @@ void writeLines(const ConfigStore& store, bool aligned, Sink& sink) {
         // A line of another program's making that the save leaves alone keeps every character it had.
         if (line.kind != kOtherLine && !asRead.empty() && !normalFormKeepsText(line, asRead)) {
             if (line.kind == kSectionLine)
-                sink(kLineBreak);
+                sink(kTextLineBreak);
             sink(asRead);
-            sink(kLineBreak);
+            sink(kTextLineBreak);
             return;
         }
         switch (line.kind) {

@@ -296,7 +296,7 @@ TEST(ConfigStoreWrite, KeepsTheTextOfOtherProgramsLines) {
     ConfigStore original = ConfigStore::fromText(text);
     setConfigValue(store, "Third", "set", "2");
     const std::string written = formatConfigText(store, true);
-    EXPECT_EQ(written, expected);
+    EXPECT_EQ(testing::withLfLineBreaks(written), expected);
 
     ConfigStore reread = ConfigStore::fromText(written);
     const auto before = linesOf(original);

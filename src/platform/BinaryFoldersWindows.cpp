@@ -23,7 +23,8 @@ std::string folderOfModule(HMODULE module) {
             std::size_t end = length;
             while (end > 0 && path[end - 1] != L'\\' && path[end - 1] != L'/')
                 --end;
-            return end == 0 ? std::string() : windows::utf8FromUtf16({path.data(), end - 1}).value_or(std::string());
+            return end == 0 ? std::string()
+                            : windows::utf8FromUtf16({path.data(), end - 1}).value_or(std::string());
         }
         path.resize(path.size() * 2);
     }

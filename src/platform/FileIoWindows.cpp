@@ -1,4 +1,5 @@
 #include "platform/FileIo.h"
+#include "platform/ReadToEnd.h"
 #include "platform/WindowsText.h"
 
 #include <windows.h>
@@ -104,8 +105,8 @@ bool resolveTarget(const std::wstring& path, Target& target) {
 // cannot replace the file fails without a trace.
 bool mayReplace(const std::wstring& path) {
     OwnedHandle probe(CreateFileW(path.c_str(), GENERIC_WRITE | DELETE,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     return probe.valid();
 }
 
@@ -129,7 +130,8 @@ bool processIsGone(DWORD processId) {
 // Removes the temporary files of saves of the same target whose process is gone (killed mid-way).
 void removeStaleTemporaries(const std::wstring& folder, const std::wstring& prefix) {
     WIN32_FIND_DATAW entry{};
-    const std::wstring pattern = withLengthPrefix(folder + L"\\" + prefix + L"*" + std::wstring(kTemporaryEnding));
+    const std::wstring pattern =
+        withLengthPrefix(folder + L"\\" + prefix + L"*" + std::wstring(kTemporaryEnding));
     HANDLE listing = FindFirstFileW(pattern.c_str(), &entry);
     if (listing == INVALID_HANDLE_VALUE)
         return;
@@ -168,8 +170,9 @@ FileContents readWholeFile(const std::string& path) {
         return contents;
     }
     // Others may go on reading, writing and replacing the file meanwhile, as they may on other systems.
-    OwnedHandle file(CreateFileW(name->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    OwnedHandle file(CreateFileW(name->c_str(), GENERIC_READ,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) {
         contents.result = isMissing(GetLastError()) ? FileReadResult::Missing : FileReadResult::Unreadable;
         return contents;
@@ -180,30 +183,12 @@ FileContents readWholeFile(const std::string& path) {
         contents.result = FileReadResult::Unreadable;
         return contents;
     }
-    // One spare byte shows the end without growing; a file that grows meanwhile grows the buffer, and only
-    // a read of nothing ends it.
-    std::size_t capacity = std::size_t(size.QuadPart > 0 ? size.QuadPart : 4096) + 1;
-    contents.bytes = std::make_unique_for_overwrite<char[]>(capacity);
-    contents.result = FileReadResult::Read;
-    for (;;) {
-        if (contents.size == capacity) {
-            const std::size_t grown = capacity * 2;
-            auto bigger = std::make_unique_for_overwrite<char[]>(grown);
-            std::memcpy(bigger.get(), contents.bytes.get(), contents.size);
-            contents.bytes = std::move(bigger);
-            capacity = grown;
-        }
-        const DWORD wanted = DWORD(std::min(capacity - contents.size, kLargestPiece));
+    return readToEnd(std::size_t(size.QuadPart), [&](char* buffer, std::size_t room) -> long long {
         DWORD got = 0;
-        if (!ReadFile(file.handle, contents.bytes.get() + contents.size, wanted, &got, nullptr)) {
-            contents = FileContents{FileReadResult::Unreadable, nullptr, 0};
-            break;
-        }
-        if (got == 0)
-            break;
-        contents.size += got;
-    }
-    return contents;
+        if (!ReadFile(file.handle, buffer, DWORD(std::min(room, kLargestPiece)), &got, nullptr))
+            return -1;
+        return got;
+    });
 }
 
 struct AtomicFileWriter::Temporary {

@@ -54,8 +54,9 @@ bool save(const std::string& path, const std::string& text) {
 
 std::string readBack(const std::string& path) {
     const platform::FileContents contents = platform::readWholeFile(path);
-    return contents.result == platform::FileReadResult::Read ? std::string(contents.bytes.get(), contents.size)
-                                                            : "(not read)";
+    return contents.result == platform::FileReadResult::Read
+               ? std::string(contents.bytes.get(), contents.size)
+               : "(not read)";
 }
 
 struct NameCase {
@@ -98,7 +99,8 @@ TEST(WindowsFileNames, SaveAndLoadUnderTheirUnicodeNamesAtAnyLength) {
         ASSERT_TRUE(save(path, "second\r\n")) << c.what << ": replacing the file";
         EXPECT_EQ(readBack(path), "second\r\n") << c.what;
         const fs::path wideFolder = c.wideFolder.empty() ? folder.path() : folder.path() / c.wideFolder;
-        EXPECT_TRUE(existsByWideName(wideFolder, c.wideName)) << c.what << ": the name as the system shows it";
+        EXPECT_TRUE(existsByWideName(wideFolder, c.wideName))
+            << c.what << ": the name as the system shows it";
         EXPECT_EQ(namesIn(wideFolder), std::set<std::wstring>{c.wideName}) << c.what << ": nothing else left";
     }
 }
@@ -133,7 +135,8 @@ TEST_F(RefusedSave, OverAReadOnlyFile) {
     AVCEncoderSettings record;
     std::memset(&record, 0, sizeof record);
     EXPECT_EQ(settings::saveSettingsFile(&record, target.c_str()), 1);
-    EXPECT_EQ(GetFileAttributesW(wideTarget.c_str()) & FILE_ATTRIBUTE_READONLY, DWORD(FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(GetFileAttributesW(wideTarget.c_str()) & FILE_ATTRIBUTE_READONLY,
+              DWORD(FILE_ATTRIBUTE_READONLY));
     SetFileAttributesW(wideTarget.c_str(), FILE_ATTRIBUTE_NORMAL);
     expectUntouched();
 }

@@ -92,7 +92,7 @@ TEST(ConfigStoreRead, LongLinesAndPartsAreReadWhole) {
     EXPECT_EQ(store.find("s", "short"), "1");
     EXPECT_EQ(store.find("s", std::string(255, 'k')), std::nullopt);
     EXPECT_EQ(writtenText(store, true), "\n[s]\n" + longKey + " = " + longValue + " #" + longComment +
-                                                 "\nshort                           = 1\n");
+                                            "\nshort                           = 1\n");
 }
 
 TEST(ConfigStoreRead, NulAndInvalidBytesAreOrdinaryCharacters) {
@@ -235,16 +235,16 @@ TEST(ConfigStoreSet, ChangesOnlyTheFirstRunAndAddsMissingKeysAtItsEnd) {
     setConfigValue(store, "S", "c", "4");
     EXPECT_EQ(findConfigValue(store, "S", "b"), "3") << "the new entry of the first run is found first";
     EXPECT_EQ(writtenText(store, true), "# head\n"
-                                             "\n[S]\n"
-                                             "A                               = 2 # keep\n"
-                                             "# tail of first run\n"
-                                             "b                               = 3\n"
-                                             "c                               = 4\n"
-                                             "\n[T]\n"
-                                             "x                               = 0\n"
-                                             "\n[s]\n"
-                                             "a                               = 9\n"
-                                             "b                               = 8\n");
+                                        "\n[S]\n"
+                                        "A                               = 2 # keep\n"
+                                        "# tail of first run\n"
+                                        "b                               = 3\n"
+                                        "c                               = 4\n"
+                                        "\n[T]\n"
+                                        "x                               = 0\n"
+                                        "\n[s]\n"
+                                        "a                               = 9\n"
+                                        "b                               = 8\n");
 }
 
 TEST(ConfigStoreSet, AppendsAMissingSectionAtTheEnd) {
@@ -253,20 +253,20 @@ TEST(ConfigStoreSet, AppendsAMissingSectionAtTheEnd) {
     setConfigValue(store, "AVC Settings", "a_key_longer_than_the_31_columns", "1");
     setConfigValue(store, "Other", "k", "v");
     EXPECT_EQ(writtenText(store, true), "# config file\n"
-                                             "\n[AVC Settings]\n"
-                                             "profile_id                      = 77\n"
-                                             "a_key_longer_than_the_31_columns = 1\n"
-                                             "\n[Other]\n"
-                                             "k                               = v\n");
+                                        "\n[AVC Settings]\n"
+                                        "profile_id                      = 77\n"
+                                        "a_key_longer_than_the_31_columns = 1\n"
+                                        "\n[Other]\n"
+                                        "k                               = v\n");
     EXPECT_EQ(writtenText(store, false), "# config file\n\n[AVC Settings]\nprofile_id=77\n"
-                                              "a_key_longer_than_the_31_columns=1\n\n[Other]\nk=v\n");
+                                         "a_key_longer_than_the_31_columns=1\n\n[Other]\nk=v\n");
 }
 
 TEST(ConfigStoreSet, KeepsTheHeaderCommentAndOtherLinesAsWritten) {
     ConfigStore store = ConfigStore::fromText("[AVC Settings] # main\n= odd line\nprofile_id = 77 # c\n");
     setConfigValue(store, "AVC Settings", "profile_id", "66");
     EXPECT_EQ(writtenText(store, true), "\n[AVC Settings] # main\n= odd line\n"
-                                             "profile_id                      = 66 # c\n");
+                                        "profile_id                      = 66 # c\n");
 }
 
 // Other programs' lines that the save leaves alone: in normal form where that keeps all their text, else
@@ -316,10 +316,10 @@ TEST(ConfigStoreWrite, EveryLineReadsBackAsTheSameKindOfLine) {
     ConfigStore store = ConfigStore::fromText(text);
     const std::string written = formatConfigText(store, true);
     EXPECT_EQ(testing::withLfLineBreaks(written), " [x                              = 1\n"
-                       " [                               = 2 # c\n"
-                       " []                              = \n"
-                       "\n[AVC Settings]\n"
-                       "profile_id                      = 3\n");
+                                                  " [                               = 2 # c\n"
+                                                  " []                              = \n"
+                                                  "\n[AVC Settings]\n"
+                                                  "profile_id                      = 3\n");
     const auto before = linesOf(store);
     const ConfigStore reread = ConfigStore::fromText(written);
     const auto after = linesOf(reread);

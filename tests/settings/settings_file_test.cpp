@@ -1,9 +1,9 @@
 // Load and save through the built module's exported entry, the way a host reaches them.
 
 #include "RealisticSettings.h"
+#include "settings/SettingsKeys.h"
 #include "support/SharedLibrary.h"
 #include "support/TempFolder.h"
-#include "settings/SettingsKeys.h"
 
 #include "qv_config_avc/qv_config_avc.h"
 

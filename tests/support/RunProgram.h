@@ -50,7 +50,8 @@ inline std::wstring quotedArgument(const std::wstring& argument) {
 
 inline std::wstring wideText(const std::string& utf8) {
     std::wstring wide(utf8.size() + 1, L'\0');
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), wide.data(), int(wide.size()));
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), wide.data(), int(wide.size()));
     wide.resize(std::size_t(length > 0 ? length : 0));
     return wide;
 }

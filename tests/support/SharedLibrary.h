@@ -45,9 +45,13 @@ public:
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;
 
-    bool loaded() const { return handle_ != nullptr; }
+    bool loaded() const {
+        return handle_ != nullptr;
+    }
     // Why the library did not load.
-    const std::string& error() const { return error_; }
+    const std::string& error() const {
+        return error_;
+    }
 
     template <typename Function>
     Function symbol(const char* name) const {

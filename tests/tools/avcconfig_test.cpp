@@ -341,7 +341,9 @@ TEST_F(AvcConfig, CheckFailsWithTheEncoderLibrarysErrors) {
     ASSERT_EQ(run({"set", file.string(), "bit_rate=60000000"}).status, 0);
     const CommandResult r = run({"check", file.string()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find("error: Target bit rate of 60000 kbit/s is above the maximum bit rate of 40000 kbit/s."), std::string::npos)
+    EXPECT_NE(
+        r.out.find("error: Target bit rate of 60000 kbit/s is above the maximum bit rate of 40000 kbit/s."),
+        std::string::npos)
         << r.out;
 }
 
@@ -355,13 +357,15 @@ TEST_F(AvcConfig, NewRefusesAnUnknownPresetAndWritesNothing) {
 }
 
 TEST_F(AvcConfig, FileNamesBeyondAsciiReachTheModuleIntact) {
-    const std::string name = "Gr\xC3\xBC\xC3\x9F" "e-\xE8\xA8\xAD\xE5\xAE\x9A.cfg"; // Grüße-設定.cfg in UTF-8
+    const std::string name = "Gr\xC3\xBC\xC3\x9F"
+                             "e-\xE8\xA8\xAD\xE5\xAE\x9A.cfg"; // Grüße-設定.cfg in UTF-8
     const std::string file = temporary.file(name);
     ASSERT_EQ(run({"new", file, "--preset", "H264_HIGH"}).status, 0);
     const CommandResult set = run({"set", file, "bit_rate=7M"});
     EXPECT_EQ(set.status, 0) << set.err;
     EXPECT_EQ(set.out.rfind("saved to " + file + "\n", 0), 0u) << set.out;
-    EXPECT_NE(run({"show", file, "--raw"}).out.find("bit_rate                        = 7000000\n"), std::string::npos);
+    EXPECT_NE(run({"show", file, "--raw"}).out.find("bit_rate                        = 7000000\n"),
+              std::string::npos);
     EXPECT_TRUE(fs::exists(folder / fs::path(std::u8string(name.begin(), name.end()))));
 }
 

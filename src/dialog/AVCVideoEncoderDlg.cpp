@@ -7,16 +7,19 @@
 #include "res_avc/ResourcePaths.h"
 #include "res_avc/ResourceRegistration.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -82,6 +85,8 @@ AVCVideoEncoderDlg::AVCVideoEncoderDlg(AVCEncoderSettings* record, uint32_t flag
     connect(form_.presetList, &QComboBox::textActivated, this, &AVCVideoEncoderDlg::slotChangePreset);
     connect(form_.presetButton, &QPushButton::clicked, this, &AVCVideoEncoderDlg::slotRestorePreset);
     connect(this, &AVCVideoEncoderDlg::stateChanged, this, &AVCVideoEncoderDlg::slotReceiveState);
+    connect(form_.errorLog->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { showInformationFrom(informationTopLine_); });
 
     // The form's placeholder tabs give way to the pages the flags ask for.
     while (form_.tabWidget->count() > 0)
@@ -165,6 +170,8 @@ bool AVCVideoEncoderDlg::eventFilter(QObject* watched, QEvent* event) {
     if (watched == this && event->type() == QEvent::KeyPress) {
         if (const auto skin = qv::dialog::skinForKey(static_cast<QKeyEvent*>(event)->key()))
             qv::dialog::applySkin(*this, *skin);
+    } else if (event->type() == QEvent::ToolTip && watched == form_.presetList->view()->viewport()) {
+        describePresetAt(static_cast<QHelpEvent*>(event)->pos());
     } else if (watched == form_.tabWidget && event->type() == QEvent::DragEnter) {
         handleDragEnter(static_cast<QDragEnterEvent*>(event));
     } else if (watched == form_.tabWidget && event->type() == QEvent::Drop) {

@@ -64,6 +64,7 @@ private:
     // Presets and name tables.
     void fillNameTables();
     void fillPresetList();
+    void describePresetAt(const QPoint& position);
     void showPreset();
     void applyPreset(const QString& name, int32_t pal);
 
@@ -81,6 +82,7 @@ private:
     void setMessageColours();
     bool checkSettings();
     void writeInformationWindow();
+    int firstMessageLine() const;
     void showInformationFrom(int line);
     void showFirstError();
 
@@ -118,4 +120,5 @@ private:
     QString customFrameRateText_;
     double customFrameRateValue_ = 0.0;
     MessageColours colours_;
+    int informationTopLine_ = 0; // the information window's line that shows on top
 };

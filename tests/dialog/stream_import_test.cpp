@@ -7,15 +7,11 @@
 #include "companions/CompanionLibraries.h"
 #include "importer/StreamFolder.h"
 
-#include <QCoreApplication>
-#include <QDragEnterEvent>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTranslator>
-#include <QUrl>
 
 #include <cstring>
 #include <memory>
@@ -61,17 +57,7 @@ struct Run {
         dialog->show();
     }
     bool drop(const QString& path) const {
-        QWidget* tabs = findWidget<QWidget>(dialog.get(), "tabWidget");
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path)});
-        const QPoint centre = tabs->rect().center();
-        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(tabs, &enter);
-        if (!enter.isAccepted())
-            return false;
-        QDropEvent dropped(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(tabs, &dropped);
-        return true;
+        return dropFile(findWidget<QWidget>(dialog.get(), "tabWidget"), path);
     }
     // What the host holds after OK.
     AVCEncoderSettings accepted() {
@@ -149,6 +135,19 @@ private slots:
         QCOMPARE(result.bit_depth_luma, 10);
         QCOMPARE(result.bit_depth_chroma, 10);
         QVERIFY(sameBytes(withPictureOf(original, result), result));
+    }
+
+    void softPulldownIsTakenAsFilm() {
+        Run run(kQuietStart);
+        QVERIFY(run.drop(stream("soft-pulldown.vob")));
+        QCOMPARE(run.firstLine().text(),
+                 QStringLiteral(
+                     "Taken from soft-pulldown.vob: 720 × 480, 23.976 fps with 3:2 pulldown, 4:2:0, 8 bits"));
+        const AVCEncoderSettings result = run.accepted();
+        QCOMPARE(result.video_pulldown_flag, 2);
+        QCOMPARE(result.interlace_mode, 0);
+        QCOMPARE(result.num_units_in_tick, 1001);
+        QCOMPARE(result.time_scale, 48000);
     }
 
     void lockedFieldsKeepTheirValuesAndAreNamed() {

@@ -1,4 +1,4 @@
-// Drives the built qv_enc_avc.so through its two C entry points, as the dialog does.
+// Drives the built encoder library through its two C entry points, as the dialog does.
 
 #include "encoder/EncoderLibraryFixture.h"
 #include "settings/VideoTypes.h"
@@ -27,6 +27,8 @@ void* nullCallback(const char*) {
     return nullptr;
 }
 
+#ifndef _WIN32
+// The Windows build checks its DLLs' export tables with the cross tools.
 TEST_F(EncoderLibrary, ExportsExactlyTheTwoEntryPoints) {
     const std::string command = "nm -D --defined-only " QV_BIN_DIR "/qv_enc_avc.so";
     FILE* pipe = popen(command.c_str(), "r");
@@ -42,6 +44,7 @@ TEST_F(EncoderLibrary, ExportsExactlyTheTwoEntryPoints) {
     std::sort(symbols.begin(), symbols.end());
     EXPECT_EQ(symbols, (std::vector<std::string>{"h264OutVideoChkSettings", "h264OutVideoDefaults"}));
 }
+#endif
 
 TEST_F(EncoderLibrary, EveryPresetInBothVariantsPassesTheCheck) {
     for (const auto& type : qv::settings::kVideoTypes)
@@ -546,6 +549,19 @@ TEST_F(EncoderLibrary, MessagesNameWhatTheDialogShowsAndOnlyWhatIsWrong) {
              r.num_units_in_tick = 0;
          },
          &Messages::errors, "iPod allows at most 30 fps; 30.001 fps is set.", nullptr},
+        {"a format's picture rate exactly", 8,
+         [](R r) {
+             r.frame_rate = 25.005;
+             r.num_units_in_tick = 0;
+         },
+         &Messages::errors, "Blu-ray does not allow 1920 x 1080 interlaced pictures at 25.005 fps.", nullptr},
+        {"a typed 29.97 is the NTSC rate", 8,
+         [](R r) {
+             r.frame_rate = 29.97;
+             r.num_units_in_tick = 0;
+         },
+         &Messages::informations, "Stream: High profile at level 4.1, 1920 x 1080 at 29.970 fps.",
+         "does not allow"},
         {"no slices", 2, [](R r) { r.slice_arg = 0; }, &Messages::errors,
          "At least 1 slice per picture is needed; 0 is set.", "rows of macroblocks"},
         {"timing of another rate", 5,

@@ -123,6 +123,35 @@ TEST(Importer, ReadsTheDisplayedPictureOfA1088LineStream) {
     EXPECT_EQ(fraction(wide.info.sar_width, wide.info.sar_height), "64/45");
 }
 
+// ffprobe's repeat flags of the first pictures, and the rate of its stream.
+TEST(Importer, SoftPulldownIsFilmAtItsOwnRate) {
+    for (const char* name : {"soft-pulldown.m2v", "soft-pulldown.vob"}) {
+        const std::string path = streamFile(name);
+        std::string repeats;
+        const std::string command =
+            "ffprobe -v error -show_entries frame=repeat_pict -of csv=p=0 '" + path + "'";
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            for (int c; (c = fgetc(pipe)) != EOF;)
+                if (c == '0' || c == '1')
+                    repeats += static_cast<char>(c);
+            pclose(pipe);
+        }
+        EXPECT_EQ(repeats.substr(0, 4), "1010") << name; // every other picture repeats a field
+        auto probe = ffprobeVideo(path);
+        EXPECT_EQ(probe["avg_frame_rate"], "30000/1001") << name; // the rate the pictures play at
+
+        const Reading reading = read(path);
+        ASSERT_EQ(reading.result, MPEGIN_OK) << reading.info.reason;
+        EXPECT_EQ(reading.info.pulldown, MPEGIN_PULLDOWN_3_2) << name;
+        EXPECT_EQ(fraction(reading.info.frame_rate_num, reading.info.frame_rate_den), "24000/1001") << name;
+        EXPECT_EQ(reading.info.scan, MPEGIN_SCAN_PROGRESSIVE) << name;
+    }
+    // The same film without the repeats.
+    const Reading film = read(streamFile("film.m2v"));
+    EXPECT_EQ(film.info.pulldown, MPEGIN_PULLDOWN_NONE);
+    EXPECT_EQ(fraction(film.info.frame_rate_num, film.info.frame_rate_den), "24000/1001");
+}
+
 struct Refusal {
     const char* name; // in the fixture's folder, or an absolute name
     int32_t result;

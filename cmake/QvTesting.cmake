@@ -10,8 +10,8 @@ function(qv_add_gtest name)
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main qv::headers ${ARG_LIBS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
-    target_compile_definitions(${name} PRIVATE QV_BIN_DIR="${QV_BIN_DIR}"
-                                               QV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    target_compile_definitions(${name} PRIVATE QV_BIN_DIR="${QV_RUN_PATH_PREFIX}${QV_BIN_DIR}"
+                                               QV_SOURCE_DIR="${QV_RUN_PATH_PREFIX}${PROJECT_SOURCE_DIR}")
     if(ARG_PROPERTIES)
         gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${ARG_PROPERTIES})
     else()

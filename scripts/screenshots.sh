@@ -10,6 +10,8 @@ if ! fc-list :lang=ja family | grep -q 'Noto Sans CJK'; then
     echo "No Noto Sans CJK font: install fonts-noto-cjk (scripts/debian-packages.txt)." >&2
     exit 1
 fi
+# shellcheck source=runtime-folder.sh
+. "$root/scripts/runtime-folder.sh"
 images="$root/docs/images"
 mkdir -p "$images"
 

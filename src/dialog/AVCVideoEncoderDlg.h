@@ -59,9 +59,12 @@ private:
         QColor information;
     };
 
+    void addPage(QWidget* page, const QString& title);
+
     // Presets and name tables.
     void fillNameTables();
     void fillPresetList();
+    void describePresetAt(const QPoint& position);
     void showPreset();
     void applyPreset(const QString& name, int32_t pal);
 
@@ -79,6 +82,7 @@ private:
     void setMessageColours();
     bool checkSettings();
     void writeInformationWindow();
+    int firstMessageLine() const;
     void showInformationFrom(int line);
     void showFirstError();
 
@@ -116,4 +120,5 @@ private:
     QString customFrameRateText_;
     double customFrameRateValue_ = 0.0;
     MessageColours colours_;
+    int informationTopLine_ = 0; // the information window's line that shows on top
 };

@@ -22,7 +22,8 @@ struct LoaderError {
     std::string text;       // for diagnostics only
 };
 
-// Loads `fileName` (UTF-8, no folder) through the system's default search, never from the current folder.
+// Loads `fileName` (UTF-8, no folder) through the system's search, never from the current folder: on
+// Windows from the folder of the binary holding this code, then the system folders.
 LibraryModule openLibrary(const std::string& fileName);
 
 // Loads `fileName` (UTF-8, no folder) from `folder` (UTF-8, absolute) and nothing else; the libraries it

@@ -1,4 +1,4 @@
-// Drives the built qv_enc_avc.so through its two C entry points, as the dialog does.
+// Drives the built encoder library through its two C entry points, as the dialog does.
 
 #include "encoder/EncoderLibraryFixture.h"
 #include "settings/VideoTypes.h"
@@ -27,6 +27,8 @@ void* nullCallback(const char*) {
     return nullptr;
 }
 
+#ifndef _WIN32
+// The Windows build checks its DLLs' export tables with the cross tools.
 TEST_F(EncoderLibrary, ExportsExactlyTheTwoEntryPoints) {
     const std::string command = "nm -D --defined-only " QV_BIN_DIR "/qv_enc_avc.so";
     FILE* pipe = popen(command.c_str(), "r");
@@ -42,6 +44,7 @@ TEST_F(EncoderLibrary, ExportsExactlyTheTwoEntryPoints) {
     std::sort(symbols.begin(), symbols.end());
     EXPECT_EQ(symbols, (std::vector<std::string>{"h264OutVideoChkSettings", "h264OutVideoDefaults"}));
 }
+#endif
 
 TEST_F(EncoderLibrary, EveryPresetInBothVariantsPassesTheCheck) {
     for (const auto& type : qv::settings::kVideoTypes)

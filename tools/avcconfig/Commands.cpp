@@ -41,7 +41,7 @@ constexpr Command kCommands[] = {
      "FILE as it was. Integers are\n"
      "decimal or 0x hexadecimal; bit_rate and max_bit_rate also take k and M (8M, 8000k); an array takes\n"
      "a comma-separated list, with or without braces. After saving, the encoder library's verdict is\n"
-     "printed; FILE is saved either way, and the exit status is 0 only when the settings pass.\n"
+     "printed; FILE is saved either way (check gives the verdict as its exit status).\n"
      "With --from, the picture settings (size, frame rate, pixel aspect, scan, field order, pulldown,\n"
      "chroma format, bit depths) come from the video file first; one that cannot be read changes nothing.\n",
      kSetOptions, runSet},

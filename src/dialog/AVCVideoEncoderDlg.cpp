@@ -15,6 +15,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
@@ -92,13 +93,13 @@ AVCVideoEncoderDlg::AVCVideoEncoderDlg(AVCEncoderSettings* record, uint32_t flag
         delete form_.tabWidget->widget(0);
     if ((flags_ & QV_AVC_DLG_BASIC_TAB) != 0) {
         basicPage_ = new BasicPage();
-        form_.tabWidget->addTab(basicPage_, tr("Basic Settings"));
+        addPage(basicPage_, tr("Basic Settings"));
         connect(basicPage_, &BasicPage::stateChanged, this, &AVCVideoEncoderDlg::slotReceiveState);
     }
     if ((flags_ & QV_AVC_DLG_ADVANCED_TAB) != 0) {
         advancedPage_ = new AdvancedPage();
         advancedPage_->fillProfileLevelLists(profileNames_, levelNames_);
-        form_.tabWidget->addTab(advancedPage_, tr("Advanced Settings"));
+        addPage(advancedPage_, tr("Advanced Settings"));
         connect(advancedPage_, &AdvancedPage::stateChanged, this, &AVCVideoEncoderDlg::slotReceiveState);
     }
 
@@ -125,6 +126,18 @@ AVCVideoEncoderDlg::AVCVideoEncoderDlg(AVCEncoderSettings* record, uint32_t flag
     form_.tabWidget->setAcceptDrops(true);
     form_.tabWidget->installEventFilter(this);
     installEventFilter(this);
+}
+
+// The tab widget shows a page it takes at once, and a page shown lays itself out, measuring every text,
+// although the dialog is not visible yet; showing the dialog lays it out again at its real size. So the
+// page's layout waits until then.
+void AVCVideoEncoderDlg::addPage(QWidget* page, const QString& title) {
+    QLayout* const layout = page->layout();
+    if (layout != nullptr)
+        layout->setEnabled(false);
+    form_.tabWidget->addTab(page, title);
+    if (layout != nullptr)
+        layout->setEnabled(true);
 }
 
 AVCVideoEncoderDlg::~AVCVideoEncoderDlg() {

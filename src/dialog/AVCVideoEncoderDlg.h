@@ -59,6 +59,8 @@ private:
         QColor information;
     };
 
+    void addPage(QWidget* page, const QString& title);
+
     // Presets and name tables.
     void fillNameTables();
     void fillPresetList();

@@ -57,21 +57,32 @@ protected:
 TEST_F(AvcConfigStreams, ProbePrintsThePictureFieldsAsShowDoesThenTheFacts) {
     const std::string clip = streamFile("h264-1080i-422-10bit.m2t");
     auto probe = qv::testing::ffprobeVideo(clip);
-    const CommandResult r = run({"probe", clip});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(valueOf(r.out, "def_horizontal_size"), probe["width"]);
-    EXPECT_EQ(valueOf(r.out, "def_vertical_size"), probe["height"]);
-    EXPECT_EQ(valueOf(r.out, "frame_rate"), "25");
-    EXPECT_EQ(valueOf(r.out, "interlace_mode"), "1");
-    EXPECT_EQ(valueOf(r.out, "field_order"), "0");
-    EXPECT_EQ(valueOf(r.out, "chroma_format"), "3");
-    EXPECT_EQ(valueOf(r.out, "bit_depth_luma"), "10");
-    EXPECT_EQ(valueOf(r.out, "time_scale"), "50");
-    EXPECT_NE(r.out.find("\ncodec: h264\ncontainer: mpegts\nduration: 0.120 s\nbit rate: " +
-                         probe["format.bit_rate"] + " bit/s\n"),
+    const CommandResult raw = run({"probe", "--raw", clip});
+    ASSERT_EQ(raw.status, 0) << raw.err;
+    EXPECT_EQ(raw.err, "");
+    EXPECT_EQ(valueOf(raw.out, "def_horizontal_size"), probe["width"]);
+    EXPECT_EQ(valueOf(raw.out, "def_vertical_size"), probe["height"]);
+    EXPECT_EQ(valueOf(raw.out, "frame_rate"), "25");
+    EXPECT_EQ(valueOf(raw.out, "interlace_mode"), "1");
+    EXPECT_EQ(valueOf(raw.out, "field_order"), "0");
+    EXPECT_EQ(valueOf(raw.out, "chroma_format"), "3");
+    EXPECT_EQ(valueOf(raw.out, "bit_depth_luma"), "10");
+    EXPECT_EQ(valueOf(raw.out, "time_scale"), "50");
+    EXPECT_NE(raw.out.find("\ncodec: h264\ncontainer: mpegts\nduration: 0.120 s\nbit rate: " +
+                           probe["format.bit_rate"] + " bit/s\n"),
               std::string::npos)
-        << r.out;
+        << raw.out;
+
+    // Without --raw, the lines are those show prints for the same values.
+    const CommandResult shown = run({"probe", clip});
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(valueOf(shown.out, "frame_rate"), "25.0000000000  (25 fps)");
+    EXPECT_EQ(valueOf(shown.out, "field_order"), "0  (Top Field First)");
+    const std::string file = folder.file("taken.cfg");
+    ASSERT_EQ(run({"new", file, "--preset", "H264_HIGH", "--from", clip}).status, 0);
+    const std::string show = run({"show", file}).out;
+    for (const char* key : {"interlace_mode", "frame_rate", "chroma_format", "video_pulldown_flag"})
+        EXPECT_EQ(valueOf(shown.out, key), valueOf(show, key)) << key;
 }
 
 TEST_F(AvcConfigStreams, ProbeFailuresAndUsage) {

@@ -112,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Importer, StreamFiles,
                                            "ntsc.m2t", "ntsc-wide.ts", "elementary.m2v", "elementary.mpv",
                                            "studio-422.mxf", "mpeg1.mpeg", "h264-1080.mp4",
                                            "h264-720-10bit.m4p", "h264-1080i-422-10bit.m2t",
-                                           "h264-576i-bff.trp", "h264-422.ts", "h264-anamorphic.mp4"));
+                                           "h264-576i-bff.trp", "h264-422.ts", "h264-anamorphic.mp4",
+                                           "h264-20fps.mp4"));
 
 // The fixture's files hold what they were made with, so a wrong ffprobe reading would show too.
 TEST(Importer, ReadsTheDisplayedPictureOfA1088LineStream) {

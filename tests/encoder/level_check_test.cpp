@@ -31,24 +31,24 @@ struct RefLevel {
 
 // clang-format off
 constexpr RefLevel kRef[] = {
-    {"1",   10, 1485,     99,     396,    64,     175,    64,   true},
+    {"1.0", 10, 1485,     99,     396,    64,     175,    64,   true},
     {"1b",  0,  1485,     99,     396,    128,    350,    64,   true},
     {"1.1", 11, 3000,     396,    900,    192,    500,    128,  true},
     {"1.2", 12, 6000,     396,    2376,   384,    1000,   128,  true},
     {"1.3", 13, 11880,    396,    2376,   768,    2000,   128,  true},
-    {"2",   20, 11880,    396,    2376,   2000,   2000,   128,  true},
+    {"2.0", 20, 11880,    396,    2376,   2000,   2000,   128,  true},
     {"2.1", 21, 19800,    792,    4752,   4000,   4000,   256,  false},
     {"2.2", 22, 20250,    1620,   8100,   4000,   4000,   256,  false},
-    {"3",   30, 40500,    1620,   8100,   10000,  10000,  256,  false},
+    {"3.0", 30, 40500,    1620,   8100,   10000,  10000,  256,  false},
     {"3.1", 31, 108000,   3600,   18000,  14000,  14000,  512,  false},
     {"3.2", 32, 216000,   5120,   20480,  20000,  20000,  512,  false},
-    {"4",   40, 245760,   8192,   32768,  20000,  25000,  512,  false},
+    {"4.0", 40, 245760,   8192,   32768,  20000,  25000,  512,  false},
     {"4.1", 41, 245760,   8192,   32768,  50000,  62500,  512,  false},
     {"4.2", 42, 522240,   8704,   34816,  50000,  62500,  512,  true},
-    {"5",   50, 589824,   22080,  110400, 135000, 135000, 512,  true},
+    {"5.0", 50, 589824,   22080,  110400, 135000, 135000, 512,  true},
     {"5.1", 51, 983040,   36864,  184320, 240000, 240000, 512,  true},
     {"5.2", 0,  2073600,  36864,  184320, 240000, 240000, 512,  true},
-    {"6",   0,  4177920,  139264, 696320, 240000, 240000, 8192, true},
+    {"6.0", 0,  4177920,  139264, 696320, 240000, 240000, 8192, true},
     {"6.1", 0,  8355840,  139264, 696320, 480000, 480000, 8192, true},
     {"6.2", 0,  16711680, 139264, 696320, 800000, 800000, 8192, true},
 };
@@ -483,7 +483,7 @@ TEST_F(LevelCheck, FindingsNameEachBrokenLimitAndTheLevelThatFits) {
         {"level 6 for the reference frames",
          stream(kHigh, k51, 4096, 2304, kProgressive, 25, 1, 6),
          {"6 reference frames exceed level 5.1, which allows at most 5 at 4096 x 2304.",
-          "Level 6 would fit this stream; the highest level offered is 5.1."}},
+          "Level 6.0 would fit this stream; the highest level offered is 5.1."}},
         {"interlaced coding ends at 4.1",
          stream(kMain, k31, 1920, 1080, kInterlaced, 60, 1),
          {"A picture of 1920 x 1080 has 8160 macroblocks; level 3.1 allows at most 3600.",
@@ -517,12 +517,13 @@ TEST_F(LevelCheck, FindingsNameEachBrokenLimitAndTheLevelThatFits) {
     const Case rateCases[] = {
         {"level 1b for 64001 bit/s",
          bitRate,
-         {"Bit rate of 64.001 kbit/s exceeds level 1 with profile Baseline, which allows at most 64 kbit/s.",
+         {"Bit rate of 64.001 kbit/s exceeds level 1.0 with profile Baseline, which allows at most 64 "
+          "kbit/s.",
           "Level 1b would fit this stream but is not offered; level 1.1 is the lowest offered level that "
           "fits."}},
         {"the High factor's buffer",
          buffer,
-         {"Buffer of 218.751 kbit exceeds level 1 with profile High, which allows at most 218.75 kbit.",
+         {"Buffer of 218.751 kbit exceeds level 1.0 with profile High, which allows at most 218.75 kbit.",
           "Level 1b would fit this stream but is not offered; level 1.1 is the lowest offered level that "
           "fits."}},
     };

@@ -17,8 +17,9 @@ struct ReadLine {
 
 std::vector<ReadLine> linesOf(const ConfigStore& store) {
     std::vector<ReadLine> lines;
-    store.forEachLineAsRead(
-        [&](const ConfigLine& line, std::string_view asRead) { lines.push_back({line, asRead}); });
+    store.forEachLineAsRead([&](const ConfigLine& line, std::string_view asRead) {
+        lines.push_back({line, asRead});
+    });
     return lines;
 }
 
@@ -67,7 +68,8 @@ void checkSaveKeptEveryLine(std::string_view before, std::string_view written, s
         // Lines the save added come before the next line it kept.
         while (j < is.size() && !sameLine(is[j].line, old.line) &&
                !(old.line.kind == settings::kEntryLine && is[j].line.kind == settings::kEntryLine &&
-                 settings::equalIgnoringCase(is[j].line.name, old.line.name) && setByTheSave(old.line.name)) &&
+                 settings::equalIgnoringCase(is[j].line.name, old.line.name) &&
+                 setByTheSave(old.line.name)) &&
                madeByTheSave(is[j].line))
             ++j;
         require(j < is.size());

@@ -12,8 +12,9 @@ inline const std::filesystem::path& ramFolder() {
     static const struct Folder {
         std::filesystem::path path;
         Folder() {
-            const std::filesystem::path base =
-                std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+            const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                                   ? "/dev/shm"
+                                                   : std::filesystem::temp_directory_path();
             std::string pattern = (base / "qv-fuzz-XXXXXX").string();
             if (!mkdtemp(pattern.data()))
                 std::abort();

@@ -80,8 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // Frame rates keep ten decimals, and a load snaps those near the NTSC rates.
     record.frame_rate = reloaded.frame_rate = 0;
     require(std::memcmp(&record, &reloaded, sizeof record) == 0);
-    const std::set<std::string> expected =
-        reach == Reach::ThroughALink ? std::set<std::string>{"job.cfg", "link.cfg"} : std::set<std::string>{"job.cfg"};
+    const std::set<std::string> expected = reach == Reach::ThroughALink
+                                               ? std::set<std::string>{"job.cfg", "link.cfg"}
+                                               : std::set<std::string>{"job.cfg"};
     require(namesIn(folder) == expected);
     require(reach != Reach::ThroughALink || fs::is_symlink(link));
     return 0;

@@ -6,11 +6,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTest>
-#include <QPointer>
 #include <QTimer>
 
 #include <dlfcn.h>

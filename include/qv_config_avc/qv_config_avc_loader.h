@@ -41,9 +41,9 @@ typedef struct QvConfigAvcModule {
 } QvConfigAvcModule;
 
 /* The one place where an address the system hands out as an object pointer becomes a function pointer.
- * ISO C leaves that conversion undefined, but every system that loads shared libraries (POSIX requires it
- * of dlsym, Windows of GetProcAddress) gives both the same representation, so the bytes are copied over
- * rather than cast, which no compiler warns about. The result is cast to the entry point's own type
+ * ISO C leaves that conversion undefined, but every system that loads shared libraries gives both the same
+ * representation (POSIX requires it for dlsym, and AVCConfigGetAPIExt hands out code addresses as void*
+ * on every system), so the bytes are copied over rather than cast, which no compiler warns about. The result is cast to the entry point's own type
  * before any call. */
 typedef void (*QvConfigAvcAnyFn)(void);
 

@@ -73,25 +73,42 @@ std::string manySectionsFileText(int otherSectionCount) {
     return text;
 }
 
-SampleFolder::SampleFolder() {
-    std::string pattern = "/dev/shm/qv-config-bench-XXXXXX";
+namespace {
+
+std::filesystem::path freshFolder(const std::string& base, const char* what) {
+    std::string pattern = base + "/qv-config-bench-XXXXXX";
     if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a folder under /dev/shm");
-    folder_ = pattern;
-    add("typical", typicalFileText());
-    add("commented", commentedFileText());
-    add("sections100", manySectionsFileText(99));
-    add("sections1000", manySectionsFileText(999));
-    add("large", manySectionsFileText(9999));
+        throw std::runtime_error("cannot make a folder under " + base + " for the " + what + " files");
+    return pattern;
+}
+
+std::string diskFolderBase() {
+    const char* chosen = std::getenv("QV_BENCH_DISK_FOLDER");
+    return chosen != nullptr && *chosen != '\0' ? chosen : "/var/tmp";
+}
+
+} // namespace
+
+SampleFolder::SampleFolder()
+    : folder_(freshFolder("/dev/shm", "RAM-backed")), diskFolder_(freshFolder(diskFolderBase(), "disk-backed")) {
+    add(folder_, "typical", typicalFileText());
+    add(folder_, "commented", commentedFileText());
+    add(folder_, "sections100", manySectionsFileText(99));
+    add(folder_, "sections1000", manySectionsFileText(999));
+    add(folder_, "large", manySectionsFileText(9999));
+    // Saves where fsync reaches a disk.
+    add(diskFolder_, std::string("typical") + kOnDisk, typicalFileText());
+    add(diskFolder_, std::string("commented") + kOnDisk, commentedFileText());
 }
 
 SampleFolder::~SampleFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
+    std::filesystem::remove_all(diskFolder_, ignored);
 }
 
-void SampleFolder::add(std::string name, const std::string& text) {
-    SampleFile file{name, folder_ / (name + ".cfg"), folder_ / (name + "-saved.cfg"), text.size()};
+void SampleFolder::add(const std::filesystem::path& folder, std::string name, const std::string& text) {
+    SampleFile file{name, folder / (name + ".cfg"), folder / (name + "-saved.cfg"), text.size()};
     writeFile(file.path, text);
     writeFile(file.workPath, text);
     files_.push_back(std::move(file));

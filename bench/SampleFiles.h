@@ -21,7 +21,12 @@ std::string commentedFileText();
 // "AVC Settings" last, after `otherSectionCount` sections holding the same 133 keys.
 std::string manySectionsFileText(int otherSectionCount);
 
-// Owns a fresh folder under /dev/shm holding the sample files; removes it on destruction.
+// The ending of the names of the files kept on the disk-backed folder.
+inline constexpr char kOnDisk[] = "@disk";
+
+// Owns a fresh folder under /dev/shm holding the sample files, and one on a disk-backed file system
+// ($QV_BENCH_DISK_FOLDER, /var/tmp by default) holding the small files again, named with kOnDisk, for
+// saves whose fsync costs what it costs on a disk; removes both on destruction.
 class SampleFolder {
 public:
     SampleFolder();
@@ -32,9 +37,10 @@ public:
     const std::vector<SampleFile>& files() const { return files_; }
 
 private:
-    void add(std::string name, const std::string& text);
+    void add(const std::filesystem::path& folder, std::string name, const std::string& text);
 
     std::filesystem::path folder_;
+    std::filesystem::path diskFolder_;
     std::vector<SampleFile> files_;
 };
 

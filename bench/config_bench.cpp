@@ -71,6 +71,9 @@ void registerAll(const SampleFolder& folder) {
             // Saves are measured on the files a user has; the in-between sizes only show how loads scale.
             if (operation.direction == Direction::save && file.name.starts_with("sections"))
                 continue;
+            // The disk-backed copies are there for the saves' fsyncs; a load reads the page cache alike.
+            if (operation.direction == Direction::load && file.name.ends_with(kOnDisk))
+                continue;
             const std::string name = std::string(directionName(operation.direction)) + '/' +
                                      std::string(operation.peer) + '/' + file.name;
             auto* benchmark =

@@ -1,25 +1,36 @@
 # Where an installation puts the module, its companion libraries and its translations: one folder, so
-# the module finds them beside itself as it does in the build.
-set(QV_INSTALL_MODULE_DIR lib/qv_config_avc)
+# the module finds them beside itself as it does in the build. Windows has no RUNPATH: there the programs
+# find the libraries beside themselves.
+if(WIN32)
+    set(QV_INSTALL_MODULE_DIR bin)
+else()
+    set(QV_INSTALL_MODULE_DIR lib/qv_config_avc)
+endif()
 
 # qv_add_shared_library(NAME SOURCES...): one of the shared libraries the project ships. It keeps its plain
-# file name (no "lib" prefix), exports only the symbols its folder's exports.map lists (nothing of the static
-# libraries it links leaks out), finds the libraries it loads beside itself (RUNPATH $ORIGIN), is known as
-# qv::NAME too, and is installed into QV_INSTALL_MODULE_DIR.
+# file name (no "lib" prefix), exports only the symbols its folder lists (exports.map on ELF systems,
+# exports.def on Windows; nothing of the static libraries it links leaks out), finds the libraries it loads
+# beside itself (RUNPATH $ORIGIN), is known as qv::NAME too (without a "qv_" prefix), and is installed into
+# QV_INSTALL_MODULE_DIR.
 function(qv_add_shared_library name)
     add_library(${name} SHARED ${ARGN})
-    add_library(qv::${name} ALIAS ${name})
+    string(REGEX REPLACE "^qv_" "" short ${name})
+    add_library(qv::${short} ALIAS ${name})
+    set_target_properties(${name} PROPERTIES PREFIX "")
+    install(TARGETS ${name} LIBRARY DESTINATION ${QV_INSTALL_MODULE_DIR} COMPONENT runtime
+                            RUNTIME DESTINATION ${QV_INSTALL_MODULE_DIR} COMPONENT runtime)
+    if(WIN32)
+        set(def ${CMAKE_CURRENT_SOURCE_DIR}/exports.def)
+        # With a .def file the linker exports what it lists, and no import library is needed by anyone.
+        target_sources(${name} PRIVATE ${def})
+        target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+        set_target_properties(${name} PROPERTIES IMPORT_PREFIX "" IMPORT_SUFFIX ".dll.a")
+        return()
+    endif()
     set(map ${CMAKE_CURRENT_SOURCE_DIR}/exports.map)
-    set_target_properties(${name} PROPERTIES
-        PREFIX ""
-        BUILD_RPATH "$ORIGIN"
-        INSTALL_RPATH "$ORIGIN"
-        BUILD_WITH_INSTALL_RPATH ON
-    )
+    set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN" BUILD_WITH_INSTALL_RPATH ON)
     target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined -Wl,--version-script=${map})
     set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${map})
     # The installation's checks hold each shipped library against its export list.
     set_property(GLOBAL APPEND PROPERTY QV_SHIPPED_LIBRARIES "$<TARGET_FILE_NAME:${name}>=${map}")
-    install(TARGETS ${name} LIBRARY DESTINATION ${QV_INSTALL_MODULE_DIR} COMPONENT runtime
-                            RUNTIME DESTINATION ${QV_INSTALL_MODULE_DIR} COMPONENT runtime)
 endfunction()

@@ -1,22 +1,32 @@
 #!/usr/bin/env bash
 # Sets everything up, builds, and runs the main job: the configuration dialog on the sample config file,
-# on the screen where there is one, otherwise rendered to a picture. The sample is edited in a copy, so OK
-# never changes the file in examples/.
+# on the screen where there is one, otherwise rendered to a picture. The sample is edited in a copy, made
+# on the first run and kept afterwards, so OK never changes the file in examples/ and an edit survives.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
 build_dir=${BUILD_DIR:-$root/build}
+mkdir -p "$build_dir"
+SETUP_LOG="$build_dir/setup.log" "$root/scripts/setup.sh"
 bin="$build_dir/bin"
+
+# shellcheck source=runtime-folder.sh
+. "$root/scripts/runtime-folder.sh"
+
 "$bin/avcconfig" info
 work="$build_dir/run"
 mkdir -p "$work"
-cp "$root/examples/hd1080-high.cfg" "$work/hd1080-high.cfg"
+settings="$work/hd1080-high.cfg"
+if [ -e "$settings" ]; then
+    echo "Editing $settings as an earlier run left it (delete it to start again from examples/)."
+else
+    cp "$root/examples/hd1080-high.cfg" "$settings"
+fi
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-    "$bin/avcconfig" edit "$work/hd1080-high.cfg"
-    echo "Settings (saved there on OK): $work/hd1080-high.cfg"
+    # avcconfig says whether the settings were saved or left as they were.
+    "$bin/avcconfig" edit "$settings"
 else
     picture="$build_dir/screenshots/dialog.png"
     mkdir -p "$(dirname "$picture")"
-    "$bin/avcconfig" edit "$work/hd1080-high.cfg" --screenshot "$picture"
+    "$bin/avcconfig" edit "$settings" --screenshot "$picture" >/dev/null
     echo "No display: the dialog was rendered to $picture"
 fi

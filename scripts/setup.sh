@@ -1,22 +1,39 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of scripts/debian-packages.txt that are missing, then configures and builds
 # the project into build/ (every runtime artifact lands in build/bin/).
+# With SETUP_LOG set to a file, each stage prints one line and its output goes to that file; a stage that
+# fails prints its whole output.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+log=${SETUP_LOG:-}
+[ -z "$log" ] || : >"$log"
 
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$root/scripts/debian-packages.txt")
-missing=()
-for pkg in "${wanted[@]}"; do
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
-done
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}" >&2
-    sudo_cmd=()
-    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-fi
+# stage TITLE COMMAND...: runs one stage, into the log when there is one.
+stage() {
+    local title=$1
+    shift
+    if [ -z "$log" ]; then
+        "$@" >&2
+        return
+    fi
+    local started=$SECONDS output
+    output=$(mktemp)
+    printf '%s ... ' "$title" >&2
+    if "$@" >"$output" 2>&1; then
+        cat "$output" >>"$log"
+        rm -f "$output"
+        echo "done ($((SECONDS - started)) s)" >&2
+    else
+        cat "$output" >>"$log"
+        echo "FAILED; its output (also in $log):" >&2
+        cat "$output" >&2
+        rm -f "$output"
+        exit 1
+    fi
+}
+
+stage "Installing the missing Debian packages" "$root/scripts/install-packages.sh"
 
 build_dir=${BUILD_DIR:-$root/build}
-cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >&2
-cmake --build "$build_dir" >&2
+stage "Configuring" cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@"
+stage "Building" cmake --build "$build_dir"

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTextStream>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -95,6 +97,44 @@ WidgetTreeShape shapeOf(QWidget& top) {
     WidgetTreeShape shape;
     collect(top, -1, shape);
     return shape;
+}
+
+bool writeShape(const WidgetTreeShape& shape, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QTextStream out(&file);
+    for (const auto& node : shape.nodes)
+        out << node.kind << ' ' << node.parent << ' ' << int(node.laidOut) << '\n';
+    out << "--\n" << shape.styleSheet;
+    out.flush();
+    return out.status() == QTextStream::Ok && file.error() == QFile::NoError;
+}
+
+std::optional<WidgetTreeShape> readShape(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QTextStream in(&file);
+    WidgetTreeShape shape;
+    for (QString line = in.readLine(); !line.isNull(); line = in.readLine()) {
+        if (line == QLatin1String("--")) {
+            shape.styleSheet = in.readAll();
+            return shape;
+        }
+        const QStringList fields = line.split(QLatin1Char(' '));
+        bool kindRead = false, parentRead = false;
+        WidgetTreeShape::Node node;
+        node.kind = fields.value(0).toInt(&kindRead);
+        node.parent = fields.value(1).toInt(&parentRead);
+        node.laidOut = fields.value(2) == QLatin1String("1");
+        const bool parentKnown = node.parent >= -1 && node.parent < int(shape.nodes.size());
+        if (fields.size() != 3 || !kindRead || !parentRead || node.kind < 0 ||
+            node.kind >= int(kKinds.size()) || !parentKnown)
+            return std::nullopt;
+        shape.nodes.push_back(node);
+    }
+    return std::nullopt;
 }
 
 std::unique_ptr<QWidget> buildFloorTree(const WidgetTreeShape& shape) {

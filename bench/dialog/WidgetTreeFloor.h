@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -22,6 +23,11 @@ struct WidgetTreeShape {
 // The shape of `top`'s widget tree. Widgets a Qt widget makes for itself (named "qt_...") are left out:
 // the floor's widgets of the same kinds make their own.
 WidgetTreeShape shapeOf(QWidget& top);
+
+// A shape as text, so that a program without the dialog can build the same tree: one line per node
+// ("kind parent laidOut"), then a line "--", then the style sheet.
+bool writeShape(const WidgetTreeShape& shape, const QString& path);
+std::optional<WidgetTreeShape> readShape(const QString& path);
 
 // Builds a plain widget tree of `shape` and returns its top.
 std::unique_ptr<QWidget> buildFloorTree(const WidgetTreeShape& shape);

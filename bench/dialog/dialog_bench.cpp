@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -31,22 +32,23 @@ AVCEncoderSettings highProfileRecord() {
 }
 
 // (a) One edit's round trip: the page's state, the working copy, the redisplay, the check and the
-// rewritten information window all happen inside the widget's setter. Each edit flips between two values.
+// rewritten information window all happen inside the widget's setter. Each edit flips between two values;
+// the flips stay out of line so that an instruction count can name them (scripts/bench.sh).
 struct SpinEdit {
     static constexpr const char* kName = "targetRateSpin";
-    static void flip(QSpinBox& spin) {
+    [[gnu::noinline]] static void flip(QSpinBox& spin) {
         const int step = spin.singleStep();
         spin.setValue(spin.value() == spin.minimum() ? spin.value() + step : spin.value() - step);
     }
 };
 struct CheckEdit {
     static constexpr const char* kName = "sceneDetectCheck";
-    static void flip(QCheckBox& check) { check.setChecked(!check.isChecked()); }
+    [[gnu::noinline]] static void flip(QCheckBox& check) { check.setChecked(!check.isChecked()); }
 };
 struct ComboEdit {
     static constexpr const char* kName = "entropyList";
     // What a user's choice from the list sends (the pages listen to the choice, not to the index).
-    static void flip(QComboBox& combo) {
+    [[gnu::noinline]] static void flip(QComboBox& combo) {
         const int index = combo.currentIndex() == 0 ? 1 : 0;
         combo.setCurrentIndex(index);
         emit combo.activated(index);
@@ -162,6 +164,17 @@ int main(int argc, char** argv) {
     if (qv::companions::loadCompanionLibraries() != 0) {
         std::fputs("dialog_bench: the encoder library is not beside the benchmark\n", stderr);
         return 1;
+    }
+    // --write-shape=FILE: the dialog's widget tree with the default skin's sheet, for the screenshot peer.
+    constexpr std::string_view kWriteShape = "--write-shape=";
+    if (argc == 2 && std::string_view(argv[1]).starts_with(kWriteShape)) {
+        AVCEncoderSettings settings = highProfileRecord();
+        AVCVideoEncoderDlg dialog(&settings, kEditingFlags);
+        WidgetTreeShape shape = shapeOf(dialog);
+        shape.styleSheet = qv::dialog::skinStyleSheet(QString::fromLatin1(qv::dialog::kDefaultSkinName));
+        const bool written = writeShape(shape, QString::fromLocal8Bit(argv[1] + kWriteShape.size()));
+        qv::companions::releaseCompanionLibraries();
+        return written ? 0 : 1;
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

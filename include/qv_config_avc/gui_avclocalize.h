@@ -15,7 +15,11 @@ typedef const char* (*LocalizeConvertStrFn)(const char* format);
 
 #define QV_LOCALIZE_SET_LANGUAGE_SYMBOL "localizeSetLanguage"
 #define QV_LOCALIZE_CONVERT_STR_SYMBOL "localizeConvertStr"
+#if defined(_WIN32)
+#define QV_LOCALIZE_LIBRARY_FILE "gui_avclocalize.dll"
+#else
 #define QV_LOCALIZE_LIBRARY_FILE "gui_avclocalize.so"
+#endif
 
 #ifdef __cplusplus
 }

@@ -101,8 +101,8 @@ void motionRangeRule(const StreamFacts& f, Report& r) {
 bool validPulldown(int code) {
     return code >= 0 && code <= 8 && code != 3;
 }
-bool isFilmRate(double rate) {
-    return std::fabs(rate - 24000.0 / 1001) < 0.01 || std::fabs(rate - 24) < 0.01;
+bool isFilmRate(Fraction rate) {
+    return sameRate(rate, kFilmRate) || sameRate(rate, Fraction{24, 1});
 }
 bool pulldownNeedsFilm(int code) {
     return code == 1 || code == 2 || code == 4 || code == 5;
@@ -156,7 +156,7 @@ int formatRefLimit(const StreamFacts& f) {
 const VideoMode* formatMode(const StreamFacts& f) {
     const auto& r = f.record;
     return f.format
-               ? findMode(*f.format, r.def_horizontal_size, r.def_vertical_size, r.frame_rate, f.interlaced)
+               ? findMode(*f.format, r.def_horizontal_size, r.def_vertical_size, f.frameRate, f.interlaced)
                : nullptr;
 }
 bool matchesAnyMode(const StreamFacts& f) {
@@ -326,7 +326,7 @@ constexpr std::array kRules{
         [](F f, R r) { const double t = timingFrameRate(f.record);
             if (t > 0 && f.record.frame_rate > 0 && std::fabs(t - f.record.frame_rate) >= kSameRateTolerance) r(t, f.record.frame_rate); }},
     CheckRule{W, "Pulldown is meant for film rates of 23.976 or 24 fps, not %.3f fps.",
-        [](F f, R r) { if (pulldownNeedsFilm(f.record.video_pulldown_flag) && !isFilmRate(f.record.frame_rate)) r(f.record.frame_rate); }},
+        [](F f, R r) { if (pulldownNeedsFilm(f.record.video_pulldown_flag) && !isFilmRate(f.frameRate)) r(f.record.frame_rate); }},
     CheckRule{E, "Quantizer limits %d to %d must lie within 0 to 51, the minimum not above the maximum.",
         [](F f, R r) { const auto& x = f.record;
             if (x.min_quant < 0 || x.max_quant > kMaxQuantizer || x.min_quant > x.max_quant) r(x.min_quant, x.max_quant); }},

@@ -14,7 +14,8 @@ namespace qv::encoder {
 struct CheckRule {
     Severity severity;  // FormatOwn: as the record's delivery format treats its limits
     const char* format; // printf conversions d, f, g and s only; the arguments come from the record
-    // Calls report(...) when the rule applies; null for the rule of a missing record.
+    // Calls report(...) for each finding (a level rule may find one for two levels); null for the rule of
+    // a missing record.
     void (*apply)(const StreamFacts& facts, Report& report);
 };
 

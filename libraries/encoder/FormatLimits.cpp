@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cmath>
 
 namespace qv::encoder {
 namespace {
 
-constexpr double kFilm = 24000.0 / 1001;
-constexpr double kNtsc = 30000.0 / 1001;
-constexpr double kNtscDouble = 60000.0 / 1001;
-constexpr double kRateTolerance = 0.01;
+constexpr Fraction kFilm = kFilmRate, kNtsc = kNtscRate, kNtscDouble = kNtscDoubleRate;
+constexpr Fraction kAnyRate{0, 1};
+constexpr Fraction fps(int64_t rate) {
+    return {rate, 1};
+}
 
 constexpr unsigned profileBit(int id) {
     return 1u << id;
@@ -27,47 +27,49 @@ constexpr auto A = Scan::Any;
 // 480-line film only with pulldown to 29.97.
 constexpr std::array kBluRayModes{
     VideoMode{1920, 1080, kFilm, P},
-    VideoMode{1920, 1080, 24, P},
-    VideoMode{1920, 1080, 25, I},
+    VideoMode{1920, 1080, fps(24), P},
+    VideoMode{1920, 1080, fps(25), I},
     VideoMode{1920, 1080, kNtsc, I},
-    VideoMode{1920, 1080, 30, I, ModeNeed::TopFieldFirst},
+    VideoMode{1920, 1080, fps(30), I, ModeNeed::TopFieldFirst},
     VideoMode{1440, 1080, kFilm, P},
-    VideoMode{1440, 1080, 24, P},
-    VideoMode{1440, 1080, 25, I},
+    VideoMode{1440, 1080, fps(24), P},
+    VideoMode{1440, 1080, fps(25), I},
     VideoMode{1440, 1080, kNtsc, I},
-    VideoMode{1440, 1080, 30, I, ModeNeed::TopFieldFirst},
+    VideoMode{1440, 1080, fps(30), I, ModeNeed::TopFieldFirst},
     VideoMode{1280, 720, kFilm, P},
-    VideoMode{1280, 720, 24, P},
-    VideoMode{1280, 720, 50, P},
+    VideoMode{1280, 720, fps(24), P},
+    VideoMode{1280, 720, fps(50), P},
     VideoMode{1280, 720, kNtscDouble, P},
-    VideoMode{720, 576, 25, I},
+    VideoMode{720, 576, fps(25), I},
     VideoMode{720, 480, kNtsc, I},
     VideoMode{720, 480, kFilm, P, ModeNeed::FilmPulldown},
 };
 constexpr std::array kAvchdModes{
-    VideoMode{1920, 1080, kNtsc, I}, VideoMode{1920, 1080, 25, I},    VideoMode{1920, 1080, kFilm, P},
-    VideoMode{1920, 1080, 24, P},    VideoMode{1440, 1080, kNtsc, I}, VideoMode{1440, 1080, 25, I},
-    VideoMode{1440, 1080, kFilm, P}, VideoMode{1440, 1080, 24, P},    VideoMode{1280, 720, kNtscDouble, P},
-    VideoMode{1280, 720, 50, P},     VideoMode{1280, 720, kFilm, P},  VideoMode{1280, 720, 24, P},
-    VideoMode{720, 480, kNtsc, I},   VideoMode{720, 576, 25, I},
+    VideoMode{1920, 1080, kNtsc, I},      VideoMode{1920, 1080, fps(25), I},
+    VideoMode{1920, 1080, kFilm, P},      VideoMode{1920, 1080, fps(24), P},
+    VideoMode{1440, 1080, kNtsc, I},      VideoMode{1440, 1080, fps(25), I},
+    VideoMode{1440, 1080, kFilm, P},      VideoMode{1440, 1080, fps(24), P},
+    VideoMode{1280, 720, kNtscDouble, P}, VideoMode{1280, 720, fps(50), P},
+    VideoMode{1280, 720, kFilm, P},       VideoMode{1280, 720, fps(24), P},
+    VideoMode{720, 480, kNtsc, I},        VideoMode{720, 576, fps(25), I},
 };
 // Film, 25 and 30 fps progressive; 50 and 60 fields interlaced at 1080 only.
 constexpr std::array kHdDvdModes{
-    VideoMode{1920, 1080, kFilm, P}, VideoMode{1920, 1080, 24, P}, VideoMode{1920, 1080, 25, P},
-    VideoMode{1920, 1080, kNtsc, P}, VideoMode{1920, 1080, 30, P}, VideoMode{1920, 1080, 25, I},
-    VideoMode{1920, 1080, kNtsc, I}, VideoMode{1920, 1080, 30, I}, VideoMode{1280, 720, kFilm, P},
-    VideoMode{1280, 720, 24, P},     VideoMode{1280, 720, 25, P},  VideoMode{1280, 720, kNtsc, P},
-    VideoMode{1280, 720, 30, P},
+    VideoMode{1920, 1080, kFilm, P},  VideoMode{1920, 1080, fps(24), P}, VideoMode{1920, 1080, fps(25), P},
+    VideoMode{1920, 1080, kNtsc, P},  VideoMode{1920, 1080, fps(30), P}, VideoMode{1920, 1080, fps(25), I},
+    VideoMode{1920, 1080, kNtsc, I},  VideoMode{1920, 1080, fps(30), I}, VideoMode{1280, 720, kFilm, P},
+    VideoMode{1280, 720, fps(24), P}, VideoMode{1280, 720, fps(25), P},  VideoMode{1280, 720, kNtsc, P},
+    VideoMode{1280, 720, fps(30), P},
 };
-constexpr std::array kSdDiscModes{VideoMode{720, 480, kNtsc, A}, VideoMode{720, 576, 25, A}};
-constexpr std::array kSmallScreenModes{VideoMode{320, 240, 0, P}};
-constexpr std::array kVgaModes{VideoMode{640, 480, 0, P}};
-constexpr std::array kPspModes{VideoMode{320, 240, 0, P}, VideoMode{368, 208, 0, P},
-                               VideoMode{480, 272, 0, P}, VideoMode{480, 270, 0, P}};
-constexpr std::array kOneSegModes{VideoMode{320, 240, 0, P}, VideoMode{320, 180, 0, P}};
-constexpr std::array kClass50Modes{VideoMode{1440, 1080, 0, A}, VideoMode{960, 720, 0, P}};
-constexpr std::array kClass100Modes{VideoMode{1920, 1080, 0, A}, VideoMode{1280, 720, 0, P}};
-constexpr std::array kWebLowModes{VideoMode{320, 240, 0, P}, VideoMode{480, 270, 0, P}};
+constexpr std::array kSdDiscModes{VideoMode{720, 480, kNtsc, A}, VideoMode{720, 576, fps(25), A}};
+constexpr std::array kSmallScreenModes{VideoMode{320, 240, kAnyRate, P}};
+constexpr std::array kVgaModes{VideoMode{640, 480, kAnyRate, P}};
+constexpr std::array kPspModes{VideoMode{320, 240, kAnyRate, P}, VideoMode{368, 208, kAnyRate, P},
+                               VideoMode{480, 272, kAnyRate, P}, VideoMode{480, 270, kAnyRate, P}};
+constexpr std::array kOneSegModes{VideoMode{320, 240, kAnyRate, P}, VideoMode{320, 180, kAnyRate, P}};
+constexpr std::array kClass50Modes{VideoMode{1440, 1080, kAnyRate, A}, VideoMode{960, 720, kAnyRate, P}};
+constexpr std::array kClass100Modes{VideoMode{1920, 1080, kAnyRate, A}, VideoMode{1280, 720, kAnyRate, P}};
+constexpr std::array kWebLowModes{VideoMode{320, 240, kAnyRate, P}, VideoMode{480, 270, kAnyRate, P}};
 
 constexpr auto E = Severity::Error;
 constexpr auto W = Severity::Warning;
@@ -100,9 +102,9 @@ constexpr std::array kFormats{
 static_assert(std::ranges::all_of(kFormats,
                                   [](const FormatLimits& f) { return std::popcount(f.profileMask) <= 2; }));
 
-bool matchesMode(const VideoMode& mode, int width, int height, double frameRate, bool interlaced) {
+bool matchesMode(const VideoMode& mode, int width, int height, Fraction frameRate, bool interlaced) {
     return mode.width == width && mode.height == height &&
-           (mode.frameRate == 0 || std::fabs(mode.frameRate - frameRate) < kRateTolerance) &&
+           (mode.frameRate.numerator == 0 || sameRate(mode.frameRate, frameRate)) &&
            (mode.scan == Scan::Any || (mode.scan == Scan::Interlaced) == interlaced);
 }
 
@@ -124,7 +126,7 @@ int64_t maxGopFrames(const FormatLimits& format, Fraction frameRate) {
     return productRoundedUp(format.maxGopSeconds, frameRate);
 }
 
-const VideoMode* findMode(const FormatLimits& format, int width, int height, double frameRate,
+const VideoMode* findMode(const FormatLimits& format, int width, int height, Fraction frameRate,
                           bool interlaced) {
     for (const auto& mode : format.modes)
         if (matchesMode(mode, width, height, frameRate, interlaced))

@@ -19,7 +19,7 @@ enum class ModeNeed { Nothing, TopFieldFirst, FilmPulldown };
 struct VideoMode {
     int width;
     int height;
-    double frameRate;
+    Fraction frameRate;
     Scan scan;
     ModeNeed need = ModeNeed::Nothing;
 };
@@ -60,7 +60,7 @@ const FormatLimits* findFormat(int videoType);
 bool allowsProfile(const FormatLimits& format, int profileId);
 int64_t maxGopFrames(const FormatLimits& format, Fraction frameRate);
 // The first mode of the format the picture matches; null when none does.
-const VideoMode* findMode(const FormatLimits& format, int width, int height, double frameRate,
+const VideoMode* findMode(const FormatLimits& format, int width, int height, Fraction frameRate,
                           bool interlaced);
 
 inline constexpr int kHdLines = 1080;

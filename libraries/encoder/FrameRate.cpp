@@ -12,8 +12,12 @@ __extension__ typedef __int128 Wide;
 
 // Rates the encoder's users work with that no double holds exactly.
 constexpr std::array kCommonRates{
-    Fraction{24000, 1001}, Fraction{30000, 1001},  Fraction{48000, 1001},
-    Fraction{60000, 1001}, Fraction{120000, 1001}, Fraction{240000, 1001},
+    kFilmRate,
+    kNtscRate,
+    Fraction{48000, 1001},
+    kNtscDoubleRate,
+    Fraction{120000, 1001},
+    Fraction{240000, 1001},
 };
 
 // Far above any frame rate the check accepts, yet small enough for the products to stay in range.
@@ -63,7 +67,8 @@ Fraction exactFrameRate(const AVCEncoderSettings& record) {
     const double rate = record.frame_rate;
     if (!(rate > 0))
         return {0, 1};
-    if (std::fabs(timingFrameRate(record) - rate) < kSameRateTolerance)
+    const double timingRate = timingFrameRate(record);
+    if (timingRate > 0 && std::fabs(timingRate - rate) < kSameRateTolerance)
         return reduced(record.time_scale, int64_t{2} * record.num_units_in_tick);
     for (const Fraction common : kCommonRates)
         if (std::fabs(toDouble(common) - rate) < kSameRateTolerance)
@@ -73,6 +78,10 @@ Fraction exactFrameRate(const AVCEncoderSettings& record) {
 
 double toDouble(Fraction value) {
     return static_cast<double>(value.numerator) / static_cast<double>(value.denominator);
+}
+
+bool sameRate(Fraction a, Fraction b) {
+    return Wide{a.numerator} * b.denominator == Wide{b.numerator} * a.denominator;
 }
 
 bool productWithin(int64_t count, Fraction rate, int64_t limit) {

@@ -26,6 +26,12 @@ double timingFrameRate(const AVCEncoderSettings& record);
 Fraction exactFrameRate(const AVCEncoderSettings& record);
 
 double toDouble(Fraction value);
+bool sameRate(Fraction a, Fraction b);
+
+// Rates the formats and presets name.
+inline constexpr Fraction kFilmRate{24000, 1001};
+inline constexpr Fraction kNtscRate{30000, 1001};
+inline constexpr Fraction kNtscDoubleRate{60000, 1001};
 
 // Whether count × rate stays within the limit, exactly.
 bool productWithin(int64_t count, Fraction rate, int64_t limit);

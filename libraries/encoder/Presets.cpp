@@ -1,7 +1,7 @@
 #include "Presets.h"
 
+#include "DefaultScalingLists.h"
 #include "StreamFacts.h"
-#include "settings/DefaultScalingLists.h"
 
 #include <algorithm>
 #include <array>
@@ -110,12 +110,6 @@ constexpr std::array kPresets{
     Preset{64, kHigh,     41, kPal1080i,                      kNtsc1080i,                            kVariableBitRate, 18000000, 29400000, 30000000, 1.0, 3, 4,  kCabac, 4, k420, 8,  true,  true},
 };
 // clang-format on
-
-// Scaling lists of the standard's defaults, so that switching matrices on gives sensible weights.
-using settings::kDefaultInter4x4;
-using settings::kDefaultInter8x8;
-using settings::kDefaultIntra4x4;
-using settings::kDefaultIntra8x8;
 
 // One-segment broadcasting runs at half the family's picture rate.
 constexpr int kHalfRateType = 16;

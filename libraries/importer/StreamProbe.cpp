@@ -10,7 +10,9 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,7 +25,7 @@ namespace {
 // Bounds of one probe: whatever the file holds, no more data, stream time, packets or wall time.
 constexpr int64_t kProbeBytes = 4 << 20;
 constexpr int64_t kAnalyzeMicroseconds = 3 * AV_TIME_BASE;
-constexpr int kPulldownPackets = 24;
+constexpr std::size_t kPulldownPackets = 24;
 constexpr auto kTimeLimit = std::chrono::seconds(4);
 constexpr int kIoBufferSize = 32 * 1024;
 
@@ -182,56 +184,44 @@ void takeFrameRate(const AVStream& stream, MpegInStreamInfo& info) {
     av_reduce(&info.frame_rate_num, &info.frame_rate_den, rate.num, rate.den, INT32_MAX);
 }
 
-// The parser's repeat count of a picture shown for three fields: MPEG-2's parser counts repeated fields,
-// H.264's fields beyond the first. 0 for codecs without soft pulldown.
-int threeFieldRepeat(AVCodecID codec) {
-    switch (codec) {
-    case AV_CODEC_ID_MPEG2VIDEO:
-        return 1;
-    case AV_CODEC_ID_H264:
-        return 2;
-    default:
-        return 0;
-    }
-}
-
-// Film coded at 23.976 pictures a second with repeated fields plays at 29.97: the parser marks each
-// picture that repeats a field (MPEG-2's repeat flag, H.264's picture timing). A few packets tell.
+// Film coded at 23.976 pictures a second with repeated fields (soft 3:2 pulldown) plays at 29.97: every
+// other picture lasts three fields instead of two, which the parsers put into the packets' durations. A
+// few packets tell; the film's rate is four fifths of the rate of the two-field pictures.
 void takePulldown(AVFormatContext& format, const AVStream& stream, MpegInStreamInfo& info) {
     info.pulldown = MPEGIN_PULLDOWN_NONE;
-    const int repeat = threeFieldRepeat(stream.codecpar->codec_id);
-    if (repeat == 0)
-        return;
-    const AVCodecParserContext* parser = av_stream_get_parser(&stream);
     std::unique_ptr<AVPacket, PacketDeleter> packet(av_packet_alloc());
-    if (parser == nullptr || packet == nullptr)
+    if (packet == nullptr)
         return;
-    int repeated = 0;
-    for (int seen = 0; seen < kPulldownPackets && av_read_frame(&format, packet.get()) >= 0;) {
-        if (packet->stream_index == stream.index) {
-            ++seen;
-            if (parser->repeat_pict == repeat)
-                ++repeated;
-        }
+    std::vector<int64_t> durations;
+    while (durations.size() < kPulldownPackets && av_read_frame(&format, packet.get()) >= 0) {
+        if (packet->stream_index == stream.index && packet->duration > 0)
+            durations.push_back(packet->duration);
         av_packet_unref(packet.get());
     }
-    if (repeated == 0)
+    if (durations.size() < 4)
+        return;
+    // A time base too coarse for half a picture cannot show three fields.
+    const int64_t twoFields = *std::min_element(durations.begin(), durations.end());
+    const auto lastsThreeFields = [&](int64_t duration) {
+        return std::llabs(2 * duration - 3 * twoFields) <= 1; // the half field may be rounded
+    };
+    const bool threeFieldPictures =
+        twoFields >= 4 && std::any_of(durations.begin(), durations.end(), lastsThreeFields);
+    const bool onlyThoseTwo = std::all_of(durations.begin(), durations.end(), [&](int64_t duration) {
+        return duration == twoFields || lastsThreeFields(duration);
+    });
+    if (!threeFieldPictures || !onlyThoseTwo)
         return;
     info.pulldown = MPEGIN_PULLDOWN_3_2;
-    // Two pictures in every four repeat a field: the film runs at four fifths of the coded rate.
-    if (info.frame_rate_num == 30000 && info.frame_rate_den == 1001) {
-        info.frame_rate_num = 24000;
-    } else if (info.frame_rate_num == 30 && info.frame_rate_den == 1) {
-        info.frame_rate_num = 24;
-    }
+    av_reduce(&info.frame_rate_num, &info.frame_rate_den, int64_t{stream.time_base.den} * 4,
+              twoFields * stream.time_base.num * 5, INT32_MAX);
     info.scan = MPEGIN_SCAN_PROGRESSIVE;
     info.field_order = MPEGIN_FIELDS_UNKNOWN;
 }
 
-} // namespace
-
-int32_t probeStream(const platform::ReadOnlyFile& file, MpegInStreamInfo& info) {
-    FfmpegLogCapture log;
+// One pass over the start of the file. With `keyPicturesOnly` the decoder skips every other picture.
+int32_t probeOnce(const platform::ReadOnlyFile& file, bool keyPicturesOnly, Deadline& deadline,
+                  const FfmpegLogCapture& log, MpegInStreamInfo& info) {
     FileReader reader{&file};
     auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferSize));
     if (buffer == nullptr)
@@ -243,7 +233,6 @@ int32_t probeStream(const platform::ReadOnlyFile& file, MpegInStreamInfo& info) 
         return failure(info, MPEGIN_ERROR_UNREADABLE, "out of memory", "");
     }
 
-    Deadline deadline;
     NestedOpens nestedOpens;
     AVFormatContext* opening = avformat_alloc_context();
     if (opening == nullptr)
@@ -275,8 +264,11 @@ int32_t probeStream(const platform::ReadOnlyFile& file, MpegInStreamInfo& info) 
 
     // One decoding thread each: the probe stays small in memory and time.
     std::vector<AVDictionary*> options(format->nb_streams, nullptr);
-    for (AVDictionary*& streamOptions : options)
+    for (AVDictionary*& streamOptions : options) {
         av_dict_set(&streamOptions, "threads", "1", 0);
+        if (keyPicturesOnly)
+            av_dict_set(&streamOptions, "skip_frame", "nokey", 0);
+    }
     status = avformat_find_stream_info(format.get(), options.data());
     for (AVDictionary*& streamOptions : options)
         av_dict_free(&streamOptions);
@@ -314,6 +306,24 @@ int32_t probeStream(const platform::ReadOnlyFile& file, MpegInStreamInfo& info) 
     if (deadline.passed)
         return failure(info, MPEGIN_ERROR_INTERRUPTED, "reading the file took too long", "");
     return MPEGIN_OK;
+}
+
+} // namespace
+
+int32_t probeStream(const platform::ReadOnlyFile& file, MpegInStreamInfo& info) {
+    FfmpegLogCapture log;
+    Deadline deadline;
+    // The samples' format is known once one picture is decoded, so key pictures are enough for nearly
+    // every stream, and several times faster on HD H.264. A stream whose first key picture lies beyond
+    // the probe's bounds (or that marks none) is read once more, decoding every picture.
+    MpegInStreamInfo fromKeyPictures = info;
+    const int32_t result = probeOnce(file, true, deadline, log, fromKeyPictures);
+    const bool complete = result == MPEGIN_OK && fromKeyPictures.chroma_format != MPEGIN_CHROMA_UNKNOWN;
+    if (complete || (result != MPEGIN_OK && result != MPEGIN_ERROR_UNREADABLE)) {
+        info = fromKeyPictures;
+        return result;
+    }
+    return probeOnce(file, false, deadline, log, info);
 }
 
 } // namespace qv::importer

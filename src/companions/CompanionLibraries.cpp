@@ -24,6 +24,7 @@ struct CompanionState {
     H264OutVideoChkSettingsFn encoderCheck = nullptr;
     void* importerInfoInit = nullptr;
     void* importerGetInfo = nullptr;
+    bool importerTried = false; // in this run
 };
 
 CompanionState& state() {
@@ -57,13 +58,12 @@ int32_t loadCompanionLibraries() {
     if (companions.encoderDefaults == nullptr || companions.encoderCheck == nullptr) {
         return 1;
     }
-
-    loadImporterLibrary();
     return 0;
 }
 
 void loadImporterLibrary() {
     CompanionState& companions = state();
+    companions.importerTried = true;
     companions.importerInfoInit = nullptr;
     companions.importerGetInfo = nullptr;
     companions.importer = std::make_unique<LibraryHandle>();
@@ -79,6 +79,7 @@ void releaseCompanionLibraries() {
     companions.encoderCheck = nullptr;
     companions.importerInfoInit = nullptr;
     companions.importerGetInfo = nullptr;
+    companions.importerTried = false;
     companions.encoder.reset();
     companions.importer.reset();
 }
@@ -89,17 +90,30 @@ H264OutVideoDefaultsFn encoderDefaultsFunction() {
 H264OutVideoChkSettingsFn encoderCheckFunction() {
     return state().encoderCheck;
 }
+namespace {
+
+// The importer library links a whole media framework and only a file import needs it, so a run (one whose
+// encoder library loaded) loads it when first asked for, not at its start.
+CompanionState& stateWithImporterTried() {
+    CompanionState& companions = state();
+    if (!companions.importerTried && companions.encoderCheck != nullptr)
+        loadImporterLibrary();
+    return companions;
+}
+
+} // namespace
+
 void* importerInfoInitFunction() {
-    return state().importerInfoInit;
+    return stateWithImporterTried().importerInfoInit;
 }
 void* importerGetInfoFunction() {
-    return state().importerGetInfo;
+    return stateWithImporterTried().importerGetInfo;
 }
 const LibraryHandle* encoderLibrary() {
     return state().encoder.get();
 }
 const LibraryHandle* importerLibrary() {
-    return state().importer.get();
+    return stateWithImporterTried().importer.get();
 }
 
 } // namespace qv::companions

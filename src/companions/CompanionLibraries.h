@@ -1,5 +1,6 @@
 #pragma once
-// The encoder and importer libraries of one dialog run: loaded at its start, released at its end.
+// The encoder and importer libraries of one dialog run: the encoder library loaded at its start, the
+// importer library when first asked for, both released at its end.
 
 #include "companions/LibraryHandle.h"
 #include "qv_config_avc/qv_enc_avc.h"
@@ -8,9 +9,9 @@
 
 namespace qv::companions {
 
-// Drops whatever an earlier run left, then loads the encoder library (first candidate that opens) and,
-// when present, the importer library. 1 when the encoder library or one of its two functions is
-// missing, else 0.
+// Drops whatever an earlier run left, then loads the encoder library (first candidate that opens). 1 when
+// the encoder library or one of its two functions is missing, else 0. The importer library, which is
+// optional, is loaded by the first call of one of its accessors below.
 int32_t loadCompanionLibraries();
 
 // Loads the importer library alone (first candidate that opens), replacing one loaded before; it is
@@ -24,11 +25,12 @@ void releaseCompanionLibraries();
 H264OutVideoDefaultsFn encoderDefaultsFunction();
 H264OutVideoChkSettingsFn encoderCheckFunction();
 
-// Resolved when the importer library is present (StreamImporter calls them).
+// Resolved when the importer library is present (StreamImporter calls them); the first call of a run whose
+// encoder library loaded loads it.
 void* importerInfoInitFunction();
 void* importerGetInfoFunction();
 
-// Null when not loaded.
+// Null when not loaded; asking for the importer's loads it as above.
 const LibraryHandle* encoderLibrary();
 const LibraryHandle* importerLibrary();
 

@@ -7,15 +7,19 @@
 #include "res_avc/ResourcePaths.h"
 #include "res_avc/ResourceRegistration.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -81,19 +85,21 @@ AVCVideoEncoderDlg::AVCVideoEncoderDlg(AVCEncoderSettings* record, uint32_t flag
     connect(form_.presetList, &QComboBox::textActivated, this, &AVCVideoEncoderDlg::slotChangePreset);
     connect(form_.presetButton, &QPushButton::clicked, this, &AVCVideoEncoderDlg::slotRestorePreset);
     connect(this, &AVCVideoEncoderDlg::stateChanged, this, &AVCVideoEncoderDlg::slotReceiveState);
+    connect(form_.errorLog->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { showInformationFrom(informationTopLine_); });
 
     // The form's placeholder tabs give way to the pages the flags ask for.
     while (form_.tabWidget->count() > 0)
         delete form_.tabWidget->widget(0);
     if ((flags_ & QV_AVC_DLG_BASIC_TAB) != 0) {
         basicPage_ = new BasicPage();
-        form_.tabWidget->addTab(basicPage_, tr("Basic Settings"));
+        addPage(basicPage_, tr("Basic Settings"));
         connect(basicPage_, &BasicPage::stateChanged, this, &AVCVideoEncoderDlg::slotReceiveState);
     }
     if ((flags_ & QV_AVC_DLG_ADVANCED_TAB) != 0) {
         advancedPage_ = new AdvancedPage();
         advancedPage_->fillProfileLevelLists(profileNames_, levelNames_);
-        form_.tabWidget->addTab(advancedPage_, tr("Advanced Settings"));
+        addPage(advancedPage_, tr("Advanced Settings"));
         connect(advancedPage_, &AdvancedPage::stateChanged, this, &AVCVideoEncoderDlg::slotReceiveState);
     }
 
@@ -120,6 +126,18 @@ AVCVideoEncoderDlg::AVCVideoEncoderDlg(AVCEncoderSettings* record, uint32_t flag
     form_.tabWidget->setAcceptDrops(true);
     form_.tabWidget->installEventFilter(this);
     installEventFilter(this);
+}
+
+// The tab widget shows a page it takes at once, and a page shown lays itself out, measuring every text,
+// although the dialog is not visible yet; showing the dialog lays it out again at its real size. So the
+// page's layout waits until then.
+void AVCVideoEncoderDlg::addPage(QWidget* page, const QString& title) {
+    QLayout* const layout = page->layout();
+    if (layout != nullptr)
+        layout->setEnabled(false);
+    form_.tabWidget->addTab(page, title);
+    if (layout != nullptr)
+        layout->setEnabled(true);
 }
 
 AVCVideoEncoderDlg::~AVCVideoEncoderDlg() {
@@ -152,6 +170,8 @@ bool AVCVideoEncoderDlg::eventFilter(QObject* watched, QEvent* event) {
     if (watched == this && event->type() == QEvent::KeyPress) {
         if (const auto skin = qv::dialog::skinForKey(static_cast<QKeyEvent*>(event)->key()))
             qv::dialog::applySkin(*this, *skin);
+    } else if (event->type() == QEvent::ToolTip && watched == form_.presetList->view()->viewport()) {
+        describePresetAt(static_cast<QHelpEvent*>(event)->pos());
     } else if (watched == form_.tabWidget && event->type() == QEvent::DragEnter) {
         handleDragEnter(static_cast<QDragEnterEvent*>(event));
     } else if (watched == form_.tabWidget && event->type() == QEvent::Drop) {

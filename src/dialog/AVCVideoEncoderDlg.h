@@ -6,6 +6,7 @@
 #include "dialog/DialogForm.h"
 #include "dialog/StateKeys.h"
 #include "qv_config_avc/qv_config_avc.h"
+#include "qv_config_avc/qv_mpegin.h"
 #include "state/ConfigState.h"
 #include "state/NameTables.h"
 
@@ -58,9 +59,12 @@ private:
         QColor information;
     };
 
+    void addPage(QWidget* page, const QString& title);
+
     // Presets and name tables.
     void fillNameTables();
     void fillPresetList();
+    void describePresetAt(const QPoint& position);
     void showPreset();
     void applyPreset(const QString& name, int32_t pal);
 
@@ -78,6 +82,7 @@ private:
     void setMessageColours();
     bool checkSettings();
     void writeInformationWindow();
+    int firstMessageLine() const;
     void showInformationFrom(int line);
     void showFirstError();
 
@@ -89,6 +94,11 @@ private:
     void saveFromDialog(const QString& path);
     void handleDragEnter(QDragEnterEvent* event) const;
     void handleDrop(QDropEvent* event);
+
+    // Video files: their picture settings through the importer library, when one is loaded.
+    void importStream(const QString& path);
+    QString takenPictureText(const QString& fileName, const MpegInStreamInfo& info, uint32_t keptLocks) const;
+    void prependInformationLine(const QString& text, const QColor& colour);
 
     bool isLocked(uint32_t lockFlag) const { return (flags_ & lockFlag) != 0; }
 
@@ -110,4 +120,5 @@ private:
     QString customFrameRateText_;
     double customFrameRateValue_ = 0.0;
     MessageColours colours_;
+    int informationTopLine_ = 0; // the information window's line that shows on top
 };

@@ -17,18 +17,23 @@
 
 namespace {
 
-// Config files and the MPEG stream files the open dialog also offers.
-constexpr std::array<const char*, 16> kDroppableSuffixes{
-    "cfg",  "ini", "m2p", "m2t", "m2v", "m4p", "mp2", "mp4",
-    "mpeg", "mpg", "mpv", "mxf", "trp", "ts",  "vob", "ifo",
+constexpr std::array<const char*, 2> kConfigSuffixes{"cfg", "ini"};
+// The video files the open dialog also offers, whose picture settings the importer library reads.
+constexpr std::array<const char*, 14> kStreamSuffixes{
+    "m2p", "m2t", "m2v", "m4p", "mp2", "mp4", "mpeg", "mpg", "mpv", "mxf", "trp", "ts", "vob", "ifo",
 };
 
-bool isDroppable(const QString& path) {
+template <std::size_t N>
+bool hasSuffixOf(const QString& path, const std::array<const char*, N>& suffixes) {
     const QString suffix = QFileInfo(path).suffix();
-    for (const char* droppable : kDroppableSuffixes)
-        if (suffix.compare(QLatin1String(droppable), Qt::CaseInsensitive) == 0)
+    for (const char* listed : suffixes)
+        if (suffix.compare(QLatin1String(listed), Qt::CaseInsensitive) == 0)
             return true;
     return false;
+}
+
+bool isDroppable(const QString& path) {
+    return hasSuffixOf(path, kConfigSuffixes) || hasSuffixOf(path, kStreamSuffixes);
 }
 
 QString firstLocalFile(const QMimeData* data) {
@@ -64,6 +69,10 @@ void AVCVideoEncoderDlg::reportSaveFailure(const QString& title, const QString& 
 }
 
 void AVCVideoEncoderDlg::loadIntoDialog(const QString& path) {
+    if (hasSuffixOf(path, kStreamSuffixes)) {
+        importStream(path);
+        return;
+    }
     // Keys the file lacks, and the reserved stretches, start from zero rather than from the old copy.
     AVCEncoderSettings loaded{};
     if (qv::settings::loadSettingsFile(&loaded, QFile::encodeName(path).constData()) != QV_AVC_OK)

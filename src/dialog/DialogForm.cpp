@@ -201,4 +201,26 @@ void Ui_IAVCVideoEncoderDlg::retranslateUi(QDialog* dialog) {
                           QCoreApplication::translate("IAVCVideoEncoderDlg", "Miscellaneous"));
     buttonCancel->setText(QString());
     buttonOk->setText(QString());
+
+    // Each button says what it does and which key does the same.
+    const auto keyName = [](const QKeySequence& keys) { return keys.toString(QKeySequence::NativeText); };
+    presetLabel->setToolTip(QCoreApplication::translate(
+        "IAVCVideoEncoderDlg", "The preset whose defaults the settings start from: choosing one replaces "
+                               "every setting. Point at a preset in the open list to see what it is."));
+    presetList->setToolTip(presetLabel->toolTip());
+    buttonLoad->setToolTip(
+        QCoreApplication::translate("IAVCVideoEncoderDlg",
+                                    "Load the settings of a config file (.cfg or .ini) (%1)")
+            .arg(keyName(buttonLoad->shortcut())));
+    buttonSave->setToolTip(
+        QCoreApplication::translate("IAVCVideoEncoderDlg", "Save the settings to a config file (%1)")
+            .arg(keyName(buttonSave->shortcut())));
+    buttonOk->setToolTip(QCoreApplication::translate(
+                             "IAVCVideoEncoderDlg", "Accept the settings and close the dialog; refused while "
+                                                    "the check finds errors (%1)")
+                             .arg(keyName(QKeySequence(Qt::Key_Return))));
+    buttonCancel->setToolTip(
+        QCoreApplication::translate("IAVCVideoEncoderDlg",
+                                    "Close the dialog and keep the settings as they were (%1)")
+            .arg(keyName(QKeySequence(Qt::Key_Escape))));
 }

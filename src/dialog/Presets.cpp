@@ -3,9 +3,12 @@
 #include "dialog/AVCVideoEncoderDlg.h"
 
 #include "companions/CompanionLibraries.h"
+#include "companions/PresetDescription.h"
 #include "settings/VideoTypes.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 
 void AVCVideoEncoderDlg::fillNameTables() {
     for (const qv::settings::VideoType& type : qv::settings::kVideoTypes)
@@ -16,8 +19,26 @@ void AVCVideoEncoderDlg::fillNameTables() {
 }
 
 void AVCVideoEncoderDlg::fillPresetList() {
-    form_.presetList->clear();
-    form_.presetList->addItems(presetNames_.keys());
+    QComboBox* combo = form_.presetList;
+    combo->clear();
+    combo->addItems(presetNames_.keys());
+    combo->view()->viewport()->installEventFilter(this);
+}
+
+// An item of the open list gets its description when the user first points at it: the encoder library's
+// defaults of all presets are not asked for while nobody looks.
+void AVCVideoEncoderDlg::describePresetAt(const QPoint& position) {
+    QComboBox* combo = form_.presetList;
+    const QModelIndex index = combo->view()->indexAt(position);
+    if (!index.isValid() || !index.data(Qt::ToolTipRole).toString().isEmpty())
+        return;
+    const auto translate = [](const char* context, const char* text) {
+        return QCoreApplication::translate(context, text).toStdString();
+    };
+    const int videoType = presetNames_.value(index.data(Qt::DisplayRole).toString());
+    combo->setItemData(index.row(),
+                       QString::fromStdString(qv::companions::describePreset(videoType, translate)),
+                       Qt::ToolTipRole);
 }
 
 // The combo names the record's video type, whatever the other fields say.

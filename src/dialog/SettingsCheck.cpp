@@ -89,12 +89,22 @@ void AVCVideoEncoderDlg::writeInformationWindow() {
         first = false;
     }
     cursor.endEditBlock();
-    showInformationFrom(0);
+    showInformationFrom(firstMessageLine());
+}
+
+// The first line that holds a message: the paragraphs of kinds without messages are empty lines.
+int AVCVideoEncoderDlg::firstMessageLine() const {
+    for (QTextBlock block = form_.errorLog->document()->begin(); block.isValid(); block = block.next())
+        if (!block.text().isEmpty())
+            return block.blockNumber();
+    return 0;
 }
 
 // Scrolls the information window so that the line is its top line, shown whole; the window's own cursor
-// goes there too, so that no later layout pass scrolls back to where the text ended.
+// goes there too, so that no later layout pass scrolls back to where the text ended. The window lays its
+// text out again when it gets its size, so the line is kept and shown again whenever the range changes.
 void AVCVideoEncoderDlg::showInformationFrom(int line) {
+    informationTopLine_ = line;
     QTextEdit* log = form_.errorLog;
     const QTextBlock block = log->document()->findBlockByNumber(line);
     QTextCursor start(log->document());
@@ -104,7 +114,7 @@ void AVCVideoEncoderDlg::showInformationFrom(int line) {
     const QRectF box = log->document()->documentLayout()->blockBoundingRect(block);
     const int margin = static_cast<int>(log->document()->documentMargin());
     QScrollBar* scroll = log->verticalScrollBar();
-    scroll->setValue(block.isValid() && line > 0 ? static_cast<int>(box.top()) - margin : scroll->minimum());
+    scroll->setValue(block.isValid() ? static_cast<int>(box.top()) - margin : scroll->minimum());
     log->horizontalScrollBar()->setValue(0);
 }
 
@@ -113,7 +123,7 @@ void AVCVideoEncoderDlg::showInformationFrom(int line) {
 void AVCVideoEncoderDlg::showFirstError() {
     const qv::companions::MessageTexts& texts = qv::companions::messageTexts();
     const int warningLines = static_cast<int>(paragraphText(texts.warnings).count(QLatin1Char('\n'))) + 1;
-    showInformationFrom(texts.errors.empty() ? 0 : warningLines);
+    showInformationFrom(texts.errors.empty() ? firstMessageLine() : warningLines);
 }
 
 void AVCVideoEncoderDlg::signalRefusal() {

@@ -4,10 +4,10 @@
 #include "host/LanguageChoice.h"
 #include "host/TranslationSearch.h"
 #include "platform/BinaryFolders.h"
+#include "platform/DynamicLibrary.h"
 #include "qv_config_avc/gui_avclocalize.h"
 
 #include <QCoreApplication>
-#include <QLibrary>
 #include <QTranslator>
 
 #include <memory>
@@ -21,7 +21,7 @@ constexpr int kPrimaryLanguageMask = 0xFF;
 // The translator lives as long as the module; the library object only for one dialog run.
 struct Localization {
     std::unique_ptr<QTranslator> translator;
-    std::unique_ptr<QLibrary> library;
+    platform::LibraryModule library = nullptr;
 };
 
 Localization& localization() {
@@ -31,12 +31,13 @@ Localization& localization() {
 
 void bindLibrary(const QString& folder, int language) {
     Localization& state = localization();
-    state.library =
-        std::make_unique<QLibrary>(folder + QLatin1Char('/') + QLatin1String(QV_LOCALIZE_LIBRARY_FILE));
-    const auto convert =
-        reinterpret_cast<LocalizeConvertStrFn>(state.library->resolve(QV_LOCALIZE_CONVERT_STR_SYMBOL));
-    const auto setLanguage =
-        reinterpret_cast<LocalizeSetLanguageFn>(state.library->resolve(QV_LOCALIZE_SET_LANGUAGE_SYMBOL));
+    state.library = platform::openLibraryInFolder(folder.toStdString(), QV_LOCALIZE_LIBRARY_FILE);
+    if (state.library == nullptr)
+        return;
+    const auto convert = reinterpret_cast<LocalizeConvertStrFn>(
+        platform::resolveSymbol(state.library, QV_LOCALIZE_CONVERT_STR_SYMBOL));
+    const auto setLanguage = reinterpret_cast<LocalizeSetLanguageFn>(
+        platform::resolveSymbol(state.library, QV_LOCALIZE_SET_LANGUAGE_SYMBOL));
     if (setLanguage)
         setLanguage(language);
     companions::bindLocalizeConvertStr(convert);
@@ -73,11 +74,9 @@ void setupLocalization(QCoreApplication& application) {
 void releaseLocalization() {
     companions::bindLocalizeConvertStr(nullptr);
     Localization& state = localization();
-    if (state.library) {
-        // The object alone would leave the library mapped; the next run loads it afresh.
-        state.library->unload();
-        state.library.reset();
-    }
+    // The next run loads it afresh.
+    platform::closeLibrary(state.library);
+    state.library = nullptr;
 }
 
 } // namespace qv::host

@@ -58,6 +58,7 @@ void IAdvancedPage::setupUi(QFrame* page) {
     hboxLayout->addWidget(profileLabel);
     hboxLayout->addItem(new QSpacerItem(151, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     hboxLayout->addWidget(profileList);
+    profileLabel->setBuddy(profileList);
 
     hboxLayout1 = new QHBoxLayout();
     hboxLayout1->setObjectName("hboxLayout1");
@@ -69,6 +70,7 @@ void IAdvancedPage::setupUi(QFrame* page) {
     hboxLayout1->addWidget(levelLabel);
     hboxLayout1->addItem(new QSpacerItem(131, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     hboxLayout1->addWidget(levelList);
+    levelLabel->setBuddy(levelList);
 
     vboxLayout1->addLayout(hboxLayout);
     vboxLayout1->addLayout(hboxLayout1);

@@ -27,8 +27,9 @@ constexpr SpinShape kRateSpin{.minimum = 0,
                               .value = 6000,
                               .keyboardTracking = false,
                               .plusMinus = true,
-                              .step = 10000};
-constexpr SpinShape kBufferSpin{.minimum = 0, .maximum = INT_MAX, .keyboardTracking = false};
+                              .step = 10000,
+                              .grouped = true};
+constexpr SpinShape kBufferSpin{.minimum = 0, .maximum = INT_MAX, .keyboardTracking = false, .grouped = true};
 constexpr SpinShape kQuantSpin{.minimum = 2, .maximum = 62, .keyboardTracking = false, .fixedPolicy = true};
 constexpr SpinShape kQuantLimitSpin{
     .minimum = 2, .maximum = 62, .value = 62, .keyboardTracking = false, .fixedPolicy = true};
@@ -47,11 +48,15 @@ struct UnitsPresentation {
 };
 
 constexpr std::array<UnitsPresentation, 3> kUnitsPresentations{{
-    {"Bitrate buffer [bytes]", "VBV buffer initial [%]", "VBV buffer target [%]", 10000000, 1024, 100, 1},
-    {"Bitrate buffer [bits]", "VBV buffer initial [bits]", "VBV buffer target [bits]", 80000000, 8192,
-     80000000, 8192},
-    {"Bitrate buffer [bits]", "VBV buffer initial [90 kHz]", "VBV buffer target [90 kHz]", 80000000, 8192,
-     10000000, 1},
+    {QT_TRANSLATE_NOOP("IBitratePage", "Bitrate buffer [bytes]"),
+     QT_TRANSLATE_NOOP("IBitratePage", "VBV buffer initial [%]"),
+     QT_TRANSLATE_NOOP("IBitratePage", "VBV buffer target [%]"), 10000000, 1024, 100, 1},
+    {QT_TRANSLATE_NOOP("IBitratePage", "Bitrate buffer [bits]"),
+     QT_TRANSLATE_NOOP("IBitratePage", "VBV buffer initial [bits]"),
+     QT_TRANSLATE_NOOP("IBitratePage", "VBV buffer target [bits]"), 80000000, 8192, 80000000, 8192},
+    {QT_TRANSLATE_NOOP("IBitratePage", "Bitrate buffer [bits]"),
+     QT_TRANSLATE_NOOP("IBitratePage", "VBV buffer initial [90 kHz]"),
+     QT_TRANSLATE_NOOP("IBitratePage", "VBV buffer target [90 kHz]"), 80000000, 8192, 10000000, 1},
 }};
 
 QString bufferLabelText() {
@@ -83,6 +88,7 @@ void IBitratePage::setupUi(QFrame* page) {
     bitrateModeList->setMaximumWidth(240);
     bitrateModeList->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     addGridRow(gridLayout, 0, {brModeLabel, {bitrateModeList, 2}});
+    brModeLabel->setBuddy(bitrateModeList);
     addSpinRows(page, gridLayout, kPageSpans,
                 {{1,
                   makeLabel,
@@ -369,9 +375,9 @@ void BitratePage::showUnits(int units) {
     const bool known = units >= 0 && units < static_cast<int>(kUnitsPresentations.size());
     if (known) {
         const UnitsPresentation& shown = kUnitsPresentations[static_cast<std::size_t>(units)];
-        form_.bitrateBufferLabel->setText(QString::fromLatin1(shown.bufferLabel));
-        form_.vbvInitialLabel->setText(QString::fromLatin1(shown.initialLabel));
-        form_.vbvTargetLabel->setText(QString::fromLatin1(shown.targetLabel));
+        form_.bitrateBufferLabel->setText(QCoreApplication::translate("IBitratePage", shown.bufferLabel));
+        form_.vbvInitialLabel->setText(QCoreApplication::translate("IBitratePage", shown.initialLabel));
+        form_.vbvTargetLabel->setText(QCoreApplication::translate("IBitratePage", shown.targetLabel));
         form_.bitrateBufferSpin->setMaximum(shown.bufferMaximum);
         form_.vbvInitialSpin->setMaximum(shown.vbvMaximum);
         form_.vbvTargetSpin->setMaximum(shown.vbvMaximum);

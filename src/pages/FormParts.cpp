@@ -70,6 +70,7 @@ QSpinBox* makeSpin(QWidget* parent, const char* name, const SpinShape& shape) {
     spin->setFixedWidth(shape.width);
     spin->setAlignment(shape.alignment);
     spin->setKeyboardTracking(shape.keyboardTracking);
+    spin->setGroupSeparatorShown(shape.grouped);
     if (shape.plusMinus)
         spin->setButtonSymbols(QAbstractSpinBox::PlusMinus);
     return spin;
@@ -102,6 +103,7 @@ void addComboRows(QWidget* parent, QGridLayout* grid, RowSpans spans, const Comb
     for (const ComboRow& row : rows) {
         QLabel* label = *row.label.slot = row.makeLabel(parent, row.label.name);
         QComboBox* combo = *row.combo.slot = makeCombo(parent, row.combo.name, shape);
+        label->setBuddy(combo);
         addGridRow(grid, row.row, {{label, spans.label}, {combo, spans.field}});
     }
 }
@@ -110,6 +112,7 @@ void addSpinRows(QWidget* parent, QGridLayout* grid, RowSpans spans, std::initia
     for (const SpinRow& row : rows) {
         QLabel* label = *row.label.slot = row.makeLabel(parent, row.label.name);
         QSpinBox* spin = *row.spin.slot = makeSpin(parent, row.spin.name, row.shape);
+        label->setBuddy(spin);
         addGridRow(grid, row.row, {{label, spans.label}, {spin, spans.field}});
     }
 }

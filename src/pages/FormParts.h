@@ -28,6 +28,7 @@ struct SpinShape {
     bool plusMinus = false;
     bool fixedPolicy = false;
     int step = 1;
+    bool grouped = false; // digits grouped in the user's locale (20,000,000 or 20.000.000)
 };
 
 struct ComboShape {

@@ -51,6 +51,8 @@ void IGOPStructurePage::setupUi(QFrame* page) {
     hboxLayout->addWidget(label);
     hboxLayout->addWidget(idrSpin);
     hboxLayout->addWidget(label_2);
+    label->setBuddy(idrSpin);
+    label_2->setBuddy(idrSpin);
     hboxLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     gridLayout1->addLayout(hboxLayout, 2, 0, 1, 2);
     addCheckRows(groupBox, gridLayout1, 2, {{3, {&fixedICheck, "fixedICheck"}}});

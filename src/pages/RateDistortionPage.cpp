@@ -46,6 +46,8 @@ void addSliderBlock(QWidget* parent, QVBoxLayout* column, const SliderBlock& par
     QSlider* slider = *parts.slider.slot = strengthSlider(parent, parts.slider.name);
     QLabel* value = *parts.value.slot = makeLabel(parent, parts.value.name);
     value->setAlignment(Qt::AlignCenter);
+    title->setBuddy(slider);
+    value->setBuddy(slider);
     QVBoxLayout* block = *parts.block.slot = makeLayout<QVBoxLayout>(parts.block.name);
 
     titleRow->addWidget(title);
@@ -60,7 +62,7 @@ void addSliderBlock(QWidget* parent, QVBoxLayout* column, const SliderBlock& par
 // The label reads what the slider holds, and says when the strength is off.
 void showStrength(QLabel* label, int value) {
     if (value == 0)
-        label->setText("0 (not used)");
+        label->setText(QCoreApplication::translate("RateDistortionPage", "0 (not used)"));
     else
         label->setNum(value);
 }

@@ -1,12 +1,38 @@
 #include "pages/SectionPage.h"
 
+#include "pages/SettingTips.h"
+
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
 SectionPage::SectionPage(QWidget* parent) : QFrame(parent) {}
+
+void SectionPage::mapWidget(const QObject* widget, const QString& key) {
+    keys_.insert(widget, key);
+    setSettingTip(const_cast<QObject*>(widget), key);
+}
+
+void SectionPage::setSettingTip(QObject* object, const QString& key) {
+    const QString tip = qv::pages::settingTip(key);
+    QList<QWidget*> widgets;
+    if (auto* group = qobject_cast<QButtonGroup*>(object)) {
+        for (QAbstractButton* button : group->buttons())
+            widgets.append(button);
+    } else if (auto* widget = qobject_cast<QWidget*>(object)) {
+        widgets.append(widget);
+    }
+    for (QWidget* widget : widgets) {
+        widget->setToolTip(tip);
+        for (QLabel* label : findChildren<QLabel*>())
+            if (label->buddy() == widget)
+                label->setToolTip(tip);
+    }
+}
 
 ConfigState SectionPage::changeState(const QVariant& value) const {
     ConfigState state;

@@ -21,7 +21,11 @@ signals:
     void stateChanged(const ConfigState& state);
 
 protected:
-    void mapWidget(const QObject* widget, const QString& key) { keys_.insert(widget, key); }
+    // Maps a widget (or a button group) to its setting's key and gives it, and the labels that name it,
+    // the setting's tooltip.
+    void mapWidget(const QObject* widget, const QString& key);
+    // The tooltip alone, for the page's own controls that no key stands for.
+    void setSettingTip(QObject* widget, const QString& key);
     QString keyOf(const QObject* widget) const { return keys_.value(widget); }
 
     // The common slot body: the sender's key with the new value, enabled, emitted at once.

@@ -56,6 +56,7 @@ void IVideoFormatPage::setupUi(QFrame* page) {
     textLabel5_2_2_2 = timesLabel(page, "textLabel5_2_2_2");
     heightSpin = sizeSpin(page, "heightSpin", 16, 4096, 288, false);
     addGridRow(gridLayout, 0, {resolutionLabel, widthSpin, textLabel5_2_2_2, heightSpin});
+    resolutionLabel->setBuddy(widthSpin);
 
     aspectRatioCheck = makeCheck(page, "aspectRatioCheck");
     aspectRatioList = makeCombo(page, "aspectRatioList", kListShape);
@@ -69,6 +70,7 @@ void IVideoFormatPage::setupUi(QFrame* page) {
     pixelLabel2 = timesLabel(page, "pixelLabel2");
     pixelYSpin = sizeSpin(page, "pixelYSpin", 1, 1000, 1, true);
     addGridRow(gridLayout, 3, {pixelLabel, pixelXSpin, pixelLabel2, pixelYSpin});
+    pixelLabel->setBuddy(pixelXSpin);
 
     frame_4 = line(page, "frame_4", 32);
     addGridRow(gridLayout, 4, {{frame_4, 4}});
@@ -120,6 +122,8 @@ VideoFormatPage::VideoFormatPage(QWidget* parent) : SectionPage(parent) {
     mapWidget(form_.chromaList, "Chroma Format");
     mapWidget(form_.bitdepthLList, "Bit-depth Luma");
     mapWidget(form_.bitdepthCList, "Bit-depth Chroma");
+    setSettingTip(form_.aspectRatioCheck, "Keep Aspect Ratio");
+    setSettingTip(form_.aspectRatioList, "Aspect Ratio");
 
     connect(form_.widthSpin, &QSpinBox::valueChanged, this, &VideoFormatPage::slotChangeWidth);
     connect(form_.heightSpin, &QSpinBox::valueChanged, this, &VideoFormatPage::slotChangeHeight);

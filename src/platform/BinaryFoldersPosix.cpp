@@ -1,11 +1,9 @@
 #include "platform/BinaryFolders.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <string_view>
-#include <vector>
+#include <filesystem>
+#include <system_error>
 
 namespace qv::platform {
 
@@ -14,30 +12,22 @@ namespace {
 // Any address inside this file's binary names the binary.
 constexpr char kAnchor = 0;
 
-std::string folderOf(std::string_view file) {
-    const std::size_t slash = file.rfind('/');
-    if (slash == std::string_view::npos)
-        return {};
-    return std::string(file.substr(0, slash == 0 ? 1 : slash));
-}
-
 } // namespace
 
 std::string moduleFolder() {
     Dl_info info{};
-    if (dladdr(&kAnchor, &info) == 0 || info.dli_fname == nullptr)
+    if (dladdr(&kAnchor, &info) == 0 || info.dli_fname == nullptr || info.dli_fname[0] == '\0')
         return {};
-    const std::string_view file = info.dli_fname;
-    if (file.starts_with('/'))
-        return folderOf(file);
-    // A relative name is the one the binary was opened by, relative to the current folder.
-    std::vector<char> current(256);
-    while (getcwd(current.data(), current.size()) == nullptr) {
-        if (errno != ERANGE)
+    std::filesystem::path file = info.dli_fname;
+    if (file.is_relative()) {
+        // The name the binary was opened by, relative to the current folder.
+        std::error_code error;
+        const std::filesystem::path current = std::filesystem::current_path(error);
+        if (error)
             return {};
-        current.resize(current.size() * 2);
+        file = current / file;
     }
-    return folderOf(std::string(current.data()) + '/' + std::string(file));
+    return file.lexically_normal().parent_path().string();
 }
 
 } // namespace qv::platform

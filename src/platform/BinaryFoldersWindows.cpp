@@ -1,4 +1,5 @@
 #include "platform/BinaryFolders.h"
+#include "platform/WindowsText.h"
 
 #include <windows.h>
 
@@ -11,15 +12,6 @@ namespace {
 // Any address inside this file's binary names the binary.
 constexpr char kAnchor = 0;
 
-std::string narrow(const wchar_t* wide, int length) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide, length, nullptr, 0, nullptr, nullptr);
-    if (size <= 0)
-        return {};
-    std::string utf8(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide, length, utf8.data(), size, nullptr, nullptr);
-    return utf8;
-}
-
 // The folder of a loaded binary's file; the buffer grows until the whole path fits.
 std::string folderOfModule(HMODULE module) {
     std::vector<wchar_t> path(MAX_PATH);
@@ -31,7 +23,8 @@ std::string folderOfModule(HMODULE module) {
             std::size_t end = length;
             while (end > 0 && path[end - 1] != L'\\' && path[end - 1] != L'/')
                 --end;
-            return end == 0 ? std::string() : narrow(path.data(), static_cast<int>(end - 1));
+            return end == 0 ? std::string()
+                            : windows::utf8FromUtf16({path.data(), end - 1}).value_or(std::string());
         }
         path.resize(path.size() * 2);
     }

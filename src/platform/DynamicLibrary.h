@@ -22,8 +22,13 @@ struct LoaderError {
     std::string text;       // for diagnostics only
 };
 
-// Loads `fileName` (UTF-8, no folder) through the system's default search, never from the current folder.
+// Loads `fileName` (UTF-8, no folder) through the system's search, never from the current folder: on
+// Windows from the folder of the binary holding this code, then the system folders.
 LibraryModule openLibrary(const std::string& fileName);
+
+// Loads `fileName` (UTF-8, no folder) from `folder` (UTF-8, absolute) and nothing else; the libraries it
+// needs in turn are searched for beside it first.
+LibraryModule openLibraryInFolder(const std::string& folder, const std::string& fileName);
 
 // The address of the exported `symbol`, or null; read `lastLoaderError` right after a null result.
 void* resolveSymbol(LibraryModule module, const char* symbol);

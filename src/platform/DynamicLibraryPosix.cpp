@@ -13,6 +13,15 @@ LibraryModule openLibrary(const std::string& fileName) {
     return dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 
+LibraryModule openLibraryInFolder(const std::string& folder, const std::string& fileName) {
+    if (!folder.starts_with('/') || fileName.empty() || fileName.find('/') != std::string::npos) {
+        return nullptr;
+    }
+    // A name with a slash is opened as it stands; what it needs is found through its own RUNPATH.
+    const std::string path = folder + '/' + fileName;
+    return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
 void* resolveSymbol(LibraryModule module, const char* symbol) {
     if (module == nullptr || symbol == nullptr) {
         return nullptr;

@@ -1,4 +1,6 @@
+#include "platform/BinaryFolders.h"
 #include "platform/DynamicLibrary.h"
+#include "platform/WindowsText.h"
 
 #include <windows.h>
 
@@ -6,27 +8,44 @@ namespace qv::platform {
 
 namespace {
 
-std::wstring widen(const std::string& utf8) {
-    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(),
-                                           static_cast<int>(utf8.size()), nullptr, 0);
-    if (length <= 0) {
-        return {};
-    }
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()),
-                        wide.data(), length);
-    return wide;
-}
+using windows::systemPath;
+using windows::utf16FromUtf8;
+
+// What a library loads with it comes from its own folder and the system's, never from the current
+// folder or PATH.
+constexpr DWORD kBesideItselfAndSystem = LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32;
 
 } // namespace
 
 LibraryModule openLibrary(const std::string& fileName) {
-    const std::wstring wideName = widen(fileName);
-    if (wideName.empty() || wideName.find_first_of(L"/\\") != std::wstring::npos) {
+    const std::optional<std::wstring> name = utf16FromUtf8(fileName);
+    if (!name || name->empty() || name->find_first_of(L"/\\:") != std::wstring::npos) {
+        SetLastError(ERROR_INVALID_NAME);
         return nullptr;
     }
-    // The default folders only (application folder, system folders): never the current folder.
-    return LoadLibraryExW(wideName.c_str(), nullptr, LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+    // The folder of the binary holding this code (the module, or a program linking it) first, as the
+    // dynamic loader elsewhere looks beside the module; then the system folders only.
+    const std::string folder = moduleFolder();
+    if (!folder.empty()) {
+        const std::optional<std::wstring> beside = systemPath(folder + "\\" + fileName);
+        if (beside && GetFileAttributesW(beside->c_str()) != INVALID_FILE_ATTRIBUTES)
+            return openLibraryInFolder(folder, fileName);
+    }
+    return LoadLibraryExW(name->c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
+LibraryModule openLibraryInFolder(const std::string& folder, const std::string& fileName) {
+    const std::optional<std::wstring> name = utf16FromUtf8(fileName);
+    if (folder.empty() || !name || name->empty() || name->find_first_of(L"/\\:") != std::wstring::npos) {
+        SetLastError(ERROR_INVALID_NAME);
+        return nullptr;
+    }
+    const std::optional<std::wstring> path = systemPath(folder + "\\" + fileName);
+    if (!path) {
+        SetLastError(ERROR_INVALID_NAME);
+        return nullptr;
+    }
+    return LoadLibraryExW(path->c_str(), nullptr, kBesideItselfAndSystem);
 }
 
 void* resolveSymbol(LibraryModule module, const char* symbol) {

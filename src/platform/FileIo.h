@@ -8,6 +8,13 @@
 
 namespace qv::platform {
 
+// The line break of the system's text files, which the config writer ends every line with.
+#ifdef _WIN32
+inline constexpr std::string_view kTextLineBreak = "\r\n";
+#else
+inline constexpr std::string_view kTextLineBreak = "\n";
+#endif
+
 enum class FileReadResult { Read, Missing, Unreadable };
 
 struct FileContents {

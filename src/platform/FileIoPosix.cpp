@@ -1,4 +1,5 @@
 #include "platform/FileIo.h"
+#include "platform/ReadToEnd.h"
 
 #include <cerrno>
 #include <chrono>
@@ -132,17 +133,6 @@ bool writeAll(int descriptor, std::string_view bytes) {
 
 } // namespace
 
-// Temporary names are fixed in length, whatever the target's name, so a target of the longest legal name
-// can still be saved: "." + a hash of the target's name + "-" + the creating process + "-" + a random part.
-std::string temporaryNamePrefix(std::string_view fileName) {
-    uint64_t hash = 0xcbf29ce484222325ull;
-    for (const char c : fileName)
-        hash = (hash ^ uint8_t(c)) * 0x100000001b3ull;
-    char prefix[24];
-    std::snprintf(prefix, sizeof prefix, ".%016llx-", static_cast<unsigned long long>(hash));
-    return prefix;
-}
-
 FileContents readWholeFile(const std::string& path) {
     FileContents contents;
     // Non-blocking, so that a FIFO in the file's place cannot hang the open; only regular files are read.
@@ -157,32 +147,14 @@ FileContents readWholeFile(const std::string& path) {
         contents.result = FileReadResult::Unreadable;
         return contents;
     }
-    // One spare byte shows the end without growing; a file that grows meanwhile grows the buffer. A read
-    // may return less than asked anywhere in a file (the system caps one read near 2 GiB, network and
-    // user-space file systems return less), so only a read of nothing ends it.
-    std::size_t capacity = std::size_t(info.st_size > 0 ? info.st_size : 4096) + 1;
-    contents.bytes = std::make_unique_for_overwrite<char[]>(capacity);
-    contents.result = FileReadResult::Read;
-    for (;;) {
-        if (contents.size == capacity) {
-            const std::size_t grown = capacity * 2;
-            auto bigger = std::make_unique_for_overwrite<char[]>(grown);
-            std::memcpy(bigger.get(), contents.bytes.get(), contents.size);
-            contents.bytes = std::move(bigger);
-            capacity = grown;
-        }
-        const ssize_t got =
-            ::read(descriptor, contents.bytes.get() + contents.size, capacity - contents.size);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            contents = FileContents{FileReadResult::Unreadable, nullptr, 0};
-            break;
-        }
-        if (got == 0)
-            break;
-        contents.size += std::size_t(got);
-    }
+    contents =
+        readToEnd(std::size_t(info.st_size > 0 ? info.st_size : 0), [&](char* buffer, std::size_t room) {
+            for (;;) {
+                const ssize_t got = ::read(descriptor, buffer, room);
+                if (got >= 0 || errno != EINTR)
+                    return got;
+            }
+        });
     close(descriptor);
     return contents;
 }

@@ -7,11 +7,7 @@ namespace qv::settings {
 
 namespace {
 
-#if defined(_WIN32)
-constexpr std::string_view kLineBreak = "\r\n";
-#else
-constexpr std::string_view kLineBreak = "\n";
-#endif
+using platform::kTextLineBreak;
 
 constexpr std::size_t kAlignedKeyWidth = 31;
 constexpr std::size_t kWriteChunkBytes = 64 * 1024;
@@ -60,14 +56,14 @@ void writeLines(const ConfigStore& store, bool aligned, Sink& sink) {
         // A line of another program's making that the save leaves alone keeps every character it had.
         if (line.kind != kOtherLine && !asRead.empty() && !normalFormKeepsText(line, asRead)) {
             if (line.kind == kSectionLine)
-                sink(kLineBreak);
+                sink(kTextLineBreak);
             sink(asRead);
-            sink(kLineBreak);
+            sink(kTextLineBreak);
             return;
         }
         switch (line.kind) {
         case kSectionLine:
-            sink(kLineBreak);
+            sink(kTextLineBreak);
             sink("[");
             sink(line.name);
             sink("]");
@@ -95,7 +91,7 @@ void writeLines(const ConfigStore& store, bool aligned, Sink& sink) {
             sink(" #");
             sink(line.comment);
         }
-        sink(kLineBreak);
+        sink(kTextLineBreak);
     });
 }
 

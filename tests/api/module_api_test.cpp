@@ -1,11 +1,11 @@
-// The exported entry of the built module, reached the way a host reaches it: dlopen and dlsym.
+// The exported entry of the built module, reached the way a host reaches it: loaded from its path, the
+// entry looked up by name.
 
 #include "qv_config_avc/qv_config_avc.h"
 #include "qv_config_avc/qv_config_avc_loader.h"
+#include "support/SharedLibrary.h"
 
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -18,25 +18,23 @@ extern "C" size_t qv_test_settings_size_from_c(void);
 
 namespace {
 
-const std::string kModulePath = std::string(QV_BIN_DIR) + "/qv_config_avc.so";
+using qv::testing::libraryFile;
+using qv::testing::SharedLibrary;
+
+const std::string kModulePath = std::string(QV_BIN_DIR) + "/" + libraryFile("qv_config_avc");
 
 class ModuleApi : public ::testing::Test {
 protected:
     void SetUp() override {
-        handle = dlopen(kModulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(handle, nullptr) << dlerror();
-        getApi = reinterpret_cast<AVCConfigGetAPIExtFn>(dlsym(handle, "AVCConfigGetAPIExt"));
+        ASSERT_TRUE(module.loaded()) << module.error();
+        getApi = module.symbol<AVCConfigGetAPIExtFn>("AVCConfigGetAPIExt");
         ASSERT_NE(getApi, nullptr);
-    }
-    void TearDown() override {
-        if (handle)
-            dlclose(handle);
     }
     AVCConfigModuleInfoFn info() {
         return reinterpret_cast<AVCConfigModuleInfoFn>(getApi(QV_AVC_FN_MODULE_INFO));
     }
 
-    void* handle = nullptr;
+    SharedLibrary module{kModulePath};
     AVCConfigGetAPIExtFn getApi = nullptr;
 };
 
@@ -89,6 +87,22 @@ TEST_F(ModuleApi, DialogWithoutRecordIsNotStarted) {
     EXPECT_EQ(show(nullptr, 0x53, nullptr), QV_AVC_DLG_NOT_STARTED);
 }
 
+#if !QV_TEST_WITH_GUI
+// A build without the toolkit (the Windows build among them) has no dialog to start, and leaves the
+// record alone.
+TEST_F(ModuleApi, DialogOfABuildWithoutTheToolkitIsNotStarted) {
+    auto show = reinterpret_cast<AVCConfigShowDialogFn>(getApi(QV_AVC_FN_SHOW_DIALOG));
+    AVCEncoderSettings record;
+    std::memset(&record, 0x5A, sizeof record);
+    EXPECT_EQ(show(&record, 0x53, nullptr), QV_AVC_DLG_NOT_STARTED);
+    EXPECT_TRUE(std::all_of(reinterpret_cast<unsigned char*>(&record),
+                            reinterpret_cast<unsigned char*>(&record) + sizeof record,
+                            [](unsigned char b) { return b == 0x5A; }));
+}
+#endif
+
+#ifndef _WIN32
+// What the ELF files say about themselves; the Windows build checks its DLLs' tables with the cross tools.
 std::string runCommand(const std::string& command) {
     std::string output;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
@@ -112,6 +126,7 @@ TEST(ModuleBinary, SearchesOnlyBesideItself) {
         << dynamic;
     EXPECT_EQ(dynamic.find("(RPATH)"), std::string::npos) << dynamic;
 }
+#endif
 
 } // namespace
 
@@ -130,9 +145,9 @@ TEST(LoadingHelper, FillsEveryEntryPointFromTheModule) {
 }
 
 TEST(LoadingHelper, RefusesWhatIsNoModuleAndLeavesNothingLoaded) {
-    const std::string encoderLibrary = std::string(QV_BIN_DIR) + "/qv_enc_avc.so";
-    for (const std::string& path : {std::string(QV_BIN_DIR) + "/no_such_module.so", encoderLibrary,
-                                    std::string()}) {
+    const std::string encoderLibrary = std::string(QV_BIN_DIR) + "/" + libraryFile("qv_enc_avc");
+    for (const std::string& path :
+         {std::string(QV_BIN_DIR) + "/" + libraryFile("no_such_module"), encoderLibrary, std::string()}) {
         QvConfigAvcModule module;
         std::memset(&module, 0xff, sizeof module);
         EXPECT_EQ(qvConfigAvcOpen(&module, path.c_str()), 1) << path;
@@ -140,6 +155,10 @@ TEST(LoadingHelper, RefusesWhatIsNoModuleAndLeavesNothingLoaded) {
         EXPECT_EQ(module.info, nullptr) << path;
     }
     // The library without the entry point was opened and must have been closed again.
+#ifdef _WIN32
+    EXPECT_EQ(GetModuleHandleA(encoderLibrary.c_str()), nullptr);
+#else
     EXPECT_EQ(dlopen(encoderLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
+#endif
     EXPECT_EQ(qvConfigAvcOpen(nullptr, kModulePath.c_str()), 1);
 }

@@ -1,4 +1,4 @@
-// The library handle against a library every Linux system has, opened by bare name.
+// The library handle against a library every system has, opened by bare name.
 #include "companions/LibraryHandle.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,20 @@
 namespace {
 
 using qv::companions::LibraryHandle;
+
+// The system's C library (Linux) or its kernel interface (Windows), and a function it exports.
+#ifdef _WIN32
+constexpr const char* kSystemLibrary = "kernel32";
+constexpr const char* kSystemExtension = "DLL";
+constexpr const char* kSystemLibraryPath = "C:\\Windows\\System32\\kernel32";
+constexpr const char* kSystemFunction = "GetProcAddress";
+#else
+constexpr const char* kSystemLibrary = "libc";
+constexpr const char* kSystemExtension = "so.6";
+constexpr const char* kSystemLibraryPath = "/lib/x86_64-linux-gnu/libc";
+constexpr const char* kSystemFunction = "malloc";
+#endif
+const std::string kSystemFile = std::string(kSystemLibrary) + "." + kSystemExtension;
 
 void expectReset(const LibraryHandle& handle) {
     EXPECT_EQ(handle.module(), nullptr);
@@ -19,12 +33,12 @@ void expectReset(const LibraryHandle& handle) {
 TEST(LibraryHandleTest, OpensResolvesAndCloses) {
     LibraryHandle handle;
     expectReset(handle);
-    ASSERT_TRUE(handle.open("libc", "so.6")) << "the given extension is used as it is";
+    ASSERT_TRUE(handle.open(kSystemLibrary, kSystemExtension)) << "the given extension is used as it is";
     EXPECT_NE(handle.module(), nullptr);
     EXPECT_TRUE(handle.owned());
-    EXPECT_EQ(handle.path(), "libc.so.6");
+    EXPECT_EQ(handle.path(), kSystemFile);
 
-    EXPECT_NE(handle.resolve("malloc"), nullptr);
+    EXPECT_NE(handle.resolve(kSystemFunction), nullptr);
     EXPECT_EQ(handle.lastError(), 0U);
     EXPECT_EQ(handle.resolve("qv_no_such_symbol"), nullptr);
     EXPECT_NE(handle.lastError(), 0U);
@@ -33,7 +47,7 @@ TEST(LibraryHandleTest, OpensResolvesAndCloses) {
     handle.close();
     EXPECT_EQ(handle.module(), nullptr);
     EXPECT_FALSE(handle.owned());
-    EXPECT_EQ(handle.resolve("malloc"), nullptr);
+    EXPECT_EQ(handle.resolve(kSystemFunction), nullptr);
 }
 
 TEST(LibraryHandleTest, FailedOpenLeavesHandleReset) {
@@ -43,10 +57,10 @@ TEST(LibraryHandleTest, FailedOpenLeavesHandleReset) {
         const char* extension;
     };
     for (const Attempt& attempt :
-         {Attempt{"qv_no_such_library", nullptr}, Attempt{"/lib/x86_64-linux-gnu/libc", "so.6"},
-          Attempt{"", "so"}, Attempt{tooLong, "so"}}) {
+         {Attempt{"qv_no_such_library", nullptr}, Attempt{kSystemLibraryPath, kSystemExtension},
+          Attempt{"", kSystemExtension}, Attempt{tooLong, kSystemExtension}}) {
         LibraryHandle handle;
-        ASSERT_TRUE(handle.open("libc", "so.6"));
+        ASSERT_TRUE(handle.open(kSystemLibrary, kSystemExtension));
         const bool opened = attempt.extension != nullptr ? handle.open(attempt.baseName, attempt.extension)
                                                          : handle.open(attempt.baseName);
         EXPECT_FALSE(opened) << attempt.baseName.substr(0, 40);

@@ -28,12 +28,7 @@ void report(const char* label, const LibraryHandle* handle) {
     std::printf("%s=%s\n", label, handle == nullptr ? "(none)" : handle->path().c_str());
 }
 
-void reportState() {
-    report("encoder", encoderLibrary());
-    report("importer", importerLibrary());
-    std::printf("defaults=%d check=%d infoInit=%d getInfo=%d\n", encoderDefaultsFunction() != nullptr,
-                encoderCheckFunction() != nullptr, importerInfoInitFunction() != nullptr,
-                importerGetInfoFunction() != nullptr);
+void reportLoaded() {
     std::printf("loaded:");
     for (const char* file : kCandidateFiles) {
         if (isLoaded(file)) {
@@ -43,8 +38,19 @@ void reportState() {
     std::printf("\n");
 }
 
-void runOnce() {
+void reportState() {
+    report("encoder", encoderLibrary());
+    report("importer", importerLibrary());
+    std::printf("defaults=%d check=%d infoInit=%d getInfo=%d\n", encoderDefaultsFunction() != nullptr,
+                encoderCheckFunction() != nullptr, importerInfoInitFunction() != nullptr,
+                importerGetInfoFunction() != nullptr);
+    reportLoaded();
+}
+
+void runOnce(bool loadedAtStart = false) {
     std::printf("result=%d\n", loadCompanionLibraries());
+    if (loadedAtStart)
+        reportLoaded(); // before anything asks for the importer
     if (H264OutVideoDefaultsFn defaults = encoderDefaultsFunction()) {
         std::printf("defaultsCalls=%d\n", defaults(nullptr, 0, 0));
     }
@@ -53,10 +59,11 @@ void runOnce() {
 
 } // namespace
 
-// "load": one start; "twice": start, release, start; "release": start, then release.
+// "load": one start; "twice": start, release, start; "release": start, then release; "lazy": one start,
+// with what is loaded before the importer is asked for.
 int main(int argc, char** argv) {
     const std::string_view scenario = argc > 1 ? argv[1] : "load";
-    runOnce();
+    runOnce(scenario == "lazy");
     if (scenario == "twice" || scenario == "release") {
         releaseCompanionLibraries();
         std::printf("-- released\n");

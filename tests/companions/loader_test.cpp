@@ -81,6 +81,14 @@ const std::vector<LoaderCase>& loaderCases() {
          "loaded: qv_bc_enc_avc.so qv_mfimport.so\n"
          "-- released\n" +
              kNothingLoaded},
+        {"ImporterLoadsWhenFirstAskedFor",
+         {kCompleteFirst, kImporterSecond},
+         {},
+         "lazy",
+         "result=0\nloaded: qv_bc_enc_avc.so\ndefaultsCalls=1\n"
+         "encoder=qv_bc_enc_avc.so\nimporter=qv_mpegin.so\n"
+         "defaults=1 check=1 infoInit=1 getInfo=1\n"
+         "loaded: qv_bc_enc_avc.so qv_mpegin.so\n"},
         {"LibrariesInCurrentFolderAreNotLoaded",
          {},
          {kCompleteFirst, kCompleteSecond, kImporterFirst},

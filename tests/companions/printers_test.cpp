@@ -69,11 +69,14 @@ TEST_F(PrintersTest, FormattedTextIsNeverFormattedAgain) {
 }
 
 TEST_F(PrintersTest, UnformattableMessageGivesPlaceholder) {
-    // Outside a UTF-8 locale this wide character cannot be converted, so formatting fails.
+#ifndef _WIN32
+    // Outside a UTF-8 locale this wide character cannot be converted, so formatting fails. (The Windows C
+    // runtime drops a character it cannot convert instead of failing, so there only a null format fails.)
     const wchar_t unconvertible[] = {static_cast<wchar_t>(0x10FFFF), L'\0'};
     printer("wrn_printf")("bad %ls", unconvertible);
-    printer("inf_printf")(nullptr);
     EXPECT_EQ(messageTexts().warnings, std::string(kUnformattableMessage) + "\n");
+#endif
+    printer("inf_printf")(nullptr);
     EXPECT_EQ(messageTexts().informations, std::string(kUnformattableMessage) + "\n");
 }
 

@@ -44,5 +44,8 @@ Widget* findWidget(const QWidget* root, const char* name) {
     return widget;
 }
 
+// Drags (and, when the drag is taken, drops) one file onto the widget; true when the drag was taken.
+bool dropFile(QWidget* target, const QString& path);
+
 // Opens the combo's list and picks the item with the keyboard, as a user would.
 bool chooseItem(QComboBox* combo, const QString& text);

@@ -119,20 +119,6 @@ QList<Paragraph> paragraphs(const QTextEdit* log) {
     return result;
 }
 
-// Drags (and, when the drag is taken, drops) one file onto the tab widget; true when the drag was taken.
-bool dropFile(QWidget* tabs, const QString& path) {
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    const QPoint centre = tabs->rect().center();
-    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(tabs, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(tabs, &drop);
-    return true;
-}
-
 // Translates every text of every context by putting a mark in front, like a host's language of its own.
 class MarkingTranslator : public QTranslator {
 public:

@@ -6,8 +6,10 @@
 
 #include "companions/CompanionLibraries.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -47,6 +49,15 @@ void setManyMessages() {
                 "summary one\nsummary two\nsummary three\nsummary four");
 }
 
+// The record the stand-in's H264_BD defaults write.
+AVCEncoderSettings record() {
+    AVCEncoderSettings settings{};
+    const int32_t calls = encoder().defaultsCalls;
+    qv::companions::encoderDefaultsFunction()(&settings, 8, 0);
+    encoder().defaultsCalls = calls;
+    return settings;
+}
+
 AVCEncoderSettings sampleRecord() {
     AVCEncoderSettings record{};
     qv::companions::encoderDefaultsFunction()(&record, 6, 0);
@@ -71,13 +82,23 @@ struct Run {
     QTextEdit* log() const { return widget<QTextEdit>("errorLog"); }
 };
 
-// The line of the window that reads `text` is shown whole.
-bool lineShownWhole(const QTextEdit* log, const QString& text) {
+// Where the line of the window that reads `text` is in its viewport.
+QRect lineInView(const QTextEdit* log, const QString& text) {
     const QTextBlock block = log->document()->find(text).block();
     if (!block.isValid() || block.text() != text)
         qFatal("the window has no line %s", qPrintable(text));
-    const QRect line = log->cursorRect(QTextCursor(block));
+    return log->cursorRect(QTextCursor(block));
+}
+
+bool lineShownWhole(const QTextEdit* log, const QString& text) {
+    const QRect line = lineInView(log, text);
     return line.top() >= 0 && line.bottom() < log->viewport()->height();
+}
+
+// The line is the window's top line.
+bool lineOnTop(const QTextEdit* log, const QString& text) {
+    const QRect line = lineInView(log, text);
+    return line.top() >= 0 && line.top() < line.height();
 }
 
 QScrollBar* columnScrollOf(const QWidget* widget) {
@@ -148,6 +169,8 @@ private slots:
     void tabSwitchingKeysChangeNoValue();
     void tabKeyFollowsTheReadingOrder();
     void sectionsToggleBySpaceAndByTheirTitle();
+    void presetItemsDescribeThemselvesWhenPointedAt();
+    void buttonsNameWhatTheyDoAndTheirKey();
 };
 
 void DialogUsabilityTest::informationWindowShowsItsFirstLineAfterEveryRewrite() {
@@ -156,13 +179,23 @@ void DialogUsabilityTest::informationWindowShowsItsFirstLineAfterEveryRewrite() 
     QTextEdit* log = run.log();
     QVERIFY2(log->verticalScrollBar()->maximum() > 0, "the messages must not fit the window");
     QCOMPARE(log->verticalScrollBar()->value(), 0);
-    QVERIFY(lineShownWhole(log, "warning one"));
+    QVERIFY(lineOnTop(log, "warning one"));
 
     // The user scrolls down; the next rewrite (after any edit) starts at the top again.
     log->verticalScrollBar()->setValue(log->verticalScrollBar()->maximum());
     run.widget<QSpinBox>("threadsSpin")->setValue(5);
     QCOMPARE(log->verticalScrollBar()->value(), 0);
-    QVERIFY(lineShownWhole(log, "warning one"));
+    QVERIFY(lineOnTop(log, "warning one"));
+
+    // Without warnings and errors their paragraphs are empty lines: the first message is still on top.
+    setMessages("", "", "summary one\nsummary two\nsummary three\nsummary four");
+    run.widget<QSpinBox>("threadsSpin")->setValue(6);
+    QVERIFY(lineOnTop(log, "summary one"));
+    QVERIFY(lineShownWhole(log, "summary two"));
+
+    // Also when the dialog opens on them: the check runs before the window has its size.
+    Run opened(kCheckingStart);
+    QVERIFY(lineOnTop(opened.log(), "summary one"));
 }
 
 void DialogUsabilityTest::refusedOkShowsTheFirstErrorAndBeeps() {
@@ -176,7 +209,7 @@ void DialogUsabilityTest::refusedOkShowsTheFirstErrorAndBeeps() {
     QTest::mouseClick(run.widget<QPushButton>("buttonOk"), Qt::LeftButton);
     QVERIFY(run.dialog->isVisible());
     QCOMPARE(run.dialog->refusals, 1);
-    QVERIFY(lineShownWhole(log, "first error"));
+    QVERIFY(lineOnTop(log, "first error"));
     QVERIFY(std::memcmp(&run.host, &before, sizeof before) == 0);
 
     encoder().verdict = 0;
@@ -303,6 +336,49 @@ void DialogUsabilityTest::sectionsToggleBySpaceAndByTheirTitle() {
     QVERIFY(page->isVisible());
     QTest::mouseClick(title, Qt::LeftButton);
     QVERIFY(!page->isVisible());
+}
+
+void DialogUsabilityTest::presetItemsDescribeThemselvesWhenPointedAt() {
+    Run run(kBothTabs | QV_AVC_DLG_SKIP_FIRST_CHECK);
+    const int32_t defaultsBefore = encoder().defaultsCalls;
+    auto* presets = run.widget<QComboBox>("presetList");
+    QAbstractItemView* view = presets->view();
+    const int row = presets->findText("H264_BD");
+    QVERIFY(presets->itemData(row, Qt::ToolTipRole).toString().isEmpty());
+    QCOMPARE(encoder().defaultsCalls, defaultsBefore); // nothing asked while nobody points
+
+    presets->showPopup();
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    const QPoint point = view->visualRect(index).center();
+    QHelpEvent help(QEvent::ToolTip, point, view->viewport()->mapToGlobal(point));
+    QCoreApplication::sendEvent(view->viewport(), &help);
+    presets->hidePopup();
+
+    // The stand-in's defaults, NTSC and PAL: what the preset is, from the encoder library itself.
+    const QString tip = presets->itemData(row, Qt::ToolTipRole).toString();
+    QCOMPARE(encoder().lastPreset, 8);
+    QVERIFY2(tip.contains(
+                 QStringLiteral("%1 x %2").arg(record().def_horizontal_size).arg(record().def_vertical_size)),
+             qPrintable(tip));
+    QVERIFY2(tip.contains("fps") && tip.contains("profile at level") && tip.contains("bit/s"),
+             qPrintable(tip));
+    QCOMPARE(presets->currentText(), QStringLiteral("H264_DVD")); // pointing chose nothing
+}
+
+void DialogUsabilityTest::buttonsNameWhatTheyDoAndTheirKey() {
+    Run run(kCheckingStart);
+    const struct {
+        const char* button;
+        const char* key;
+    } buttons[] = {{"buttonOk", "(Return)"},
+                   {"buttonCancel", "(Esc)"},
+                   {"buttonLoad", "(Alt+L)"},
+                   {"buttonSave", "(Alt+S)"}};
+    for (const auto& button : buttons) {
+        const QString tip = run.widget<QPushButton>(button.button)->toolTip();
+        QVERIFY2(tip.endsWith(QLatin1String(button.key)), qPrintable(tip));
+    }
 }
 
 QTEST_MAIN(DialogUsabilityTest)

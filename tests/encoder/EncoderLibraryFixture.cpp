@@ -1,7 +1,5 @@
 #include "encoder/EncoderLibraryFixture.h"
 
-#include <dlfcn.h>
-
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -63,18 +61,15 @@ bool contains(const std::vector<std::string>& lines, const std::string& piece) {
 }
 
 void EncoderLibrary::SetUp() {
-    handle_ = dlopen(QV_BIN_DIR "/qv_enc_avc.so", RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(handle_, nullptr) << dlerror();
-    defaults_ = reinterpret_cast<H264OutVideoDefaultsFn>(dlsym(handle_, QV_ENCODER_DEFAULTS_SYMBOL));
-    check_ = reinterpret_cast<H264OutVideoChkSettingsFn>(dlsym(handle_, QV_ENCODER_CHECK_SYMBOL));
+    ASSERT_TRUE(library_.loaded()) << library_.error();
+    defaults_ = library_.symbol<H264OutVideoDefaultsFn>(QV_ENCODER_DEFAULTS_SYMBOL);
+    check_ = library_.symbol<H264OutVideoChkSettingsFn>(QV_ENCODER_CHECK_SYMBOL);
     ASSERT_NE(defaults_, nullptr);
     ASSERT_NE(check_, nullptr);
 }
 
 void EncoderLibrary::TearDown() {
     collected = nullptr;
-    if (handle_)
-        dlclose(handle_);
 }
 
 AVCEncoderSettings EncoderLibrary::preset(int id, bool pal) {

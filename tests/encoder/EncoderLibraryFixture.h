@@ -1,7 +1,8 @@
 #pragma once
-// The built qv_enc_avc.so, loaded as the dialog loads it, with printers that collect every message.
+// The built encoder library, loaded as the dialog loads it, with printers that collect every message.
 
 #include "qv_config_avc/qv_enc_avc.h"
+#include "support/SharedLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ protected:
     // Runs the check with the collecting printers; its result, the messages in messages_.
     int check(AVCEncoderSettings& record);
 
-    void* handle_ = nullptr;
+    SharedLibrary library_{QV_BIN_DIR "/" + libraryFile("qv_enc_avc")};
     H264OutVideoDefaultsFn defaults_ = nullptr;
     H264OutVideoChkSettingsFn check_ = nullptr;
     Messages messages_;

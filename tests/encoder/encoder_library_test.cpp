@@ -1,16 +1,15 @@
-// Drives the built qv_enc_avc.so through its two C entry points, as the dialog does.
+// Drives the built encoder library through its two C entry points, as the dialog does.
 
 #include "encoder/EncoderLibraryFixture.h"
 #include "settings/VideoTypes.h"
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
-#include <cstdarg>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,11 +21,14 @@ using qv::testing::collectingCallback;
 using qv::testing::contains;
 using qv::testing::EncoderLibrary;
 using qv::testing::joined;
+using qv::testing::Messages;
 
 void* nullCallback(const char*) {
     return nullptr;
 }
 
+#ifndef _WIN32
+// The Windows build checks its DLLs' export tables with the cross tools.
 TEST_F(EncoderLibrary, ExportsExactlyTheTwoEntryPoints) {
     const std::string command = "nm -D --defined-only " QV_BIN_DIR "/qv_enc_avc.so";
     FILE* pipe = popen(command.c_str(), "r");
@@ -42,6 +44,7 @@ TEST_F(EncoderLibrary, ExportsExactlyTheTwoEntryPoints) {
     std::sort(symbols.begin(), symbols.end());
     EXPECT_EQ(symbols, (std::vector<std::string>{"h264OutVideoChkSettings", "h264OutVideoDefaults"}));
 }
+#endif
 
 TEST_F(EncoderLibrary, EveryPresetInBothVariantsPassesTheCheck) {
     for (const auto& type : qv::settings::kVideoTypes)
@@ -501,6 +504,115 @@ TEST_F(EncoderLibrary, SummaryNamesStructureAndRateControlEachInItsOwnLine) {
         EXPECT_EQ(messages_.informations, c.informations) << c.interlaceMode << ", " << c.bitRateMode << "\n"
                                                           << joined(messages_.informations);
     }
+}
+
+// Messages name settings as the dialog's lists show them, name only the values at fault, and give every
+// rate in kbit/s with the decimals that keep an exceeded limit from reading as met.
+TEST_F(EncoderLibrary, MessagesNameWhatTheDialogShowsAndOnlyWhatIsWrong) {
+    struct Case {
+        const char* name;
+        int presetId;
+        std::function<void(R)> change;
+        std::vector<std::string> Messages::*lines;
+        const char* line;   // the whole line expected
+        const char* absent; // a piece no line may hold; null for none
+    };
+    const Case cases[] = {
+        {"quantizers outside the limits", 0,
+         [](R r) {
+             r.bit_rate_mode = 3;
+             r.min_quant = 21;
+             r.max_quant = 23;
+         },
+         &Messages::warnings,
+         "The B quantizer 24 lies outside the minimum and maximum quantizer, 21 to 23, and will be brought "
+         "within "
+         "them.",
+         "The P quantizer"},
+        {"a quantizer outside 0 to 51", 0,
+         [](R r) {
+             r.bit_rate_mode = 1;
+             r.quant_pI = -1;
+         },
+         &Messages::errors, "The I quantizer -1 must lie within 0 to 51.", "The I quantizer -1 lies outside"},
+        {"format chroma by name", 19, [](R r) { r.chroma_format = 2; }, &Messages::errors,
+         "Intra class 100 needs chroma format 4:2:2; 4:2:0 is set.", nullptr},
+        {"format entropy coding by name", 18, [](R r) { r.entropy_coding_mode = 0; }, &Messages::errors,
+         "Intra class 50 needs CABAC entropy coding; CAVLC is set.", nullptr},
+        {"target above maximum in kbit/s", 2, [](R r) { r.bit_rate = 8000001; }, &Messages::errors,
+         "Target bit rate of 8000.001 kbit/s is above the maximum bit rate of 8000 kbit/s.", nullptr},
+        {"format rate one bit above", 8, [](R r) { r.max_bit_rate = 40000001; }, &Messages::errors,
+         "Blu-ray allows at most 40000 kbit/s; the stream peaks at 40000.001 kbit/s.", nullptr},
+        {"format frame rate a little above", 13,
+         [](R r) {
+             r.frame_rate = 30.0004;
+             r.num_units_in_tick = 0;
+         },
+         &Messages::errors, "iPod allows at most 30 fps; 30.001 fps is set.", nullptr},
+        {"a format's picture rate exactly", 8,
+         [](R r) {
+             r.frame_rate = 25.005;
+             r.num_units_in_tick = 0;
+         },
+         &Messages::errors, "Blu-ray does not allow 1920 x 1080 interlaced pictures at 25.005 fps.", nullptr},
+        {"a typed 29.97 is the NTSC rate", 8,
+         [](R r) {
+             r.frame_rate = 29.97;
+             r.num_units_in_tick = 0;
+         },
+         &Messages::informations, "Stream: High profile at level 4.1, 1920 x 1080 at 29.970 fps.",
+         "does not allow"},
+        {"no slices", 2, [](R r) { r.slice_arg = 0; }, &Messages::errors,
+         "At least 1 slice per picture is needed; 0 is set.", "rows of macroblocks"},
+        {"timing of another rate", 5,
+         [](R r) {
+             r.time_scale = 60000;
+             r.num_units_in_tick = 1001;
+         },
+         &Messages::informations,
+         "Timing information gives 29.9700 fps, not the frame rate 25.0000 fps; the frame rate is used.",
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        AVCEncoderSettings r = preset(c.presetId, true);
+        c.change(r);
+        check(r);
+        const auto& lines = messages_.*c.lines;
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << c.name << "\n"
+                                                                              << joined(lines);
+        if (c.absent) {
+            EXPECT_FALSE(contains(messages_.errors, c.absent) || contains(messages_.warnings, c.absent))
+                << c.name << "\n"
+                << joined(messages_.errors) << joined(messages_.warnings);
+        }
+    }
+}
+
+// Frame rates far outside the usual ones, with and without timing: the exact level arithmetic takes
+// every double, and only the frame rate's own rule refuses those out of range.
+TEST_F(EncoderLibrary, AnyFrameRateIsCheckedWithoutFault) {
+    const double rates[] = {0.0005,
+                            1e-300,
+                            5e-324,
+                            -1,
+                            0,
+                            std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN(),
+                            1e308,
+                            300,
+                            300.0000001};
+    for (const double rate : rates)
+        for (const int ticks : {0, 1001}) {
+            AVCEncoderSettings r = preset(5, true);
+            r.frame_rate = rate;
+            r.num_units_in_tick = ticks;
+            r.time_scale = ticks == 0 ? 0 : 60000;
+            check(r);
+            const bool inRange = rate > 0 && rate <= 300;
+            EXPECT_EQ(contains(messages_.errors, "must be above 0 and at most 300."), !inRange)
+                << rate << "\n"
+                << joined(messages_.errors);
+        }
 }
 
 // An unknown profile or level is reported by its id alone: no rule names it by an English stand-in.

@@ -440,3 +440,138 @@ TEST_F(LevelCheck, RandomRecordsAroundTheLimitsAgreeWithTheExactCalculator) {
 }
 
 } // namespace
+
+// The findings a user reads, word for word: the limits broken with both values, and the level that fits,
+// also where the level list cannot hold it.
+TEST_F(LevelCheck, FindingsNameEachBrokenLimitAndTheLevelThatFits) {
+    struct Case {
+        const char* name;
+        Stream stream;
+        std::vector<std::string> levelErrors;
+    };
+    auto stream = [](Profile profile, int setLevel, int width, int height, Structure structure,
+                     int64_t rateNum, int64_t rateDen, int refs = 1) {
+        Stream s;
+        s.profile = profile;
+        s.setLevel = setLevel;
+        s.width = width;
+        s.height = height;
+        s.structure = structure;
+        s.rateNum = rateNum;
+        s.rateDen = rateDen;
+        s.refs = refs;
+        return s;
+    };
+    constexpr int k1 = 0, k31 = 9, k4 = 11, k41 = 12, k51 = 15;
+    Case cases[] = {
+        {"exactly at the macroblock rate of 3.1", stream(kMain, k31, 720, 576, kProgressive, 200, 3), {}},
+        {"exactly at the macroblock rate of 4, MBAFF",
+         stream(kHigh, k4, 1936, 976, kMbaff, 122880, 3751),
+         {}},
+        {"200/3 given only as a double lies above it",
+         stream(kMain, k31, 720, 576, kProgressive, 200, 3),
+         {"The stream codes 108000.1 macroblocks per second; level 3.1 allows at most 108000, which at this "
+          "picture "
+          "size means at most 66.666 fps.",
+          "Level 3.2 would fit this stream."}},
+        {"level 5.2 fits, beyond the list",
+         stream(kHigh, k51, 4096, 2304, kProgressive, 30, 1),
+         {"The stream codes 1105920 macroblocks per second; level 5.1 allows at most 983040, which at this "
+          "picture "
+          "size means at most 26.666 fps.",
+          "Level 5.2 would fit this stream; the highest level offered is 5.1."}},
+        {"level 6 for the reference frames",
+         stream(kHigh, k51, 4096, 2304, kProgressive, 25, 1, 6),
+         {"6 reference frames exceed level 5.1, which allows at most 5 at 4096 x 2304.",
+          "Level 6 would fit this stream; the highest level offered is 5.1."}},
+        {"interlaced coding ends at 4.1",
+         stream(kMain, k31, 1920, 1080, kInterlaced, 60, 1),
+         {"A picture of 1920 x 1080 has 8160 macroblocks; level 3.1 allows at most 3600.",
+          "The stream codes 489600 macroblocks per second; level 3.1 allows at most 108000, which at this "
+          "picture "
+          "size means at most 13.235 fps.",
+          "The stream codes 489600 macroblocks per second; level 4.1 allows at most 245760, which at this "
+          "picture "
+          "size means at most 30.117 fps.",
+          "No H.264 level fits this stream with interlaced coding, not even level 4.1: the levels above it "
+          "allow "
+          "progressive pictures only.",
+          "With progressive coding, level 4.2 would fit this stream."}},
+        {"beyond level 6.2",
+         stream(kHigh, k41, 8192, 8192, kProgressive, 1, 1),
+         {"A picture of 8192 x 8192 has 262144 macroblocks; level 4.1 allows at most 8192.",
+          "A picture of 8192 x 8192 has 262144 macroblocks; level 6.2 allows at most 139264.",
+          "A picture of 512 x 512 macroblocks is too wide or too tall for level 4.1, which allows at most "
+          "256 "
+          "macroblocks on either side.",
+          "The stream codes 262144 macroblocks per second; level 4.1 allows at most 245760, which at this "
+          "picture "
+          "size means at most 0.937 fps.",
+          "No H.264 level fits this stream, not even level 6.2, the highest."}},
+    };
+    cases[2].stream.timing = Stream::kNoTiming;
+    Stream bitRate = stream(kBaseline, k1, 176, 144, kProgressive, 15, 1);
+    bitRate.peakBits = 64001;
+    Stream buffer = stream(kHigh, k1, 176, 144, kProgressive, 15, 1);
+    buffer.bufferBits = 218751;
+    const Case rateCases[] = {
+        {"level 1b for 64001 bit/s",
+         bitRate,
+         {"Bit rate of 64.001 kbit/s exceeds level 1 with profile Baseline, which allows at most 64 kbit/s.",
+          "Level 1b would fit this stream but is not offered; level 1.1 is the lowest offered level that "
+          "fits."}},
+        {"the High factor's buffer",
+         buffer,
+         {"Buffer of 218.751 kbit exceeds level 1 with profile High, which allows at most 218.75 kbit.",
+          "Level 1b would fit this stream but is not offered; level 1.1 is the lowest offered level that "
+          "fits."}},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), std::begin(rateCases), std::end(rateCases));
+    for (const auto& c : all) {
+        AVCEncoderSettings r = recordOf(c.stream);
+        check(r);
+        std::vector<std::string> levelErrors;
+        for (const auto& line : messages_.errors)
+            if (line.find("evel ") != std::string::npos)
+                levelErrors.push_back(line);
+        EXPECT_EQ(levelErrors, c.levelErrors) << c.name << "\n" << joined(messages_.errors);
+    }
+}
+
+// Field macroblocks count vertical vectors in field rows, two frame rows apart: with interlaced coding
+// the level's vertical range in frame rows allows half as many.
+TEST_F(LevelCheck, VerticalVectorRangeIsHalvedForFieldCoding) {
+    struct Case {
+        Structure structure;
+        int searchRange;
+        const char* warning; // null: none
+    };
+    const Case cases[] = {
+        {kProgressive, 512, nullptr},
+        {kProgressive, 513,
+         "Motion search range 513 exceeds the vertical vector range of level 4.1 (512); vectors will be "
+         "limited."},
+        {kInterlaced, 256, nullptr},
+        {kInterlaced, 257,
+         "Motion search range 257 exceeds the vertical vector range of level 4.1 with field coding (256 "
+         "field rows); "
+         "vectors will be limited."},
+        {kMbaff, 256, nullptr},
+        {kMbaff, 257,
+         "Motion search range 257 exceeds the vertical vector range of level 4.1 with field coding (256 "
+         "field rows); "
+         "vectors will be limited."},
+    };
+    for (const auto& c : cases) {
+        Stream s;
+        s.setLevel = 12; // 4.1
+        s.structure = c.structure;
+        AVCEncoderSettings r = recordOf(s);
+        r.search_range = c.searchRange;
+        check(r);
+        EXPECT_EQ(messages_.warnings,
+                  c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{})
+            << c.structure << " " << c.searchRange;
+    }
+}

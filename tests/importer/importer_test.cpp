@@ -15,6 +15,7 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -111,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Importer, StreamFiles,
                                            "ntsc.m2t", "ntsc-wide.ts", "elementary.m2v", "elementary.mpv",
                                            "studio-422.mxf", "mpeg1.mpeg", "h264-1080.mp4",
                                            "h264-720-10bit.m4p", "h264-1080i-422-10bit.m2t",
-                                           "h264-576i-bff.trp", "h264-422.ts", "h264-anamorphic.mp4"));
+                                           "h264-576i-bff.trp", "h264-422.ts", "h264-anamorphic.mp4",
+                                           "h264-20fps.mp4"));
 
 // The fixture's files hold what they were made with, so a wrong ffprobe reading would show too.
 TEST(Importer, ReadsTheDisplayedPictureOfA1088LineStream) {
@@ -121,6 +123,35 @@ TEST(Importer, ReadsTheDisplayedPictureOfA1088LineStream) {
     EXPECT_EQ(reading.info.height, 1080);
     const Reading wide = read(streamFile("pal-interlaced.m2p"));
     EXPECT_EQ(fraction(wide.info.sar_width, wide.info.sar_height), "64/45");
+}
+
+// ffprobe's repeat flags of the first pictures, and the rate of its stream.
+TEST(Importer, SoftPulldownIsFilmAtItsOwnRate) {
+    for (const char* name : {"soft-pulldown.m2v", "soft-pulldown.vob"}) {
+        const std::string path = streamFile(name);
+        std::string repeats;
+        const std::string command =
+            "ffprobe -v error -show_entries frame=repeat_pict -of csv=p=0 '" + path + "'";
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            for (int c; (c = fgetc(pipe)) != EOF;)
+                if (c == '0' || c == '1')
+                    repeats += static_cast<char>(c);
+            pclose(pipe);
+        }
+        EXPECT_EQ(repeats.substr(0, 4), "1010") << name; // every other picture repeats a field
+        auto probe = ffprobeVideo(path);
+        EXPECT_EQ(probe["avg_frame_rate"], "30000/1001") << name; // the rate the pictures play at
+
+        const Reading reading = read(path);
+        ASSERT_EQ(reading.result, MPEGIN_OK) << reading.info.reason;
+        EXPECT_EQ(reading.info.pulldown, MPEGIN_PULLDOWN_3_2) << name;
+        EXPECT_EQ(fraction(reading.info.frame_rate_num, reading.info.frame_rate_den), "24000/1001") << name;
+        EXPECT_EQ(reading.info.scan, MPEGIN_SCAN_PROGRESSIVE) << name;
+    }
+    // The same film without the repeats.
+    const Reading film = read(streamFile("film.m2v"));
+    EXPECT_EQ(film.info.pulldown, MPEGIN_PULLDOWN_NONE);
+    EXPECT_EQ(fraction(film.info.frame_rate_num, film.info.frame_rate_den), "24000/1001");
 }
 
 struct Refusal {
@@ -173,6 +204,35 @@ TEST(Importer, ReadsWhatATruncatedStreamStillHolds) {
     } else {
         EXPECT_EQ(reading.result, MPEGIN_ERROR_UNREADABLE);
         EXPECT_STRNE(reading.info.reason, "");
+    }
+}
+
+// Copies of real files cut short or with bytes overwritten: each is read or refused with a reason, and
+// never crashes, hangs or leaks (the sanitizer build runs this too).
+TEST(Importer, DamagedCopiesAreReadOrRefusedWithAReason) {
+    qv::testing::TempFolder folder;
+    std::mt19937 random(11);
+    for (const char* name : {"ntsc.m2t", "pal-interlaced.m2p", "studio-422.mxf", "h264-1080.mp4",
+                             "h264-1080i-422-10bit.m2t", "elementary.m2v"}) {
+        const std::string original = qv::testing::readFile(streamFile(name));
+        ASSERT_GT(original.size(), 4096u) << name;
+        for (int variant = 0; variant < 8; ++variant) {
+            std::string damaged = original;
+            if (variant % 2 == 0) {
+                damaged.resize(std::uniform_int_distribution<std::size_t>(1, original.size() - 1)(random));
+            } else {
+                std::uniform_int_distribution<std::size_t> at(0, original.size() - 1);
+                for (int i = 0; i < 64; ++i)
+                    damaged[at(random)] = static_cast<char>(random());
+            }
+            const std::string path = folder.file(std::string("damaged-") + name);
+            qv::testing::writeFile(path, damaged);
+            const Reading reading = read(path);
+            if (reading.result != MPEGIN_OK)
+                EXPECT_STRNE(reading.info.reason, "") << name << " variant " << variant;
+            else
+                EXPECT_GT(reading.info.width, 0) << name << " variant " << variant;
+        }
     }
 }
 

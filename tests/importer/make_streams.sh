@@ -4,7 +4,7 @@
 set -euo pipefail
 folder=$1
 stamp="$folder/.made-by"
-checksum=$(sha256sum "$0" | cut -d' ' -f1)
+checksum=$(cat "$0" "$(dirname "$0")/soft_pulldown.py" | sha256sum | cut -d' ' -f1)
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$checksum" ]; then
     exit 0
 fi
@@ -35,13 +35,19 @@ make h264-1080i-422-10bit.m2t 1920x1080 25 0.12 "${x264[@]}" -pix_fmt yuv422p10l
 make h264-576i-bff.trp 720x576 25 0.12 "${x264[@]}" -x264-params interlaced=1:bff=1 -f mpegts
 make h264-422.ts 640x360 24000/1001 0.2 "${x264[@]}" -pix_fmt yuv422p -f mpegts
 make h264-anamorphic.mp4 720x576 25 0.12 "${x264[@]}" -aspect 16:9 -f mp4
+make h264-20fps.mp4 320x240 20 0.2 "${x264[@]}" -f mp4 # a rate outside the dialog's list
+
+# Film with soft pulldown, as a DVD carries it: as an elementary stream and in a program stream.
+make film.m2v 720x480 24000/1001 0.4 -c:v mpeg2video -bf 0 -g 12 -f mpeg2video
+python3 "$(dirname "$0")/soft_pulldown.py" "$folder/film.m2v" "$folder/soft-pulldown.m2v"
+ffmpeg -nostdin -v quiet -y -i "$folder/soft-pulldown.m2v" -c copy -f vob "$folder/soft-pulldown.vob"
 
 ffmpeg -nostdin -v error -y -f lavfi -i sine=d=0.2 -c:a mp2 -f mp2 "$folder/audio-only.mp2"
 ffmpeg -nostdin -v error -y -f lavfi -i sine=d=0.2 -c:a aac -f mp4 "$folder/audio-only.m4p"
 
 # Damaged and foreign files.
 : >"$folder/empty.ts"
-head -c 4096 /dev/urandom >"$folder/junk.mpg"
+python3 -c 'import random, sys; random.seed(11); sys.stdout.buffer.write(random.randbytes(4096))' >"$folder/junk.mpg"
 head -c 376 "$folder/h264-1080.mp4" >"$folder/truncated.mp4"
 head -c 1000 "$folder/ntsc.m2t" | tail -c 900 >"$folder/truncated.ts"
 printf '#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nfile:///etc/passwd\n' >"$folder/playlist.ts"

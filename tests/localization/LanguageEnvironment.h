@@ -22,10 +22,13 @@ struct LanguageExpectation {
     QString hrdCheck;
     QString deblockingCheck;
     QString fastIntraCheck;
-    QString progressive;     // VideoFormatPage's list item
-    QString variableBitrate; // BitratePage's list item
-    QString streamSummary;   // how the encoder's summary of the sample file begins
-    QString rateControlLine; // how its line on the sample file's rate control (variable) begins
+    QString progressive;      // VideoFormatPage's list item
+    QString variableBitrate;  // BitratePage's list item
+    QString streamSummary;    // how the encoder's summary of the sample file begins
+    QString rateControlLine;  // how its line on the sample file's rate control (variable) begins
+    QString targetRateTip;    // the tooltip of the target rate's field
+    QString bufferInBits;     // the buffer's label when the units count it in bits
+    QString sampleTargetRate; // the sample file's target rate as its field shows it, digits grouped
 };
 
 // The expectation for the run's QV_TEST_LANGUAGE; the C locale's when it is unset or unknown.

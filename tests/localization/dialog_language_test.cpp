@@ -13,6 +13,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -130,6 +134,39 @@ private slots:
         QCOMPARE(settings.bit_rate_mode, kConstantBitrateCode);
         QCOMPARE(mappedDuringRun, expected.translated);
         QVERIFY(!localizationLibraryMapped());
+    }
+
+    // Every field, every label that names one and the dialog's buttons say what they do, in the language;
+    // the buffer labels of the units follow it too, and large numbers show their digits grouped.
+    void tooltipsUnitsAndNumbersFollowTheLanguage() {
+        const auto& expected = expectedLanguage();
+        AVCEncoderSettings settings{};
+        QCOMPARE(load_(&settings, kSampleFile), int32_t(QV_AVC_OK));
+        QCOMPARE(settings.vbv_buffer_units, 1);
+        const auto poll = whenDialogShows(
+            {[&](QDialog& dialog) {
+                 QStringList untipped;
+                 for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+                     const auto* label = qobject_cast<QLabel*>(widget);
+                     const bool field =
+                         qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) ||
+                         (qobject_cast<QAbstractSlider*>(widget) && !qobject_cast<QScrollBar*>(widget)) ||
+                         qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget) ||
+                         qobject_cast<QPushButton*>(widget);
+                     if ((field || (label && label->buddy())) && widget->toolTip().isEmpty())
+                         untipped.append(widget->objectName());
+                 }
+                 QVERIFY2(untipped.isEmpty(), qPrintable(untipped.join(' ')));
+                 const auto& rate = child<QSpinBox>(dialog, "targetRateSpin");
+                 QCOMPARE(rate.toolTip(), expected.targetRateTip);
+                 QCOMPARE(child<QLabel>(dialog, "targetRateLabel").toolTip(), expected.targetRateTip);
+                 QVERIFY(child<QPushButton>(dialog, "buttonLoad").toolTip().endsWith("(Alt+L)"));
+                 QCOMPARE(child<QLabel>(dialog, "bitrateBufferLabel").text(), expected.bufferInBits);
+                 QCOMPARE(rate.text(), expected.sampleTargetRate);
+             },
+             // Also after a failed comparison above.
+             [](QDialog& dialog) { child<QPushButton>(dialog, "buttonCancel").click(); }});
+        QCOMPARE(showDialog_(&settings, kFlags, qApp), int32_t(QV_AVC_DLG_NOT_ACCEPTED));
     }
 
     void runsInARowEachBindTheLibraryAfresh() {

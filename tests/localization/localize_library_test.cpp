@@ -1,10 +1,9 @@
-// The built gui_avclocalize.so through its two exported functions, as the module resolves them.
+// The built localization library through its two exported functions, as the module resolves them.
 
 #include "qv_config_avc/gui_avclocalize.h"
+#include "support/SharedLibrary.h"
 
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
 
 #include <string>
 
@@ -15,17 +14,11 @@ constexpr const char* kFormat = "Target bit rate of %.12g kbit/s is above the ma
 class LocalizeLibraryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        handle_ = dlopen(QV_BIN_DIR "/" QV_LOCALIZE_LIBRARY_FILE, RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(handle_, nullptr) << dlerror();
-        setLanguage_ =
-            reinterpret_cast<LocalizeSetLanguageFn>(dlsym(handle_, QV_LOCALIZE_SET_LANGUAGE_SYMBOL));
-        convert_ = reinterpret_cast<LocalizeConvertStrFn>(dlsym(handle_, QV_LOCALIZE_CONVERT_STR_SYMBOL));
+        ASSERT_TRUE(library_.loaded()) << library_.error();
+        setLanguage_ = library_.symbol<LocalizeSetLanguageFn>(QV_LOCALIZE_SET_LANGUAGE_SYMBOL);
+        convert_ = library_.symbol<LocalizeConvertStrFn>(QV_LOCALIZE_CONVERT_STR_SYMBOL);
         ASSERT_NE(setLanguage_, nullptr);
         ASSERT_NE(convert_, nullptr);
-    }
-    void TearDown() override {
-        if (handle_)
-            dlclose(handle_);
     }
 
     std::string converted(int language, const char* format) const {
@@ -34,7 +27,7 @@ protected:
         return text ? text : "(null)";
     }
 
-    void* handle_ = nullptr;
+    qv::testing::SharedLibrary library_{QV_BIN_DIR "/" QV_LOCALIZE_LIBRARY_FILE};
     LocalizeSetLanguageFn setLanguage_ = nullptr;
     LocalizeConvertStrFn convert_ = nullptr;
 };

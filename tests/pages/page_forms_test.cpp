@@ -14,6 +14,8 @@
 #include "state/NameTables.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QIcon>
@@ -87,11 +89,17 @@ QVariant factOf(QWidget* page, QObject* object, const QString& fact) {
             items.append(combo->itemText(i));
         return items;
     }
-    if (fact == "toolTips") {
-        int count = widget->toolTip().isEmpty() ? 0 : 1;
-        for (QWidget* child : widget->findChildren<QWidget*>())
-            count += child->toolTip().isEmpty() ? 0 : 1;
-        return count;
+    if (fact == "fieldsWithoutToolTip") {
+        // Every field and every label that names one says what its setting does.
+        QStringList untipped;
+        for (QWidget* child : widget->findChildren<QWidget*>()) {
+            const auto* label = qobject_cast<QLabel*>(child);
+            const bool field = qobject_cast<QComboBox*>(child) || qobject_cast<QAbstractSpinBox*>(child) ||
+                               qobject_cast<QAbstractSlider*>(child) || qobject_cast<QAbstractButton*>(child);
+            if ((field || (label && label->buddy())) && child->toolTip().isEmpty())
+                untipped.append(child->objectName());
+        }
+        return untipped;
     }
     const QVariant property = object->property(qPrintable(fact));
     // Enumerations and flags compare as their numbers.
@@ -174,7 +182,7 @@ void PageFormsTest::formFacts_data() {
                  {"", "frameShadow", kSunken},
                  {"", "autoFillBackground", false},
                  {"", "layout", "vboxLayout"},
-                 {"", "toolTips", 0},
+                 {"", "fieldsWithoutToolTip", QStringList{}},
                  {"resolutionLabel", "text", "Resolution"},
                  {"resolutionLabel", "wordWrap", false},
                  {"resolutionLabel", "cell", "gridLayout 0,0 1x1"},
@@ -285,7 +293,7 @@ void PageFormsTest::formFacts_data() {
                  {"", "frameShadow", kSunken},
                  {"", "midLineWidth", 0},
                  {"", "layout", "gridLayout"},
-                 {"", "toolTips", 0},
+                 {"", "fieldsWithoutToolTip", QStringList{}},
                  {"brModeLabel", "text", "Bitrate Mode"},
                  {"brModeLabel", "cell", "gridLayout 0,0 1x1"},
                  {"bitrateModeList", "minimumWidth", 140},
@@ -411,7 +419,7 @@ void PageFormsTest::formFacts_data() {
                                      {"", "frameShape", kPanel},
                                      {"", "frameShadow", kSunken},
                                      {"", "layout", "vboxLayout"},
-                                     {"", "toolTips", 0},
+                                     {"", "fieldsWithoutToolTip", QStringList{}},
                                      {"sceneDetectCheck", "text", "Enable scene detection"},
                                      {"sceneDetectCheck", "cell", "gridLayout 0,0 1x1"},
                                      {"groupBox", "title", "I-frame settings"},
@@ -480,7 +488,7 @@ void PageFormsTest::formFacts_data() {
                                          {"", "frameShape", kPanel},
                                          {"", "frameShadow", kSunken},
                                          {"", "layout", "vboxLayout"},
-                                         {"", "toolTips", 0},
+                                         {"", "fieldsWithoutToolTip", QStringList{}},
                                          {"label", "text", "Macroblock search block size"},
                                          {"label", "cell", "gridLayout 0,0 1x1"},
                                          {"macroSearchList", "fixedWidth", 140},
@@ -520,7 +528,7 @@ void PageFormsTest::formFacts_data() {
                                        {"", "frameShape", kPanel},
                                        {"", "frameShadow", kSunken},
                                        {"", "layout", "vboxLayout"},
-                                       {"", "toolTips", 0},
+                                       {"", "fieldsWithoutToolTip", QStringList{}},
                                        {"fastIntraCheck", "text", "Fast intra decisions"},
                                        {"fastInterCheck", "text", "Fast inter decisions"},
                                        {"simpleRDCheck", "text", "Simplified RD optimization"},
@@ -564,7 +572,7 @@ void PageFormsTest::formFacts_data() {
                              {"", "frameShape", kPanel},
                              {"", "frameShadow", kSunken},
                              {"", "layout", "vboxLayout"},
-                             {"", "toolTips", 0},
+                             {"", "fieldsWithoutToolTip", QStringList{}},
                              {"deblockingCheck", "text", "Deblocking filter"},
                              {"deblockingCheck", "cell", "gridLayout 0,0 1x2"},
                              {"label", "text", "Entropy coding mode"},

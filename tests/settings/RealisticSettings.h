@@ -1,8 +1,8 @@
 #pragma once
 // A realistic 1080p 29.97 High-profile setup, the record behind examples/hd1080-high.cfg.
 
+#include "DefaultScalingLists.h"
 #include "qv_config_avc/qv_config_avc.h"
-#include "settings/DefaultScalingLists.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -97,14 +97,14 @@ inline AVCEncoderSettings realisticHd1080High() {
     s.adaptive_quant_strength[2] = 50;
     s.black_norm_level = 16;
     s.alpha_opaque_value = 255;
-    std::ranges::copy(settings::kDefaultIntra4x4, s.intra_y_4x4_scaling_list);
-    std::ranges::copy(settings::kDefaultIntra4x4, s.intra_cb_4x4_scaling_list);
-    std::ranges::copy(settings::kDefaultIntra4x4, s.intra_cr_4x4_scaling_list);
-    std::ranges::copy(settings::kDefaultInter4x4, s.inter_y_4x4_scaling_list);
-    std::ranges::copy(settings::kDefaultInter4x4, s.inter_cb_4x4_scaling_list);
-    std::ranges::copy(settings::kDefaultInter4x4, s.inter_cr_4x4_scaling_list);
-    std::ranges::copy(settings::kDefaultIntra8x8, s.intra_y_8x8_scaling_list);
-    std::ranges::copy(settings::kDefaultInter8x8, s.inter_y_8x8_scaling_list);
+    std::ranges::copy(encoder::kDefaultIntra4x4, s.intra_y_4x4_scaling_list);
+    std::ranges::copy(encoder::kDefaultIntra4x4, s.intra_cb_4x4_scaling_list);
+    std::ranges::copy(encoder::kDefaultIntra4x4, s.intra_cr_4x4_scaling_list);
+    std::ranges::copy(encoder::kDefaultInter4x4, s.inter_y_4x4_scaling_list);
+    std::ranges::copy(encoder::kDefaultInter4x4, s.inter_cb_4x4_scaling_list);
+    std::ranges::copy(encoder::kDefaultInter4x4, s.inter_cr_4x4_scaling_list);
+    std::ranges::copy(encoder::kDefaultIntra8x8, s.intra_y_8x8_scaling_list);
+    std::ranges::copy(encoder::kDefaultInter8x8, s.inter_y_8x8_scaling_list);
     return s;
 }
 

@@ -1,6 +1,7 @@
 // The config store on its own: line classification, lookups, changes and the writer's formats.
 
 #include "settings/ConfigStore.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,11 @@
 
 namespace qv::settings {
 namespace {
+
+// What the writer makes of the store, with the system's line breaks as LF.
+std::string writtenText(const ConfigStore& store, bool aligned) {
+    return testing::withLfLineBreaks(formatConfigText(store, aligned));
+}
 
 std::vector<ConfigLine> linesOf(const ConfigStore& store) {
     std::vector<ConfigLine> lines;
@@ -85,8 +91,8 @@ TEST(ConfigStoreRead, LongLinesAndPartsAreReadWhole) {
     // A cut at a fixed length would have turned the tail of the long line into another key.
     EXPECT_EQ(store.find("s", "short"), "1");
     EXPECT_EQ(store.find("s", std::string(255, 'k')), std::nullopt);
-    EXPECT_EQ(formatConfigText(store, true), "\n[s]\n" + longKey + " = " + longValue + " #" + longComment +
-                                                 "\nshort                           = 1\n");
+    EXPECT_EQ(writtenText(store, true), "\n[s]\n" + longKey + " = " + longValue + " #" + longComment +
+                                            "\nshort                           = 1\n");
 }
 
 TEST(ConfigStoreRead, NulAndInvalidBytesAreOrdinaryCharacters) {
@@ -95,7 +101,7 @@ TEST(ConfigStoreRead, NulAndInvalidBytesAreOrdinaryCharacters) {
     ConfigStore store = ConfigStore::fromText(text);
     EXPECT_EQ(store.find("s", "key"), std::string_view("a\0b\xff\xfe", 5));
     EXPECT_EQ(store.find("s", "\xc3\x28"), "\x80");
-    EXPECT_EQ(formatConfigText(store, false), "\n[s]\nkey=a\0b\xff\xfe # c\0d\n\xc3\x28=\x80\n"s);
+    EXPECT_EQ(writtenText(store, false), "\n[s]\nkey=a\0b\xff\xfe # c\0d\n\xc3\x28=\x80\n"s);
 }
 
 struct LineCountCase {
@@ -228,17 +234,17 @@ TEST(ConfigStoreSet, ChangesOnlyTheFirstRunAndAddsMissingKeysAtItsEnd) {
     setConfigValue(store, "S", "b", "3");
     setConfigValue(store, "S", "c", "4");
     EXPECT_EQ(findConfigValue(store, "S", "b"), "3") << "the new entry of the first run is found first";
-    EXPECT_EQ(formatConfigText(store, true), "# head\n"
-                                             "\n[S]\n"
-                                             "A                               = 2 # keep\n"
-                                             "# tail of first run\n"
-                                             "b                               = 3\n"
-                                             "c                               = 4\n"
-                                             "\n[T]\n"
-                                             "x                               = 0\n"
-                                             "\n[s]\n"
-                                             "a                               = 9\n"
-                                             "b                               = 8\n");
+    EXPECT_EQ(writtenText(store, true), "# head\n"
+                                        "\n[S]\n"
+                                        "A                               = 2 # keep\n"
+                                        "# tail of first run\n"
+                                        "b                               = 3\n"
+                                        "c                               = 4\n"
+                                        "\n[T]\n"
+                                        "x                               = 0\n"
+                                        "\n[s]\n"
+                                        "a                               = 9\n"
+                                        "b                               = 8\n");
 }
 
 TEST(ConfigStoreSet, AppendsAMissingSectionAtTheEnd) {
@@ -246,21 +252,21 @@ TEST(ConfigStoreSet, AppendsAMissingSectionAtTheEnd) {
     setConfigValue(store, "AVC Settings", "profile_id", "77");
     setConfigValue(store, "AVC Settings", "a_key_longer_than_the_31_columns", "1");
     setConfigValue(store, "Other", "k", "v");
-    EXPECT_EQ(formatConfigText(store, true), "# config file\n"
-                                             "\n[AVC Settings]\n"
-                                             "profile_id                      = 77\n"
-                                             "a_key_longer_than_the_31_columns = 1\n"
-                                             "\n[Other]\n"
-                                             "k                               = v\n");
-    EXPECT_EQ(formatConfigText(store, false), "# config file\n\n[AVC Settings]\nprofile_id=77\n"
-                                              "a_key_longer_than_the_31_columns=1\n\n[Other]\nk=v\n");
+    EXPECT_EQ(writtenText(store, true), "# config file\n"
+                                        "\n[AVC Settings]\n"
+                                        "profile_id                      = 77\n"
+                                        "a_key_longer_than_the_31_columns = 1\n"
+                                        "\n[Other]\n"
+                                        "k                               = v\n");
+    EXPECT_EQ(writtenText(store, false), "# config file\n\n[AVC Settings]\nprofile_id=77\n"
+                                         "a_key_longer_than_the_31_columns=1\n\n[Other]\nk=v\n");
 }
 
 TEST(ConfigStoreSet, KeepsTheHeaderCommentAndOtherLinesAsWritten) {
     ConfigStore store = ConfigStore::fromText("[AVC Settings] # main\n= odd line\nprofile_id = 77 # c\n");
     setConfigValue(store, "AVC Settings", "profile_id", "66");
-    EXPECT_EQ(formatConfigText(store, true), "\n[AVC Settings] # main\n= odd line\n"
-                                             "profile_id                      = 66 # c\n");
+    EXPECT_EQ(writtenText(store, true), "\n[AVC Settings] # main\n= odd line\n"
+                                        "profile_id                      = 66 # c\n");
 }
 
 // Other programs' lines that the save leaves alone: in normal form where that keeps all their text, else
@@ -292,7 +298,7 @@ TEST(ConfigStoreWrite, KeepsTheTextOfOtherProgramsLines) {
     setConfigValue(store, "Third", "set", "2");
     setConfigValue(store, "Third", "same", "5");
     const std::string written = formatConfigText(store, true);
-    EXPECT_EQ(written, expected);
+    EXPECT_EQ(testing::withLfLineBreaks(written), expected);
 
     ConfigStore reread = ConfigStore::fromText(written);
     const auto before = linesOf(original);
@@ -313,11 +319,11 @@ TEST(ConfigStoreWrite, EveryLineReadsBackAsTheSameKindOfLine) {
     const std::string text = "  [x = 1\n [ = 2 # c\n[]\n[AVC Settings]\nprofile_id = 3\n";
     ConfigStore store = ConfigStore::fromText(text);
     const std::string written = formatConfigText(store, true);
-    EXPECT_EQ(written, " [x                              = 1\n"
-                       " [                               = 2 # c\n"
-                       " []                              = \n"
-                       "\n[AVC Settings]\n"
-                       "profile_id                      = 3\n");
+    EXPECT_EQ(testing::withLfLineBreaks(written), " [x                              = 1\n"
+                                                  " [                               = 2 # c\n"
+                                                  " []                              = \n"
+                                                  "\n[AVC Settings]\n"
+                                                  "profile_id                      = 3\n");
     const auto before = linesOf(store);
     const ConfigStore reread = ConfigStore::fromText(written);
     const auto after = linesOf(reread);
@@ -335,7 +341,7 @@ TEST(ConfigStoreRelease, LeavesAnEmptyStoreThatCanStillBeUsed) {
     EXPECT_EQ(store.lineCount(), 0u);
     EXPECT_EQ(store.find("s", "a"), std::nullopt);
     setConfigValue(store, "s", "a", "2");
-    EXPECT_EQ(formatConfigText(store, false), "\n[s]\na=2\n");
+    EXPECT_EQ(writtenText(store, false), "\n[s]\na=2\n");
 }
 
 } // namespace

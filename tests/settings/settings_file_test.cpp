@@ -1,19 +1,21 @@
 // Load and save through the built module's exported entry, the way a host reaches them.
 
 #include "RealisticSettings.h"
-#include "support/TempFolder.h"
 #include "settings/SettingsKeys.h"
+#include "support/SharedLibrary.h"
+#include "support/TempFolder.h"
 
 #include "qv_config_avc/qv_config_avc.h"
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <clocale>
 #include <cstring>
@@ -26,7 +28,7 @@
 namespace qv::testing {
 namespace {
 
-const std::string kModulePath = std::string(QV_BIN_DIR) + "/qv_config_avc.so";
+const std::string kModulePath = std::string(QV_BIN_DIR) + "/" + libraryFile("qv_config_avc");
 const std::string kFixtures = std::string(QV_SOURCE_DIR) + "/tests/settings/fixtures/";
 const std::string kExample = std::string(QV_SOURCE_DIR) + "/examples/hd1080-high.cfg";
 
@@ -63,19 +65,19 @@ std::string withoutCommentLines(const std::string& text) {
 class SettingsFile : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        handle = dlopen(kModulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(handle, nullptr) << dlerror();
-        auto getApi = reinterpret_cast<AVCConfigGetAPIExtFn>(dlsym(handle, "AVCConfigGetAPIExt"));
+        module = new SharedLibrary(kModulePath);
+        ASSERT_TRUE(module->loaded()) << module->error();
+        auto getApi = module->symbol<AVCConfigGetAPIExtFn>("AVCConfigGetAPIExt");
         ASSERT_NE(getApi, nullptr);
         load = reinterpret_cast<AVCConfigLoadFileFn>(getApi(QV_AVC_FN_LOAD_FILE));
         save = reinterpret_cast<AVCConfigSaveFileFn>(getApi(QV_AVC_FN_SAVE_FILE));
     }
     static void TearDownTestSuite() {
-        if (handle)
-            dlclose(handle);
+        delete module;
+        module = nullptr;
     }
 
-    static inline void* handle = nullptr;
+    static inline SharedLibrary* module = nullptr;
     static inline AVCConfigLoadFileFn load = nullptr;
     static inline AVCConfigSaveFileFn save = nullptr;
     TempFolder folder;
@@ -113,7 +115,7 @@ TEST_F(SettingsFile, ANewFileHoldsTheHeaderAndEveryKeyInTableOrder) {
     record.profile_id = 77;
     record.frame_rate = 25.0;
     ASSERT_EQ(save(&record, folder.file("new.cfg").c_str()), 0);
-    std::istringstream text(readFile(folder.file("new.cfg")));
+    std::istringstream text(readSavedText(folder.file("new.cfg")));
     std::vector<std::string> lines;
     for (std::string line; std::getline(text, line);)
         lines.push_back(line);
@@ -134,7 +136,7 @@ TEST_F(SettingsFile, ANewFileHoldsTheHeaderAndEveryKeyInTableOrder) {
 TEST_F(SettingsFile, TheExampleIsWhatASaveIntoANewFileWrites) {
     AVCEncoderSettings record = realisticHd1080High();
     ASSERT_EQ(save(&record, folder.file("new.cfg").c_str()), 0);
-    EXPECT_EQ(readFile(folder.file("new.cfg")), withoutCommentLines(readFile(kExample)));
+    EXPECT_EQ(readSavedText(folder.file("new.cfg")), withoutCommentLines(readFile(kExample)));
     AVCEncoderSettings loaded = filledRecord(0);
     ASSERT_EQ(load(&loaded, kExample.c_str()), 0);
     EXPECT_TRUE(sameBytes(loaded, record));
@@ -205,7 +207,7 @@ TEST_F(SettingsFile, SavingKeepsEverythingElseTheFileHolds) {
     AVCEncoderSettings record = realisticHd1080High();
     record.profile_id = 66;
     ASSERT_EQ(save(&record, path.c_str()), 0);
-    EXPECT_EQ(readFile(path), readFile(kFixtures + "commented-saved.cfg"));
+    EXPECT_EQ(readSavedText(path), readFile(kFixtures + "commented-saved.cfg"));
     AVCEncoderSettings loaded = filledRecord(0);
     ASSERT_EQ(load(&loaded, path.c_str()), 0);
     EXPECT_TRUE(sameBytes(loaded, record)) << "the other sections' values of the same keys are not read";
@@ -223,7 +225,7 @@ TEST_F(SettingsFile, NumbersDoNotDependOnTheLocale) {
     std::setlocale(LC_ALL, previous.c_str());
     EXPECT_EQ(saved, 0);
     EXPECT_EQ(loaded, 0);
-    EXPECT_NE(readFile(folder.file("de.cfg")).find("frame_rate                      = 25.0000000000\n"),
+    EXPECT_NE(readSavedText(folder.file("de.cfg")).find("frame_rate                      = 25.0000000000\n"),
               std::string::npos);
     EXPECT_EQ(record.frame_rate, 24 / 1.001);
 }
@@ -261,6 +263,8 @@ TEST_F(FailedSave, OverAPathThatIsNoRegularFile) {
     expectNothingChanged();
 }
 
+#ifndef _WIN32
+// The Windows forms of these (read-only files, files held open) are in the Windows tests.
 TEST_F(FailedSave, OverAFifoWithoutWaitingForAWriter) {
     ASSERT_EQ(mkfifo(folder.file("fifo.cfg").c_str(), 0600), 0);
     namesBefore = namesIn(folder.path());
@@ -306,6 +310,7 @@ TEST_F(SettingsFile, ASaveKeepsPermissionsAndWritesThroughALink) {
     EXPECT_TRUE(sameBytes(loaded, record));
     EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"link.cfg", "real.cfg"}));
 }
+#endif
 
 } // namespace
 } // namespace qv::testing

@@ -1,21 +1,30 @@
 #pragma once
 // A fresh folder per test, removed afterwards, so no test touches a real config file.
 
+#include "platform/FileIo.h"
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
-
-#include <stdlib.h>
 
 namespace qv::testing {
 
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qv-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            path_ = pattern;
+        // A name nobody else holds: creating the folder fails when it exists, and the next name is tried.
+        std::random_device random;
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+            char name[32];
+            std::snprintf(name, sizeof name, "qv-test-%08x", unsigned(random()));
+            std::error_code error;
+            if (std::filesystem::create_directory(base / name, error))
+                path_ = base / name;
+        }
     }
     ~TempFolder() {
         std::error_code ignored;
@@ -24,7 +33,12 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    // The path of `name` in the folder, as the UTF-8 the module's entry points take; the name's bytes are
+    // kept as they are.
+    std::string file(const std::string& name) const {
+        const std::u8string folder = path_.u8string();
+        return std::string(folder.begin(), folder.end()) + "/" + name;
+    }
     const std::filesystem::path& path() const { return path_; }
 
 private:
@@ -34,6 +48,28 @@ private:
 inline std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A text the system wrote (a saved file, a program's output) with the system's text line breaks as LF,
+// to compare with texts written here.
+inline std::string withLfLineBreaks(const std::string& text) {
+    const std::string_view lineBreak = platform::kTextLineBreak;
+    if (lineBreak == "\n")
+        return text;
+    std::string unified;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.compare(at, lineBreak.size(), lineBreak) == 0) {
+            unified += '\n';
+            at += lineBreak.size();
+        } else {
+            unified += text[at++];
+        }
+    }
+    return unified;
+}
+
+inline std::string readSavedText(const std::string& path) {
+    return withLfLineBreaks(readFile(path));
 }
 
 inline void writeFile(const std::string& path, const std::string& text) {

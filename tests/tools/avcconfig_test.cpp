@@ -1,12 +1,13 @@
 // The host program's commands, run as a user runs them.
 
-#include "support/TempFolder.h"
+#include "support/RunProgram.h"
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -21,35 +22,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CommandResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using CommandResult = qv::testing::ProgramResult;
 
+// A file's text with the system's line breaks as LF.
 std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return qv::testing::readSavedText(path.string());
 }
 
 class AvcConfig : public ::testing::Test {
 protected:
     CommandResult run(const std::vector<std::string>& arguments) {
-        std::string command = "'" + std::string(QV_BIN_DIR) + "/avcconfig'";
-        for (const auto& argument : arguments)
-            command += " '" + argument + "'";
-        command += " 2>'" + (folder / "stderr").string() + "'";
-        CommandResult result;
-        FILE* pipe = popen(command.c_str(), "r");
-        std::array<char, 4096> chunk;
-        while (size_t n = fread(chunk.data(), 1, chunk.size(), pipe))
-            result.out.append(chunk.data(), n);
-        const int status = pclose(pipe);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.err = readFile(folder / "stderr");
-        return result;
+        return qv::testing::runProgram(kProgram, arguments, temporary);
     }
 
     fs::path write(const std::string& name, const std::string& text) {
@@ -57,6 +40,8 @@ protected:
         return folder / name;
     }
 
+    static inline const std::string kProgram =
+        std::string(QV_BIN_DIR) + "/" + qv::testing::programFile("avcconfig");
     qv::testing::TempFolder temporary;
     fs::path folder = temporary.path();
 };
@@ -224,14 +209,22 @@ TEST_F(AvcConfig, HelpGoesToStandardOutputAndUsageErrorsSayWhatIsWrong) {
 }
 
 TEST_F(AvcConfig, SaveFailureIsAnError) {
+#ifdef _WIN32
+    // A read-only file is not replaced.
+    const auto target = write("notes.cfg", "not a config\n");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const CommandResult r = run({"set", target.string(), "profile_id=1"});
+    fs::permissions(target, fs::perms::owner_all);
+#else
     const auto file = write("d.cfg", "[AVC Settings]\n");
-    const auto link = folder / "to-a-text.cfg";
+    const auto target = folder / "to-a-text.cfg";
     write("notes.txt", "not a config\n");
-    fs::create_symlink("notes.txt", link);
-    const CommandResult r = run({"set", link.string(), "profile_id=1"});
+    fs::create_symlink("notes.txt", target);
+    const CommandResult r = run({"set", target.string(), "profile_id=1"});
+#endif
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("could not be saved"), std::string::npos) << r.err;
-    EXPECT_EQ(readFile(folder / "notes.txt"), "not a config\n");
+    EXPECT_EQ(readFile(target), "not a config\n");
 }
 
 struct BadFile {
@@ -245,15 +238,19 @@ struct BadFile {
 TEST_F(AvcConfig, CommandsSayWhatIsWrongWithTheFileAndChangeNothing) {
     const auto existing = write("ok.cfg", "[AVC Settings]\nframe_rate = 25\n");
     fs::create_directory(folder / "dir.cfg");
+#ifndef _WIN32
     ASSERT_EQ(mkfifo((folder / "fifo.cfg").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", folder / "zero.cfg");
     const std::string tooLong = std::string(300, 'n') + ".cfg";
+#endif
     const BadFile cases[] = {
         {{"show", "FILE"}, "missing.cfg", "missing.cfg: no such file"},
         {{"show", "FILE"}, "dir.cfg", "dir.cfg: not a regular file"},
+#ifndef _WIN32
         {{"show", "FILE"}, "fifo.cfg", "fifo.cfg: not a regular file"},
         {{"show", "FILE"}, "zero.cfg", "zero.cfg: not a regular file"},
         {{"show", "FILE"}, tooLong, "longer than the system allows"},
+#endif
         {{"check", "FILE"}, "missing.cfg", "missing.cfg: no such file"},
         {{"set", "FILE", "bit_rate=1"}, "missing.cfg", "missing.cfg: no such file"},
         {{"set", "FILE", "bit_rate=1"}, "dir.cfg", "dir.cfg: not a regular file"},
@@ -277,6 +274,7 @@ TEST_F(AvcConfig, CommandsSayWhatIsWrongWithTheFileAndChangeNothing) {
     EXPECT_FALSE(fs::exists(folder / "UPPER.CFG"));
     EXPECT_TRUE(fs::is_directory(folder / "dir.cfg"));
 
+#ifndef _WIN32
     // Without the right to read, as any user but the superuser finds.
     if (geteuid() != 0) {
         const auto locked = write("locked.cfg", "[AVC Settings]\n");
@@ -285,6 +283,7 @@ TEST_F(AvcConfig, CommandsSayWhatIsWrongWithTheFileAndChangeNothing) {
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.err.find("locked.cfg: permission denied"), std::string::npos) << r.err;
     }
+#endif
     EXPECT_EQ(run({"new", existing.string(), "--preset", "H264_BD", "--force"}).status, 0);
 }
 
@@ -342,7 +341,9 @@ TEST_F(AvcConfig, CheckFailsWithTheEncoderLibrarysErrors) {
     ASSERT_EQ(run({"set", file.string(), "bit_rate=60000000"}).status, 0);
     const CommandResult r = run({"check", file.string()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find("error: Target bit rate of 60000 kbit/s is above the maximum bit rate of 40000 kbit/s."), std::string::npos)
+    EXPECT_NE(
+        r.out.find("error: Target bit rate of 60000 kbit/s is above the maximum bit rate of 40000 kbit/s."),
+        std::string::npos)
         << r.out;
 }
 
@@ -353,6 +354,19 @@ TEST_F(AvcConfig, NewRefusesAnUnknownPresetAndWritesNothing) {
     EXPECT_NE(r.err.find("usage: avcconfig new"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("unknown preset \"H264_NOPE\""), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(AvcConfig, FileNamesBeyondAsciiReachTheModuleIntact) {
+    const std::string name = "Gr\xC3\xBC\xC3\x9F"
+                             "e-\xE8\xA8\xAD\xE5\xAE\x9A.cfg"; // Grüße-設定.cfg in UTF-8
+    const std::string file = temporary.file(name);
+    ASSERT_EQ(run({"new", file, "--preset", "H264_HIGH"}).status, 0);
+    const CommandResult set = run({"set", file, "bit_rate=7M"});
+    EXPECT_EQ(set.status, 0) << set.err;
+    EXPECT_EQ(set.out.rfind("saved to " + file + "\n", 0), 0u) << set.out;
+    EXPECT_NE(run({"show", file, "--raw"}).out.find("bit_rate                        = 7000000\n"),
+              std::string::npos);
+    EXPECT_TRUE(fs::exists(folder / fs::path(std::u8string(name.begin(), name.end()))));
 }
 
 } // namespace

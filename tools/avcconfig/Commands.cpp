@@ -41,7 +41,7 @@ constexpr Command kCommands[] = {
      "FILE as it was. Integers are\n"
      "decimal or 0x hexadecimal; bit_rate and max_bit_rate also take k and M (8M, 8000k); an array takes\n"
      "a comma-separated list, with or without braces. After saving, the encoder library's verdict is\n"
-     "printed; FILE is saved either way, and the exit status is 0 only when the settings pass.\n"
+     "printed; FILE is saved either way (check gives the verdict as its exit status).\n"
      "With --from, the picture settings (size, frame rate, pixel aspect, scan, field order, pulldown,\n"
      "chroma format, bit depths) come from the video file first; one that cannot be read changes nothing.\n",
      kSetOptions, runSet},
@@ -57,11 +57,11 @@ constexpr Command kCommands[] = {
      "verdict is printed.\n",
      kNewOptions, runNew},
     {"probe",
-     "STREAM",
+     "STREAM [--raw]",
      "print the picture settings the importer library reads from a video file",
      "Prints them as key = value lines, as show does, then the codec, container, duration and bit rate.\n"
      "Exit status 1, with the reason, when STREAM cannot be read as a video stream.\n",
-     {},
+     kShowOptions,
      runProbe},
     {"presets", "", "list the presets with their video type ids and what they are", "", {}, runPresets},
     {"edit", "FILE [--flags HEX] [--preset NAME] [--skin NAME] [--screenshot PICTURE]",

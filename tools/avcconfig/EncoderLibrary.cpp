@@ -3,6 +3,7 @@
 #include "companions/CompanionLibraries.h"
 #include "companions/MessagePrinters.h"
 #include "companions/ResourceCallback.h"
+#include "platform/DynamicLibrary.h"
 #include "settings/VideoTypes.h"
 
 #include <algorithm>
@@ -17,7 +18,8 @@ EncoderLibrary::~EncoderLibrary() {
 bool EncoderLibrary::load() {
     if (qv::companions::loadCompanionLibraries() == 0)
         return true;
-    std::fputs("avcconfig: cannot load the encoder library (qv_bc_enc_avc.so or qv_enc_avc.so)\n", stderr);
+    std::fprintf(stderr, "avcconfig: cannot load the encoder library (qv_bc_enc_avc.%s or qv_enc_avc.%s)\n",
+                 qv::platform::kLibraryExtension, qv::platform::kLibraryExtension);
     return false;
 }
 

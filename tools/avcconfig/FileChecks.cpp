@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace avcconfig {
@@ -13,6 +14,11 @@ namespace avcconfig {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Paths arrive as UTF-8; a path made from a plain string would take the local code page on Windows.
+fs::path pathOf(const std::string& utf8) {
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
 
 std::string describe(const std::error_code& error) {
     if (error == std::errc::no_such_file_or_directory)
@@ -30,7 +36,7 @@ std::string describe(const std::error_code& error) {
 
 std::optional<std::string> problemReadingFile(const std::string& path) {
     std::error_code error;
-    const fs::file_status status = fs::status(path, error);
+    const fs::file_status status = fs::status(pathOf(path), error);
     if (status.type() == fs::file_type::not_found)
         return "no such file";
     if (error)
@@ -38,18 +44,18 @@ std::optional<std::string> problemReadingFile(const std::string& path) {
     // Links count by what they lead to: a link to a device is no config file either.
     if (status.type() != fs::file_type::regular)
         return "not a regular file";
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    errno = 0;
+    if (!std::ifstream(pathOf(path), std::ios::binary))
         return describe(std::error_code(errno, std::generic_category()));
-    std::fclose(file);
     return std::nullopt;
 }
 
 std::optional<std::string> problemMakingFile(const std::string& path, bool replace) {
-    if (!qv::settings::isLoadableName(fs::path(path).filename().string()))
+    const std::u8string fileName = pathOf(path).filename().u8string();
+    if (!qv::settings::isLoadableName(std::string(fileName.begin(), fileName.end())))
         return "the name must end in .cfg or .ini, in lower case, or the module cannot load the file back";
     std::error_code error;
-    const fs::file_status status = fs::status(path, error);
+    const fs::file_status status = fs::status(pathOf(path), error);
     if (status.type() != fs::file_type::not_found) {
         if (error)
             return describe(error);
@@ -59,7 +65,7 @@ std::optional<std::string> problemMakingFile(const std::string& path, bool repla
             return "the file exists (--force replaces it)";
         return std::nullopt;
     }
-    const fs::path folder = fs::path(path).parent_path();
+    const fs::path folder = pathOf(path).parent_path();
     if (!fs::is_directory(folder.empty() ? fs::path(".") : folder, error))
         return "the folder does not exist";
     return std::nullopt;

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPixmap>
-#include <QTimer>
 
 #include <array>
 #include <cstdlib>
@@ -19,9 +18,8 @@ struct Skin {
     Qt::Key key; // the dialog switches its skin on this key
 };
 
+// The first is the skin the dialog opens in: it needs no key.
 constexpr std::array kSkins{Skin{"default", Qt::Key_F5}, Skin{"metal", Qt::Key_F6}};
-
-constexpr int kPollInterval_ms = 20;
 
 // The start-up hook takes a plain function, so the request it serves is kept here.
 ScreenshotRequest* pendingRequest = nullptr;
@@ -34,11 +32,15 @@ const Skin* findSkin(const std::string& name) {
 }
 
 void serve(QDialog& dialog, ScreenshotRequest& request) {
-    QKeyEvent press(QEvent::KeyPress, findSkin(request.skin)->key, Qt::NoModifier);
-    QCoreApplication::sendEvent(&dialog, &press);
+    const Skin* const skin = findSkin(request.skin);
+    if (skin != &kSkins.front()) {
+        QKeyEvent press(QEvent::KeyPress, skin->key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dialog, &press);
+    }
     if (request.path.empty())
-        return;                        // the user answers the dialog
-    QCoreApplication::processEvents(); // let the new style sheet settle before the grab
+        return; // the user answers the dialog
+    // The layout requests a new skin posts are handled before the grab.
+    QCoreApplication::sendPostedEvents();
     const std::string format = pictureFormatOf(request.path).value_or("PNG");
     request.written = dialog.grab().save(QString::fromStdString(request.path), format.c_str());
     if (!request.written)
@@ -46,21 +48,35 @@ void serve(QDialog& dialog, ScreenshotRequest& request) {
     dialog.reject();
 }
 
+// Watches the application for the first modal dialog to show and serves the request once its show is
+// complete (the queued call runs in the dialog's own modal loop).
+class DialogWatch : public QObject {
+public:
+    DialogWatch(QObject* application, ScreenshotRequest& request) : QObject(application), request_(request) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* const dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() != QEvent::Show || dialog == nullptr || !dialog->isModal())
+            return false;
+        parent()->removeEventFilter(this);
+        ScreenshotRequest& request = request_;
+        QMetaObject::invokeMethod(
+            dialog, [dialog, &request] { serve(*dialog, request); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    ScreenshotRequest& request_;
+};
+
 // Called by the toolkit from inside the module's QApplication constructor.
 void watchForDialog() {
     ScreenshotRequest* const request = pendingRequest;
     pendingRequest = nullptr;
     if (request == nullptr)
         return;
-    auto* const poll = new QTimer(QCoreApplication::instance());
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, request] {
-        auto* const dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible())
-            return;
-        poll->stop();
-        serve(*dialog, *request);
-    });
-    poll->start(kPollInterval_ms);
+    QCoreApplication* const application = QCoreApplication::instance();
+    application->installEventFilter(new DialogWatch(application, *request));
 }
 
 } // namespace

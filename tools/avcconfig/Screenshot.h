@@ -1,8 +1,8 @@
 #pragma once
 // The module's dialog as avcconfig sees it from inside: avcconfig attaches to the application object the
-// module creates for its dialog (the toolkit's start-up hook), waits for the modal dialog and switches its
-// skin with the dialog's own key; for a picture it then grabs the dialog and rejects it, so the settings
-// stay as they were.
+// module creates for its dialog (the toolkit's start-up hook), is told when the modal dialog shows and
+// switches its skin with the dialog's own key; for a picture it then grabs the dialog and rejects it, so the
+// settings stay as they were.
 
 #include <optional>
 #include <string>

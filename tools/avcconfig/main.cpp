@@ -1,6 +1,7 @@
 // avcconfig: loads, saves and edits AVC encoder settings through the configuration module, as a host does.
 
 #include "Commands.h"
+#include "platform/ProgramArguments.h"
 
 #include <cstdio>
 #include <string>
@@ -31,7 +32,8 @@ int runHelp(const std::vector<std::string>& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    qv::platform::useUtf8Console();
+    const std::vector<std::string> arguments = qv::platform::programArguments(argc, argv);
     if (arguments.empty()) {
         std::fputs("avcconfig: a command is missing\n", stderr);
         avcconfig::printOverview(stderr);

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-namespace qv::settings {
+namespace qv::encoder {
 
 inline constexpr std::array<uint8_t, 16> kDefaultIntra4x4{6,  13, 13, 20, 20, 20, 28, 28,
                                                           28, 28, 32, 32, 32, 37, 37, 42};
@@ -20,4 +20,4 @@ inline constexpr std::array<uint8_t, 64> kDefaultInter8x8{
     22, 22, 22, 22, 22, 22, 24, 24, 24, 24, 24, 24, 24, 24, 25, 25, 25, 25, 25, 25, 25, 27,
     27, 27, 27, 27, 27, 28, 28, 28, 28, 28, 30, 30, 30, 30, 32, 32, 32, 33, 33, 35};
 
-} // namespace qv::settings
+} // namespace qv::encoder

@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Instructions per call of the dialog benchmarks' iteration functions, counted by callgrind: steady, unlike
+times on a shared machine. Each benchmark runs under callgrind alone; a function's inclusive count over all
+its calls (the untimed first one included) is divided by its number of calls. Prints a markdown table.
+
+Usage: instruction_counts.py DIALOG_BENCH
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+# (row, benchmark filter, function, the row it is measured against)
+CASES = [
+    ("construct + show + delete, default skin", "BM_ConstructAndShowDialog/0/", "constructAndShowDialog",
+     "floor, default skin"),
+    ("floor, default skin", "BM_ConstructAndShowFloor/0/", "constructAndShowFloor", None),
+    ("construct + metal skin + show + delete", "BM_ConstructAndShowDialog/1/", "constructAndShowDialog",
+     "floor, metal skin"),
+    ("floor, metal skin", "BM_ConstructAndShowFloor/1/", "constructAndShowFloor", None),
+    ("edit round trip, spin box", "BM_EditRoundTrip/spin", "SpinEdit::flip", None),
+    ("edit round trip, check box", "BM_EditRoundTrip/check", "CheckEdit::flip", None),
+    ("edit round trip, combo box", "BM_EditRoundTrip/combo", "ComboEdit::flip", None),
+]
+
+
+def per_call(bench, bench_filter, function):
+    with tempfile.TemporaryDirectory() as folder:
+        out = os.path.join(folder, "callgrind.out")
+        subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", "--compress-strings=no",
+                        "--compress-pos=no", bench, f"--benchmark_filter={bench_filter}",
+                        "--benchmark_repetitions=1"],
+                       env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        calls = instructions = 0
+        in_call = taking = False
+        with open(out) as profile:
+            for line in profile:
+                if line.startswith("cfn="):
+                    in_call = function in line
+                elif in_call and line.startswith("calls="):
+                    calls += int(re.split(r"[= ]", line)[1])
+                    taking = True
+                elif taking:
+                    instructions += int(line.split()[1])
+                    taking = in_call = False
+        return instructions / calls if calls else None
+
+
+def main():
+    bench = sys.argv[1]
+    counts = {row: per_call(bench, bench_filter, function) for row, bench_filter, function, _ in CASES}
+    print("\n| instructions per call (callgrind) | count | ratio |")
+    print("|---|---|---|")
+    for row, _, _, peer in CASES:
+        count = counts[row]
+        ratio = f"{count / counts[peer]:.2f}x {peer}" if peer and count and counts[peer] else "–"
+        text = f"{count / 1e6:.2f} M" if count else "not found"
+        print(f"| {row} | {text} | {ratio} |")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,175 @@
+// avcconfig probe on long video files: the whole command as a user runs it (wall time, peak resident set
+// and bytes read), and the importer library's mpegInGetInfo alone in a loaded process. The files come from
+// make_bench_streams.sh, in the folder named by QV_PROBE_BENCH_STREAMS.
+
+#include "qv_config_avc/qv_mpegin.h"
+
+#include <benchmark/benchmark.h>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* kFiles[] = {"1080i-5MB.ts", "1080i-50MB.ts", "1080i-500MB.ts", "dvd-5MB.vob",
+                                  "dvd-500MB.vob"};
+
+std::string streamPath(const char* name) {
+    const char* folder = std::getenv("QV_PROBE_BENCH_STREAMS");
+    return std::string(folder ? folder : "/dev/shm/qv-probe-bench") + "/" + name;
+}
+
+// A field of /proc/PID/io ("rchar:"), or -1.
+long long ioField(pid_t pid, const std::string& field) {
+    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+    std::string name;
+    long long value = 0;
+    while (io >> name >> value)
+        if (name == field)
+            return value;
+    return -1;
+}
+
+struct CommandRun {
+    bool ok = false;
+    long peakKib = 0;
+    long long bytesRead = 0;
+};
+
+// Runs `avcconfig probe PATH` with its output discarded; the child is inspected before it is reaped.
+CommandRun runProbeCommand(const std::string& path) {
+    const std::string program = std::string(QV_BIN_DIR) + "/avcconfig";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    char* arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>("probe"),
+                         const_cast<char*>(path.c_str()), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    CommandRun run;
+    if (spawned != 0)
+        return run;
+    siginfo_t info{};
+    waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT);
+    run.bytesRead = ioField(child, "rchar:");
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.peakKib = usage.ru_maxrss;
+    return run;
+}
+
+void BM_ProbeCommand(benchmark::State& state, const char* name) {
+    const std::string path = streamPath(name);
+    CommandRun worst;
+    for (auto _ : state) {
+        const CommandRun run = runProbeCommand(path);
+        if (!run.ok) {
+            state.SkipWithError("avcconfig probe failed (are the benchmark's files made?)");
+            return;
+        }
+        worst.peakKib = std::max(worst.peakKib, run.peakKib);
+        worst.bytesRead = std::max(worst.bytesRead, run.bytesRead);
+    }
+    state.counters["peak_MB"] = static_cast<double>(worst.peakKib) / 1024.0;
+    state.counters["read_MB"] = static_cast<double>(worst.bytesRead) / (1024.0 * 1024.0);
+}
+
+// A field of /proc/self/status ("VmHWM:"), in KiB.
+long statusKib(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0)
+            return std::atol(line.c_str() + field.size());
+    return 0;
+}
+
+struct Importer {
+    MpegInInfoInitFn init = nullptr;
+    MpegInGetInfoFn getInfo = nullptr;
+    Importer() {
+        void* library = dlopen(QV_BIN_DIR "/qv_mpegin.so", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr)
+            return;
+        init = reinterpret_cast<MpegInInfoInitFn>(dlsym(library, MPEGIN_INFO_INIT_SYMBOL));
+        getInfo = reinterpret_cast<MpegInGetInfoFn>(dlsym(library, MPEGIN_GET_INFO_SYMBOL));
+    }
+    bool read(const std::string& path) const {
+        MpegInStreamInfo info{};
+        info.size = sizeof info;
+        return init(&info) == MPEGIN_OK && getInfo(path.c_str(), &info) == MPEGIN_OK;
+    }
+};
+
+// The growth of the peak resident set over one call, in a child that starts with the library loaded.
+long callPeakGrowthKib(const Importer& importer, const std::string& path) {
+    int ends[2];
+    if (pipe(ends) != 0)
+        return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const long before = statusKib("VmRSS:");
+        const long growth = importer.read(path) ? statusKib("VmHWM:") - before : -1;
+        (void)!write(ends[1], &growth, sizeof growth);
+        _exit(0);
+    }
+    close(ends[1]);
+    long growth = -1;
+    (void)!read(ends[0], &growth, sizeof growth);
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return growth;
+}
+
+void BM_ProbeCall(benchmark::State& state, const char* name) {
+    static const Importer importer;
+    const std::string path = streamPath(name);
+    if (importer.getInfo == nullptr || !importer.read(path)) {
+        state.SkipWithError("the importer library cannot read the file");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(importer.read(path));
+    state.counters["growth_MB"] = static_cast<double>(callPeakGrowthKib(importer, path)) / 1024.0;
+}
+
+void registerAll() {
+    for (const char* name : kFiles) {
+        benchmark::RegisterBenchmark((std::string("BM_ProbeCommand/") + name).c_str(), BM_ProbeCommand, name)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(10)
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark((std::string("BM_ProbeCall/") + name).c_str(), BM_ProbeCall, name)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(10)
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    registerAll();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

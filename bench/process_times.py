@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+"""Whole-process timings, interleaved: each round runs every command once, in a new random order, so that
+a change in the machine's load hits all of them alike. Prints a markdown table of medians, each with its
+ratio to its peer.
+
+Usage: process_times.py BIN_DIR SHAPE_FILE CONFIG_FILE OUT_DIR [ROUNDS]
+"""
+import os
+import random
+import statistics
+import subprocess
+import sys
+import time
+
+
+def main():
+    bin_dir, shape, config, out_dir = sys.argv[1:5]
+    rounds = int(sys.argv[5]) if len(sys.argv) > 5 else 21
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LANGUAGE="en", LC_ALL="C.UTF-8", LANG="C.UTF-8")
+    # name: (command, the peer it is measured against)
+    commands = {
+        "load, ours": ([f"{bin_dir}/load_process", "ours", config], "load, inih"),
+        "load, inih": ([f"{bin_dir}/load_process", "inih", config], None),
+        "screenshot, avcconfig edit": (
+            [f"{bin_dir}/avcconfig", "edit", config, "--screenshot", f"{out_dir}/avcconfig.png"],
+            "screenshot, plain program"),
+        "screenshot, plain program": ([f"{bin_dir}/screenshot_peer", shape, f"{out_dir}/peer.png"], None),
+    }
+    times = {name: [] for name in commands}
+    for _ in range(rounds + 1):  # the first round only warms the caches
+        order = list(commands)
+        random.shuffle(order)
+        for name in order:
+            start = time.perf_counter_ns()
+            result = subprocess.run(commands[name][0], env=env, stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL)
+            elapsed = time.perf_counter_ns() - start
+            if result.returncode != 0:
+                sys.exit(f"{name} failed with status {result.returncode}")
+            times[name].append(elapsed)
+    print(f"\n| process ({rounds} interleaved rounds) | median | ratio to its peer |")
+    print("|---|---|---|")
+    for name, (_, peer) in commands.items():
+        median = statistics.median(times[name][1:]) / 1e6
+        ratio = "–"
+        if peer:
+            ratio = f"{median / (statistics.median(times[peer][1:]) / 1e6):.2f}x {peer}"
+        print(f"| {name} | {median:.2f} ms | {ratio} |")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Cross-builds for Windows (scripts/windows.sh) and runs the tests under Wine; fails when a test fails.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/windows.sh"
+build_dir=${WINDOWS_BUILD_DIR:-$root/build-windows}
+status=0
+ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" || status=$?
+# The prefix's server would stay a few seconds after the last program; nothing outlives the run.
+prefix=$(sed -n 's/^QV_WINE_PREFIX:PATH=//p' "$build_dir/CMakeCache.txt")
+WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
+exit "$status"

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Cross-builds for 64-bit Windows with mingw-w64 into build-windows/ (runtime files in build-windows/bin/):
+# the module without its dialog, the encoder and localization libraries, avcconfig and the Qt-free tests.
+# Also makes the build's own Wine prefix, in which scripts/windows-test.sh runs the tests.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-packages.sh"
+
+build_dir=${WINDOWS_BUILD_DIR:-$root/build-windows}
+cmake -S "$root" -B "$build_dir" -G Ninja --toolchain "$root/cmake/x86_64-w64-mingw32.cmake" \
+    -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DQV_WITH_GUI=OFF -DQV_BUILD_BENCH=OFF "$@" >&2
+
+# The first start of Wine in a prefix sets it up; done once here, before the build's test discovery runs
+# the test programs in parallel.
+wine=$(sed -n 's/^QV_WINE:FILEPATH=//p' "$build_dir/CMakeCache.txt")
+prefix=$(sed -n 's/^QV_WINE_PREFIX:PATH=//p' "$build_dir/CMakeCache.txt")
+if [ ! -f "$prefix/system.reg" ]; then
+    echo "Setting up the Wine prefix $prefix" >&2
+    "$root/cmake/wine-run.sh" "$wine" "$prefix" wineboot -i >&2
+fi
+cmake --build "$build_dir" >&2

@@ -1,0 +1,156 @@
+// A video file dropped on the dialog or chosen in its open dialog: the importer library reads its
+// picture settings into the working copy, and the information window says what was taken.
+
+#include "dialog/AVCVideoEncoderDlg.h"
+
+#include "companions/StreamImporter.h"
+#include "settings/StreamPicture.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+struct LockName {
+    uint32_t flag;
+    const char* name;
+};
+
+constexpr std::array<LockName, 3> kLockNames{{
+    {QV_AVC_DLG_LOCK_SIZE, QT_TRANSLATE_NOOP("AVCVideoEncoderDlg", "picture size")},
+    {QV_AVC_DLG_LOCK_FRAME_RATE, QT_TRANSLATE_NOOP("AVCVideoEncoderDlg", "frame rate")},
+    {QV_AVC_DLG_LOCK_PIXEL_ASPECT, QT_TRANSLATE_NOOP("AVCVideoEncoderDlg", "pixel aspect ratio")},
+}};
+
+struct ChromaName {
+    int32_t code;
+    const char* text;
+};
+
+constexpr std::array<ChromaName, 4> kChromaNames{{
+    {MPEGIN_CHROMA_400, "4:0:0"},
+    {MPEGIN_CHROMA_420, "4:2:0"},
+    {MPEGIN_CHROMA_422, "4:2:2"},
+    {MPEGIN_CHROMA_444, "4:4:4"},
+}};
+
+// 25, 29.97, 23.976: at most three decimals, none that are zero.
+QString rateText(const MpegInStreamInfo& info) {
+    QString text = QString::number(static_cast<double>(info.frame_rate_num) / info.frame_rate_den, 'f', 3);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+struct FailureSummary {
+    int32_t result;
+    const char* text;
+};
+
+constexpr std::array<FailureSummary, 4> kFailureSummaries{{
+    {MPEGIN_ERROR_NOT_A_FILE, QT_TRANSLATE_NOOP("AVCVideoEncoderDlg", "not a local file that can be read")},
+    {MPEGIN_ERROR_UNREADABLE, QT_TRANSLATE_NOOP("AVCVideoEncoderDlg", "not a video file that can be read")},
+    {MPEGIN_ERROR_NO_VIDEO, QT_TRANSLATE_NOOP("AVCVideoEncoderDlg", "no video stream")},
+    {MPEGIN_ERROR_INTERRUPTED, QT_TRANSLATE_NOOP("AVCVideoEncoderDlg", "reading the file took too long")},
+}};
+
+// The importer's own reason, in English; in another language the result's summary comes first.
+QString reasonText(const qv::companions::StreamReading& reading) {
+    const QString reason = QString::fromUtf8(reading.reason().c_str());
+    for (const FailureSummary& failure : kFailureSummaries) {
+        if (failure.result != reading.result)
+            continue;
+        const QString summary = AVCVideoEncoderDlg::tr(failure.text);
+        if (summary == QLatin1String(failure.text) || summary == reason)
+            return reason;
+        return QStringLiteral("%1 (%2)").arg(summary, reason);
+    }
+    return reason;
+}
+
+} // namespace
+
+QString AVCVideoEncoderDlg::takenPictureText(const QString& fileName, const MpegInStreamInfo& info,
+                                             uint32_t keptLocks) const {
+    QStringList parts;
+    if (info.width > 0 && info.height > 0)
+        parts << tr("%1 × %2").arg(info.width).arg(info.height);
+    if (info.frame_rate_num > 0 && info.frame_rate_den > 0) {
+        QString rate = tr("%1 fps").arg(rateText(info));
+        if (info.pulldown == MPEGIN_PULLDOWN_3_2)
+            rate = tr("%1 with 3:2 pulldown").arg(rate);
+        else if (info.scan == MPEGIN_SCAN_INTERLACED)
+            rate = tr("%1 interlaced").arg(rate);
+        else if (info.scan == MPEGIN_SCAN_PROGRESSIVE)
+            rate = tr("%1 progressive").arg(rate);
+        parts << rate;
+    }
+    if (info.scan == MPEGIN_SCAN_INTERLACED && info.field_order == MPEGIN_FIELDS_TOP_FIRST)
+        parts << tr("top field first");
+    if (info.scan == MPEGIN_SCAN_INTERLACED && info.field_order == MPEGIN_FIELDS_BOTTOM_FIRST)
+        parts << tr("bottom field first");
+    for (const ChromaName& chroma : kChromaNames)
+        if (chroma.code == info.chroma_format)
+            parts << QLatin1String(chroma.text);
+    if (info.bit_depth_luma > 0 && info.bit_depth_chroma > 0 && info.bit_depth_luma != info.bit_depth_chroma)
+        parts << tr("%1/%2 bits").arg(info.bit_depth_luma).arg(info.bit_depth_chroma);
+    else if (info.bit_depth_luma > 0)
+        parts << tr("%1 bits").arg(info.bit_depth_luma);
+
+    QString text = tr("Taken from %1: %2").arg(fileName, parts.join(QLatin1String(", ")));
+    QStringList kept;
+    for (const LockName& lock : kLockNames)
+        if ((keptLocks & lock.flag) != 0)
+            kept << tr(lock.name);
+    if (!kept.isEmpty())
+        text +=
+            QLatin1Char(' ') + tr("Kept as the host locked them: %1.").arg(kept.join(QLatin1String(", ")));
+    return text;
+}
+
+void AVCVideoEncoderDlg::importStream(const QString& path) {
+    // Without an importer library a video file changes nothing.
+    const auto importer = qv::companions::StreamImporter::fromLoadedLibrary();
+    if (!importer)
+        return;
+    const QString fileName = QFileInfo(path).fileName();
+    const qv::companions::StreamReading reading = importer->read(QFile::encodeName(path).toStdString());
+    if (!reading.ok()) {
+        prependInformationLine(tr("Nothing was taken from %1: %2").arg(fileName, reasonText(reading)),
+                               colours_.error);
+        return;
+    }
+    const auto taken = qv::settings::takePicture(reading.info, flags_, working_);
+    checkSettings();
+    showSettings();
+    prependInformationLine(takenPictureText(fileName, reading.info, taken.keptLocks), colours_.information);
+}
+
+void AVCVideoEncoderDlg::prependInformationLine(const QString& text, const QColor& colour) {
+    QTextEdit* log = form_.errorLog;
+    QTextCursor cursor(log->document());
+    cursor.movePosition(QTextCursor::Start);
+    QTextCharFormat format;
+    format.setForeground(colour);
+    const bool empty = log->document()->isEmpty();
+    cursor.beginEditBlock();
+    if (!empty) {
+        // The new line becomes its own block in front of the first one, which keeps its own colour.
+        cursor.insertBlock();
+        cursor.movePosition(QTextCursor::PreviousBlock);
+    }
+    cursor.setBlockCharFormat(format);
+    // Plain text: a file name is never read as markup.
+    cursor.insertText(text, format);
+    cursor.endEditBlock();
+    log->moveCursor(QTextCursor::Start);
+    log->ensureCursorVisible();
+}

@@ -1,0 +1,29 @@
+#!/usr/bin/env python3
+"""Turns an MPEG-2 video elementary stream of progressive film pictures at 23.976 (coded without B-pictures,
+so that coded order is display order) into soft 3:2 pulldown: the sequence says 29.97 and interlaced, and
+the pictures repeat a field in the cadence of film shown on 525-line video.
+
+usage: soft_pulldown.py FILM.m2v OUTPUT.m2v"""
+import sys
+data = bytearray(open(sys.argv[1], 'rb').read())
+# (top field first, repeat first field) of each picture of the cadence.
+pattern = [(1, 1), (0, 0), (0, 1), (1, 0)]
+picture = 0
+i = 0
+while True:
+    i = data.find(b'\x00\x00\x01', i)
+    if i < 0 or i + 8 > len(data):
+        break
+    code = data[i + 3]
+    p = i + 4
+    if code == 0xB3:  # sequence header: frame_rate_code 4 (30000/1001)
+        data[p + 3] = (data[p + 3] & 0xF0) | 4
+    elif code == 0xB5 and data[p] >> 4 == 1:  # sequence extension: not progressive_sequence
+        data[p + 1] &= ~0x08 & 0xFF
+    elif code == 0xB5 and data[p] >> 4 == 8:  # picture coding extension
+        tff, rff = pattern[picture % 4]
+        data[p + 3] = (data[p + 3] & ~0x82 & 0xFF) | (0x80 if tff else 0) | (0x02 if rff else 0)
+        data[p + 4] |= 0x80  # progressive_frame
+        picture += 1
+    i += 4
+open(sys.argv[2], 'wb').write(data)

@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Holds every #include of the sources against the project's layers.
+
+Usage: check_includes.py ROOT  (prints each violation as FILE:LINE: reason; exit status 1 when there is any)
+
+The layers, lowest first: each folder may include its own headers, the public headers (qv_config_avc/...)
+and the folders below it, never one above. A name without a folder must be a file beside the including one.
+"""
+import re
+import sys
+from pathlib import Path
+
+# Folder -> the project folders it may include besides its own and the public headers.
+LAYERS = {
+    "src/platform": [],
+    "src/settings": ["platform"],
+    "src/companions": ["platform", "settings"],
+    "src/res_avc": [],
+    "src/state": ["platform", "settings", "companions"],
+    "src/pages": ["platform", "settings", "companions", "state", "res_avc"],
+    "src/dialog": ["platform", "settings", "companions", "state", "res_avc", "pages"],
+    "src/host": ["platform", "settings", "companions", "state", "res_avc", "pages", "dialog"],
+    "src/api": ["platform", "settings", "companions", "state", "res_avc", "pages", "dialog", "host"],
+    # The companion libraries are written against the public headers; the OS layer is the one the whole
+    # project shares.
+    "libraries/encoder": ["platform"],
+    "libraries/localize": ["platform"],
+    "libraries/importer": ["platform"],
+    # A host of its own sees the public headers only.
+    "tests/consumer": [],
+}
+# Programs of the project may use any folder under src/ (but, like everything else, no OS header).
+PROGRAMS = ["tools"]
+QT_FREE = {"src/platform", "src/settings", "src/companions", "src/api", "libraries/encoder",
+           "libraries/localize", "libraries/importer", "tests/consumer"}
+PUBLIC = "qv_config_avc"
+SRC_FOLDERS = {"platform", "settings", "companions", "res_avc", "state", "pages", "dialog", "host", "api"}
+# Headers through which code talks to the operating system: only the OS layer includes them.
+OS_HEADER = re.compile(r"^(dlfcn|unistd|windows|fcntl|io|direct|shlobj|libloaderapi)\.h$|^sys/")
+QT_HEADER = re.compile(r"^(Q[A-Za-z]+|Qt[A-Za-z]*/.*|q[a-z]+\.h)$")
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
+
+
+def folder_of(relative):
+    parts = relative.parts
+    for depth in (2, 1):
+        key = "/".join(parts[:depth])
+        if key in LAYERS or key in PROGRAMS:
+            return key
+    return None
+
+
+def violations(root, path):
+    relative = path.relative_to(root)
+    folder = folder_of(relative)
+    if folder is None:
+        return
+    own = folder.split("/")[-1]
+    allowed = None if folder in PROGRAMS else set(LAYERS[folder]) | {own}
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        match = INCLUDE.match(line)
+        if not match:
+            continue
+        bracket, name = match.groups()
+        where = f"{relative}:{number}"
+        if bracket == "<":
+            if folder in QT_FREE and QT_HEADER.match(name):
+                yield f"{where}: {folder} is Qt-free but includes <{name}>"
+            if folder != "src/platform" and OS_HEADER.match(name):
+                yield f"{where}: <{name}> talks to the operating system, which only src/platform does"
+            continue
+        if name.endswith(".moc") or name.startswith("ui_"):
+            continue
+        top = name.split("/")[0]
+        if "/" not in name:
+            if not (path.parent / name).exists():
+                yield f'{where}: "{name}" is not beside the file; name its folder'
+        elif top == PUBLIC:
+            continue
+        elif top in SRC_FOLDERS:
+            if allowed is not None and top not in allowed:
+                yield f'{where}: {folder} may not include "{name}" (a layer above it or beside it)'
+        elif not (path.parent / name).exists():
+            yield f'{where}: "{name}" is in no folder the layers know'
+
+
+def main():
+    root = Path(sys.argv[1]).resolve()
+    found = []
+    for top in ("src", "libraries", "tools", "tests/consumer"):
+        for path in sorted((root / top).rglob("*")):
+            if path.suffix in (".h", ".c", ".cpp"):
+                found.extend(violations(root, path))
+    for violation in found:
+        print(violation)
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

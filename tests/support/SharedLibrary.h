@@ -1,0 +1,75 @@
+#pragma once
+// A built shared library loaded from its path for a test, unloaded at the end of the scope.
+
+#include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
+namespace qv::testing {
+
+// The file name of a library the build makes, with the system's extension.
+inline std::string libraryFile(const std::string& baseName) {
+#ifdef _WIN32
+    return baseName + ".dll";
+#else
+    return baseName + ".so";
+#endif
+}
+
+class SharedLibrary {
+public:
+    explicit SharedLibrary(const std::string& path) {
+#ifdef _WIN32
+        handle_ = LoadLibraryA(path.c_str());
+        if (!handle_)
+            error_ = "system error " + std::to_string(GetLastError());
+#else
+        handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle_)
+            error_ = dlerror();
+#endif
+    }
+    ~SharedLibrary() {
+#ifdef _WIN32
+        if (handle_)
+            FreeLibrary(handle_);
+#else
+        if (handle_)
+            dlclose(handle_);
+#endif
+    }
+    SharedLibrary(const SharedLibrary&) = delete;
+    SharedLibrary& operator=(const SharedLibrary&) = delete;
+
+    bool loaded() const {
+        return handle_ != nullptr;
+    }
+    // Why the library did not load.
+    const std::string& error() const {
+        return error_;
+    }
+
+    template <typename Function>
+    Function symbol(const char* name) const {
+#ifdef _WIN32
+        return handle_ ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(handle_, name)))
+                       : nullptr;
+#else
+        return handle_ ? reinterpret_cast<Function>(dlsym(handle_, name)) : nullptr;
+#endif
+    }
+
+private:
+#ifdef _WIN32
+    HMODULE handle_ = nullptr;
+#else
+    void* handle_ = nullptr;
+#endif
+    std::string error_;
+};
+
+} // namespace qv::testing

@@ -14,7 +14,7 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/qv_config_avc DESTINATION ${QV_I
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${QV_INSTALL_DOC_DIR} COMPONENT runtime)
 
 # The headers' interface target, as hosts see it.
-install(TARGETS qv_public_headers EXPORT QvConfigAvcTargets)
+install(TARGETS qv_public_headers EXPORT QvConfigAvcTargets COMPONENT development)
 install(EXPORT QvConfigAvcTargets NAMESPACE QvConfigAvc:: DESTINATION ${QV_INSTALL_PACKAGE_DIR}
         COMPONENT development)
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/package/QvConfigAvcConfig.cmake.in

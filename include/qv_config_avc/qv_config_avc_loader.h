@@ -41,9 +41,9 @@ typedef struct QvConfigAvcModule {
 } QvConfigAvcModule;
 
 /* The one place where an address the system hands out as an object pointer becomes a function pointer.
- * ISO C leaves that conversion undefined, but every system that loads shared libraries (POSIX requires it
- * of dlsym, Windows of GetProcAddress) gives both the same representation, so the bytes are copied over
- * rather than cast, which no compiler warns about. The result is cast to the entry point's own type
+ * ISO C leaves that conversion undefined, but every system that loads shared libraries gives both the same
+ * representation (POSIX requires it for dlsym, and AVCConfigGetAPIExt hands out code addresses as void*
+ * on every system), so the bytes are copied over rather than cast, which no compiler warns about. The result is cast to the entry point's own type
  * before any call. */
 typedef void (*QvConfigAvcAnyFn)(void);
 
@@ -86,11 +86,15 @@ static inline int qvConfigAvcOpen(QvConfigAvcModule* module, const char* nameOrP
         /* A path's own folder is searched for the libraries it needs; the current folder never is. */
         static const DWORD kPathSearch = LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS;
         wchar_t widePath[MAX_PATH * 4];
+        wchar_t* slash;
         HMODULE library;
         if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, nameOrPath, -1, widePath,
                                 (int)(sizeof widePath / sizeof widePath[0])) == 0)
             return 1;
-        library = LoadLibraryExW(widePath, 0, wcspbrk(widePath, L"/\\") != 0 ? kPathSearch : kNameSearch);
+        /* The folder whose libraries a path's library may load is read from backslashes only. */
+        for (slash = wcschr(widePath, L'/'); slash != 0; slash = wcschr(slash, L'/'))
+            *slash = L'\\';
+        library = LoadLibraryExW(widePath, 0, wcschr(widePath, L'\\') != 0 ? kPathSearch : kNameSearch);
         if (library == 0)
             return 1;
         module->library = (void*)library;

@@ -87,6 +87,20 @@ TEST_F(ModuleApi, DialogWithoutRecordIsNotStarted) {
     EXPECT_EQ(show(nullptr, 0x53, nullptr), QV_AVC_DLG_NOT_STARTED);
 }
 
+#if !QV_TEST_WITH_GUI
+// A build without the toolkit (the Windows build among them) has no dialog to start, and leaves the
+// record alone.
+TEST_F(ModuleApi, DialogOfABuildWithoutTheToolkitIsNotStarted) {
+    auto show = reinterpret_cast<AVCConfigShowDialogFn>(getApi(QV_AVC_FN_SHOW_DIALOG));
+    AVCEncoderSettings record;
+    std::memset(&record, 0x5A, sizeof record);
+    EXPECT_EQ(show(&record, 0x53, nullptr), QV_AVC_DLG_NOT_STARTED);
+    EXPECT_TRUE(std::all_of(reinterpret_cast<unsigned char*>(&record),
+                            reinterpret_cast<unsigned char*>(&record) + sizeof record,
+                            [](unsigned char b) { return b == 0x5A; }));
+}
+#endif
+
 #ifndef _WIN32
 // What the ELF files say about themselves; the Windows build checks its DLLs' tables with the cross tools.
 std::string runCommand(const std::string& command) {

@@ -150,6 +150,14 @@ private slots:
         QCOMPARE(result.time_scale, 48000);
     }
 
+    void aRateOutsideTheListShowsAsTheCustomRate() {
+        Run run(kQuietStart);
+        QVERIFY(run.drop(stream("h264-20fps.mp4")));
+        QCOMPARE(findWidget<QComboBox>(run.dialog.get(), "framerateList")->currentText(),
+                 QStringLiteral("20"));
+        QCOMPARE(run.accepted().frame_rate, 20.0);
+    }
+
     void lockedFieldsKeepTheirValuesAndAreNamed() {
         const AVCEncoderSettings original = sampleRecord();
         Run run(kQuietStart | QV_AVC_DLG_LOCK_SIZE | QV_AVC_DLG_LOCK_FRAME_RATE, original);

@@ -2,14 +2,11 @@
 
 #include "importer/Ffprobe.h"
 #include "importer/StreamFolder.h"
+#include "support/RunProgram.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,29 +14,11 @@ namespace {
 
 using qv::testing::streamFile;
 
-struct CommandResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 class AvcConfigStreams : public ::testing::Test {
 protected:
-    CommandResult run(const std::vector<std::string>& arguments) {
-        std::string command = "'" + std::string(QV_BIN_DIR) + "/avcconfig'";
-        for (const auto& argument : arguments)
-            command += " '" + argument + "'";
-        const std::string errors = folder.file("stderr");
-        command += " 2>'" + errors + "'";
-        CommandResult result;
-        FILE* pipe = popen(command.c_str(), "r");
-        std::array<char, 4096> chunk;
-        while (std::size_t n = fread(chunk.data(), 1, chunk.size(), pipe))
-            result.out.append(chunk.data(), n);
-        const int status = pclose(pipe);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.err = qv::testing::readFile(errors);
-        return result;
+    qv::testing::ProgramResult run(const std::vector<std::string>& arguments) {
+        return qv::testing::runProgram(std::string(QV_BIN_DIR) + "/" + qv::testing::programFile("avcconfig"),
+                                       arguments, folder);
     }
 
     // The value of `key` in show's or probe's output, or empty.
@@ -57,25 +36,36 @@ protected:
 TEST_F(AvcConfigStreams, ProbePrintsThePictureFieldsAsShowDoesThenTheFacts) {
     const std::string clip = streamFile("h264-1080i-422-10bit.m2t");
     auto probe = qv::testing::ffprobeVideo(clip);
-    const CommandResult r = run({"probe", clip});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(valueOf(r.out, "def_horizontal_size"), probe["width"]);
-    EXPECT_EQ(valueOf(r.out, "def_vertical_size"), probe["height"]);
-    EXPECT_EQ(valueOf(r.out, "frame_rate"), "25");
-    EXPECT_EQ(valueOf(r.out, "interlace_mode"), "1");
-    EXPECT_EQ(valueOf(r.out, "field_order"), "0");
-    EXPECT_EQ(valueOf(r.out, "chroma_format"), "3");
-    EXPECT_EQ(valueOf(r.out, "bit_depth_luma"), "10");
-    EXPECT_EQ(valueOf(r.out, "time_scale"), "50");
-    EXPECT_NE(r.out.find("\ncodec: h264\ncontainer: mpegts\nduration: 0.120 s\nbit rate: " +
-                         probe["format.bit_rate"] + " bit/s\n"),
+    const qv::testing::ProgramResult raw = run({"probe", "--raw", clip});
+    ASSERT_EQ(raw.status, 0) << raw.err;
+    EXPECT_EQ(raw.err, "");
+    EXPECT_EQ(valueOf(raw.out, "def_horizontal_size"), probe["width"]);
+    EXPECT_EQ(valueOf(raw.out, "def_vertical_size"), probe["height"]);
+    EXPECT_EQ(valueOf(raw.out, "frame_rate"), "25");
+    EXPECT_EQ(valueOf(raw.out, "interlace_mode"), "1");
+    EXPECT_EQ(valueOf(raw.out, "field_order"), "0");
+    EXPECT_EQ(valueOf(raw.out, "chroma_format"), "3");
+    EXPECT_EQ(valueOf(raw.out, "bit_depth_luma"), "10");
+    EXPECT_EQ(valueOf(raw.out, "time_scale"), "50");
+    EXPECT_NE(raw.out.find("\ncodec: h264\ncontainer: mpegts\nduration: 0.120 s\nbit rate: " +
+                           probe["format.bit_rate"] + " bit/s\n"),
               std::string::npos)
-        << r.out;
+        << raw.out;
+
+    // Without --raw, the lines are those show prints for the same values.
+    const qv::testing::ProgramResult shown = run({"probe", clip});
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(valueOf(shown.out, "frame_rate"), "25.0000000000  (25 fps)");
+    EXPECT_EQ(valueOf(shown.out, "field_order"), "0  (Top Field First)");
+    const std::string file = folder.file("taken.cfg");
+    ASSERT_EQ(run({"new", file, "--preset", "H264_HIGH", "--from", clip}).status, 0);
+    const std::string show = run({"show", file}).out;
+    for (const char* key : {"interlace_mode", "frame_rate", "chroma_format", "video_pulldown_flag"})
+        EXPECT_EQ(valueOf(shown.out, key), valueOf(show, key)) << key;
 }
 
 TEST_F(AvcConfigStreams, ProbeFailuresAndUsage) {
-    const CommandResult audio = run({"probe", streamFile("audio-only.mp2")});
+    const qv::testing::ProgramResult audio = run({"probe", streamFile("audio-only.mp2")});
     EXPECT_EQ(audio.status, 1);
     EXPECT_EQ(audio.out, "");
     EXPECT_EQ(audio.err, "avcconfig: " + streamFile("audio-only.mp2") + ": no video stream\n");
@@ -86,7 +76,8 @@ TEST_F(AvcConfigStreams, ProbeFailuresAndUsage) {
 
 TEST_F(AvcConfigStreams, NewFromAStreamTakesItsPictureAndItsRatesVariant) {
     const std::string file = folder.file("pal.cfg");
-    const CommandResult r = run({"new", file, "--preset", "H264_DVD", "--from", streamFile("ntsc-wide.ts")});
+    const qv::testing::ProgramResult r =
+        run({"new", file, "--preset", "H264_DVD", "--from", streamFile("ntsc-wide.ts")});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("info: "), std::string::npos) << r.out; // the check's verdict
     const std::string shown = run({"show", "--raw", file}).out;
@@ -112,7 +103,8 @@ TEST_F(AvcConfigStreams, SetFromAStreamThenTheAssignments) {
     EXPECT_EQ(qv::testing::readFile(file), before);
     EXPECT_EQ(run({"set", file, "--from"}).status, 2);
 
-    const CommandResult r = run({"set", file, "--from", streamFile("h264-576i-bff.trp"), "bit_rate=4000000"});
+    const qv::testing::ProgramResult r =
+        run({"set", file, "--from", streamFile("h264-576i-bff.trp"), "bit_rate=4000000"});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string shown = run({"show", "--raw", file}).out;
     EXPECT_EQ(valueOf(shown, "def_horizontal_size"), "720");

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -111,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Importer, StreamFiles,
                                            "ntsc.m2t", "ntsc-wide.ts", "elementary.m2v", "elementary.mpv",
                                            "studio-422.mxf", "mpeg1.mpeg", "h264-1080.mp4",
                                            "h264-720-10bit.m4p", "h264-1080i-422-10bit.m2t",
-                                           "h264-576i-bff.trp", "h264-422.ts", "h264-anamorphic.mp4"));
+                                           "h264-576i-bff.trp", "h264-422.ts", "h264-anamorphic.mp4",
+                                           "h264-20fps.mp4"));
 
 // The fixture's files hold what they were made with, so a wrong ffprobe reading would show too.
 TEST(Importer, ReadsTheDisplayedPictureOfA1088LineStream) {
@@ -202,6 +204,35 @@ TEST(Importer, ReadsWhatATruncatedStreamStillHolds) {
     } else {
         EXPECT_EQ(reading.result, MPEGIN_ERROR_UNREADABLE);
         EXPECT_STRNE(reading.info.reason, "");
+    }
+}
+
+// Copies of real files cut short or with bytes overwritten: each is read or refused with a reason, and
+// never crashes, hangs or leaks (the sanitizer build runs this too).
+TEST(Importer, DamagedCopiesAreReadOrRefusedWithAReason) {
+    qv::testing::TempFolder folder;
+    std::mt19937 random(11);
+    for (const char* name : {"ntsc.m2t", "pal-interlaced.m2p", "studio-422.mxf", "h264-1080.mp4",
+                             "h264-1080i-422-10bit.m2t", "elementary.m2v"}) {
+        const std::string original = qv::testing::readFile(streamFile(name));
+        ASSERT_GT(original.size(), 4096u) << name;
+        for (int variant = 0; variant < 8; ++variant) {
+            std::string damaged = original;
+            if (variant % 2 == 0) {
+                damaged.resize(std::uniform_int_distribution<std::size_t>(1, original.size() - 1)(random));
+            } else {
+                std::uniform_int_distribution<std::size_t> at(0, original.size() - 1);
+                for (int i = 0; i < 64; ++i)
+                    damaged[at(random)] = static_cast<char>(random());
+            }
+            const std::string path = folder.file(std::string("damaged-") + name);
+            qv::testing::writeFile(path, damaged);
+            const Reading reading = read(path);
+            if (reading.result != MPEGIN_OK)
+                EXPECT_STRNE(reading.info.reason, "") << name << " variant " << variant;
+            else
+                EXPECT_GT(reading.info.width, 0) << name << " variant " << variant;
+        }
     }
 }
 

@@ -26,11 +26,13 @@ LAYERS = {
     "libraries/encoder": ["platform"],
     "libraries/localize": ["platform"],
     "libraries/importer": ["platform"],
+    # A host of its own sees the public headers only.
+    "tests/consumer": [],
 }
 # Programs of the project may use any folder under src/ (but, like everything else, no OS header).
 PROGRAMS = ["tools"]
 QT_FREE = {"src/platform", "src/settings", "src/companions", "src/api", "libraries/encoder",
-           "libraries/localize", "libraries/importer"}
+           "libraries/localize", "libraries/importer", "tests/consumer"}
 PUBLIC = "qv_config_avc"
 SRC_FOLDERS = {"platform", "settings", "companions", "res_avc", "state", "pages", "dialog", "host", "api"}
 # Headers through which code talks to the operating system: only the OS layer includes them.
@@ -85,7 +87,7 @@ def violations(root, path):
 def main():
     root = Path(sys.argv[1]).resolve()
     found = []
-    for top in ("src", "libraries", "tools"):
+    for top in ("src", "libraries", "tools", "tests/consumer"):
         for path in sorted((root / top).rglob("*")):
             if path.suffix in (".h", ".c", ".cpp"):
                 found.extend(violations(root, path))

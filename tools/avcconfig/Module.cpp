@@ -16,8 +16,8 @@ bool Module::load() {
     if (qvConfigAvcOpen(&module_, QV_CONFIG_AVC_MODULE_FILE) != 0) {
         // The loader's own words say why (a missing file, a library it needs, a missing entry point).
         const std::string reason = qv::platform::lastLoaderError().text;
-        std::fprintf(stderr, "avcconfig: cannot load the configuration module %s%s%s\n", QV_CONFIG_AVC_MODULE_FILE,
-                     reason.empty() ? "" : ": ", reason.c_str());
+        std::fprintf(stderr, "avcconfig: cannot load the configuration module %s%s%s\n",
+                     QV_CONFIG_AVC_MODULE_FILE, reason.empty() ? "" : ": ", reason.c_str());
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "settings/FieldMeanings.h"
 #include "settings/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -200,6 +201,18 @@ std::optional<std::string> parseValue(AVCEncoderSettings& settings, const Settin
             return problem;
     settings = changed;
     return std::nullopt;
+}
+
+std::string shownLine(const AVCEncoderSettings& settings, const qv::settings::SettingsKey& key, bool raw) {
+    std::string line(key.key);
+    line.resize(std::max<std::size_t>(line.size(), 31), ' ');
+    line += " = ";
+    if (raw)
+        return line + formatValue(settings, key);
+    line += formatValueAsSaved(settings, key);
+    if (const auto meaning = qv::settings::fieldMeaning(settings, key.key))
+        line += "  (" + *meaning + ")";
+    return line;
 }
 
 } // namespace avcconfig

@@ -18,6 +18,10 @@ std::string formatValue(const AVCEncoderSettings& settings, const qv::settings::
 // The value as a save writes it: decimals with ten places (25.0000000000), arrays as brace lists.
 std::string formatValueAsSaved(const AVCEncoderSettings& settings, const qv::settings::SettingsKey& key);
 
+// One line of show's listing: the key, aligned, "=" and the value as saved with its meaning and unit
+// beside it ("frame_rate = 25.0000000000  (25 fps)"); with `raw`, the bare value. No line break.
+std::string shownLine(const AVCEncoderSettings& settings, const qv::settings::SettingsKey& key, bool raw);
+
 // Stores `text` into the field of `key`. Numbers are decimal (or 0x hexadecimal for integers); an array
 // takes a comma-separated list, with or without braces, of at most the field's element count, and keeps
 // the elements after the last one given. The bit-rate keys also take a k or M suffix (8M, 8000k, 1.5M). Gives

@@ -9,8 +9,6 @@
 
 #include "settings/StreamPicture.h"
 
-#include "settings/FieldMeanings.h"
-
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -69,18 +67,8 @@ int runShow(const CommandLine& line) {
     if (!module.loadSettings(line.plain()[0], settings))
         return kExitFailed;
     const bool raw = line.has("--raw");
-    for (const auto& key : qv::settings::settingsKeys()) {
-        const std::string name(key.key);
-        if (raw) {
-            std::printf("%-31s = %s\n", name.c_str(), formatValue(settings, key).c_str());
-            continue;
-        }
-        const std::string value = formatValueAsSaved(settings, key);
-        if (const auto meaning = qv::settings::fieldMeaning(settings, key.key))
-            std::printf("%-31s = %s  (%s)\n", name.c_str(), value.c_str(), meaning->c_str());
-        else
-            std::printf("%-31s = %s\n", name.c_str(), value.c_str());
-    }
+    for (const auto& key : qv::settings::settingsKeys())
+        std::printf("%s\n", shownLine(settings, key, raw).c_str());
     return kExitOk;
 }
 

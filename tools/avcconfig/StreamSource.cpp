@@ -54,7 +54,7 @@ int runProbe(const CommandLine& line) {
     const MpegInStreamInfo& info = stream->info;
     AVCEncoderSettings picture{};
     for (std::string_view key : qv::settings::takePicture(info, 0, picture).written)
-        std::printf("%-31s = %s\n", std::string(key).c_str(), formatValue(picture, *findKey(key)).c_str());
+        std::printf("%s\n", shownLine(picture, *findKey(key), line.has("--raw")).c_str());
     const std::string codec = textOf(info.codec, sizeof info.codec);
     const std::string container = textOf(info.container, sizeof info.container);
     if (!codec.empty())

@@ -269,6 +269,9 @@ void ConfigStore::set(std::string_view section, std::string_view key, std::strin
     if (SectionIndex::Slot* existing = index.find(key); existing && existing->firstRunEntry != kNoLine) {
         StoredLine& stored = lines_[existing->firstRunEntry];
         ConfigLine changed = lineAt(existing->firstRunEntry);
+        // The same value again leaves the line as it was read, every character of it.
+        if (changed.value == text)
+            return;
         changed.value = keep(text);
         // An entry of the first run is the key's first entry of all.
         existing->firstValue = changed.value;

@@ -71,9 +71,10 @@ struct Stream {
     int width = 16, height = 16;
     Structure structure = kProgressive;
     int64_t rateNum = 1, rateDen = 1;
-    // The rate as timing and frame_rate agreeing, as frame_rate alone (a double that holds the fraction
-    // exactly), or as frame_rate with timing of another rate, which the check has to ignore.
-    enum { kAgreeingTiming, kNoTiming, kOtherTiming } timing = kAgreeingTiming;
+    // The rate as timing and frame_rate agreeing (two ticks a frame, or one), as frame_rate alone (a
+    // double that holds the fraction exactly), or as frame_rate with timing of another rate, which the
+    // check has to ignore.
+    enum { kAgreeingTiming, kOneTickTiming, kNoTiming, kOtherTiming } timing = kAgreeingTiming;
     int64_t peakBits = 64000;
     int64_t bufferBits = 64000;
     int refs = 1;
@@ -191,6 +192,9 @@ protected:
             const bool halves = s.rateDen % 2 == 0;
             r.time_scale = static_cast<int32_t>(halves ? s.rateNum : 2 * s.rateNum);
             r.num_units_in_tick = static_cast<int32_t>(halves ? s.rateDen / 2 : s.rateDen);
+        } else if (s.timing == Stream::kOneTickTiming) {
+            r.time_scale = static_cast<int32_t>(s.rateNum);
+            r.num_units_in_tick = static_cast<int32_t>(s.rateDen);
         } else if (s.timing == Stream::kOtherTiming) {
             r.time_scale = 50;
             r.num_units_in_tick = 1;
@@ -401,11 +405,15 @@ TEST_F(LevelCheck, RandomRecordsAroundTheLimitsAgreeWithTheExactCalculator) {
         case 0: // the macroblock rate limit as an exact fraction, just at it or one macroblock off
             s.rateNum = std::max<int64_t>(1, l.maxMbps + pick(-1, 1));
             s.rateDen = g.fs;
+            if (pick(0, 1) == 0)
+                s.timing = Stream::kOneTickTiming;
             break;
         case 1: { // a common rate with its timing
             const auto& rate = commonRates[pick(0, 7)];
             s.rateNum = rate[0];
             s.rateDen = rate[1];
+            if (pick(0, 1) == 0)
+                s.timing = Stream::kOneTickTiming;
             break;
         }
         default: { // frame_rate alone, or with timing that disagrees: a binary fraction near the limit
@@ -527,8 +535,19 @@ TEST_F(LevelCheck, FindingsNameEachBrokenLimitAndTheLevelThatFits) {
           "Level 1b would fit this stream but is not offered; level 1.1 is the lowest offered level that "
           "fits."}},
     };
+    Case oneTick[] = {
+        {"exactly at 3.1, timing at one tick a frame",
+         stream(kMain, k31, 720, 576, kProgressive, 200, 3),
+         {}},
+        {"exactly at 4.0, MBAFF, timing at one tick a frame",
+         stream(kHigh, k4, 1936, 976, kMbaff, 122880, 3751),
+         {}},
+    };
+    for (auto& c : oneTick)
+        c.stream.timing = Stream::kOneTickTiming;
     std::vector<Case> all(std::begin(cases), std::end(cases));
     all.insert(all.end(), std::begin(rateCases), std::end(rateCases));
+    all.insert(all.end(), std::begin(oneTick), std::end(oneTick));
     for (const auto& c : all) {
         AVCEncoderSettings r = recordOf(c.stream);
         check(r);

@@ -65,12 +65,12 @@ void mbRateRule(const StreamFacts& f, Report& r) {
 }
 void bitRateRule(const StreamFacts& f, Report& r) {
     for (const LevelInfo* level : judgedLevels(f))
-        if (f.profile && levelBreaks(f, *level).bitRate)
+        if (levelBreaks(f, *level).bitRate)
             r(kbit(f.peakBitRate), level->name, f.profileName, kbit(levelBitRate(f, *level)));
 }
 void bufferRule(const StreamFacts& f, Report& r) {
     for (const LevelInfo* level : judgedLevels(f))
-        if (f.profile && levelBreaks(f, *level).buffer)
+        if (levelBreaks(f, *level).buffer)
             r(kbit(f.bufferBits), level->name, f.profileName, kbit(levelBufferBits(f, *level)));
 }
 // A picture too large for the level leaves no room for any reference frame: its size is the finding.

@@ -595,3 +595,19 @@ TEST_F(LevelCheck, VerticalVectorRangeIsHalvedForFieldCoding) {
             << c.structure << " " << c.searchRange;
     }
 }
+
+// The rate limits scale with the profile's factor: with an unknown profile no level finding may rest on
+// them, since no message could name the limit.
+TEST_F(LevelCheck, UnknownProfileLeavesTheRateLimitsUnjudged) {
+    Stream s;
+    s.profile = {9, "unknown", 1000};
+    s.setLevel = 0; // 1.0
+    s.width = 176;
+    s.height = 144;
+    s.rateNum = 15;
+    s.peakBits = 1000000;
+    s.bufferBits = 1000000;
+    AVCEncoderSettings r = recordOf(s);
+    EXPECT_EQ(check(r), 1);
+    EXPECT_EQ(messages_.errors, std::vector<std::string>{"Unknown profile id 9."});
+}

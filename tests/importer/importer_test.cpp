@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -234,6 +235,50 @@ TEST(Importer, DamagedCopiesAreReadOrRefusedWithAReason) {
                 EXPECT_GT(reading.info.width, 0) << name << " variant " << variant;
         }
     }
+}
+
+// An MP4 whose chunk table claims 800 MB: a sparse file holds it in a few KB on disk, but reading the
+// table in full would hold all of it in memory.
+TEST(Importer, AHeaderClaimingHundredsOfMegabytesIsNotReadInFull) {
+    qv::testing::TempFolder folder;
+    const uint64_t entries = 100'000'000;
+    std::string head;
+    const auto put32 = [&](uint64_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            head += static_cast<char>((value >> shift) & 0xFF);
+    };
+    const auto box = [&](uint64_t size, const char* type) {
+        put32(size);
+        head += type;
+    };
+    const uint64_t table = 16 + 8 * entries;
+    box(20, "ftyp");
+    head += "isom";
+    put32(512);
+    head += "isom";
+    box(1, "moov"); // the size follows in 64 bits
+    put32((16 + 32 + table) >> 32);
+    put32((16 + 32 + table) & 0xFFFFFFFF);
+    uint64_t inner = 32 + table;
+    for (const char* type : {"trak", "mdia", "minf", "stbl"}) {
+        box(inner, type);
+        inner -= 8;
+    }
+    box(table, "co64");
+    put32(0);
+    put32(entries);
+    const std::string path = folder.file("claims.mp4");
+    qv::testing::writeFile(path, head);
+    std::filesystem::resize_file(path, head.size() + 8 * entries);
+
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    const Reading reading = read(path);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_EQ(reading.result, MPEGIN_ERROR_UNREADABLE);
+    EXPECT_NE(std::string(reading.info.reason).find("larger than"), std::string::npos) << reading.info.reason;
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 200 * 1024) << "KB more at the peak";
 }
 
 TEST(Importer, PrintsNothingEvenForDamagedFiles) {

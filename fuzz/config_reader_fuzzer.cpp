@@ -1,9 +1,13 @@
 // Arbitrary bytes as a config file: through the reader, the schema's load and save, the writer, and a
-// second read of what was written, which must give the same record.
+// second read of what was written, which must give the same record and keep every line the save did not
+// set.
 
+#include "LineOracle.h"
+#include "RamFolder.h"
 #include "settings/ConfigStore.h"
 #include "settings/ConfigValues.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsKeys.h"
 #include "settings/SettingsSchema.h"
 
 #include <cstdint>
@@ -53,9 +57,16 @@ void exchangeEveryType(ConfigStore& store) {
     }
 }
 
+bool isSettingsKey(std::string_view key) {
+    for (const SettingsKey& row : settingsKeys())
+        if (equalIgnoringCase(row.key, key))
+            return true;
+    return false;
+}
+
 // The load entry point on a real file, with its extension rule and frame-rate snapping.
 void loadThroughEntryPoint(const uint8_t* data, std::size_t size) {
-    static const std::string path = "/tmp/qv-fuzz-" + std::to_string(getpid()) + ".cfg";
+    static const std::string path = (qv::fuzzing::ramFolder() / "read.cfg").string();
     const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (descriptor < 0)
         return;
@@ -77,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     snapFrameRate(loaded);
     exchangeSettings(SchemaMode::Save, store, loaded);
     const std::string written = formatConfigText(store, true);
+    qv::fuzzing::checkSaveKeptEveryLine(text, written, kSettingsSection, isSettingsKey);
 
     ConfigStore reread = ConfigStore::fromText(written);
     AVCEncoderSettings reloaded{};

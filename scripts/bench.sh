@@ -1,24 +1,25 @@
 #!/usr/bin/env bash
-# Builds in Release and runs the benchmarks in one go: the config files' load and save, the dialog's edit
-# round trip and construction (each with its repetitions interleaved with the other benchmarks'), the
-# whole processes (a load-only host against inih, the screenshot against a plain program; interleaved
-# rounds), and, where valgrind is installed, the dialog benchmarks' instruction counts. Extra arguments go
-# to both Google Benchmark programs (for example --benchmark_filter=typical). The config files are
-# generated under /dev/shm and, for the saves on a disk, under $QV_BENCH_DISK_FOLDER (/var/tmp by
-# default), and removed afterwards.
+# Builds in Release and runs the benchmarks in one go: the config files' load and save, the load and save of
+# files of crafted keys, the dialog's edit round trip and construction (each Google Benchmark program with
+# its repetitions interleaved), the whole processes (a load-only host against inih, the screenshot against
+# a plain program; interleaved rounds), where valgrind is installed the dialog benchmarks' instruction
+# counts, then avcconfig probe on long video files. Extra arguments go to each Google Benchmark program
+# (for example --benchmark_filter=typical). The config files are generated under /dev/shm and, for the
+# saves on a disk, under $QV_BENCH_DISK_FOLDER (/var/tmp by default), and removed afterwards.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${BUILD_DIR:-$root/build}
 disk_folder=${QV_BENCH_DISK_FOLDER:-/var/tmp}
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_BENCH=ON >&2
-cmake --build "$build_dir" --target config_bench dialog_bench load_process screenshot_peer avcconfig >&2
+cmake --build "$build_dir" --target config_bench crafted_keys_bench dialog_bench probe_bench load_process \
+    screenshot_peer avcconfig >&2
 bin="$build_dir/bin"
+interleaved=(--benchmark_color=false --benchmark_enable_random_interleaving=true)
 
 echo "File systems: /dev/shm is $(stat -f -c %T /dev/shm), $disk_folder is $(stat -f -c %T "$disk_folder")"
-QV_BENCH_DISK_FOLDER="$disk_folder" "$bin/config_bench" --benchmark_color=false \
-    --benchmark_enable_random_interleaving=true "$@"
-QT_QPA_PLATFORM=offscreen "$bin/dialog_bench" --benchmark_color=false \
-    --benchmark_enable_random_interleaving=true "$@"
+QV_BENCH_DISK_FOLDER="$disk_folder" "$bin/config_bench" "${interleaved[@]}" "$@"
+"$bin/crafted_keys_bench" "${interleaved[@]}" "$@"
+QT_QPA_PLATFORM=offscreen "$bin/dialog_bench" "${interleaved[@]}" "$@"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -30,3 +31,8 @@ if command -v valgrind >/dev/null; then
 else
     echo "valgrind is not installed: no instruction counts" >&2
 fi
+
+# The probe's video files (about 1 GB) are made once into /dev/shm and kept for the next run.
+probe_streams=${QV_PROBE_BENCH_STREAMS:-/dev/shm/qv-probe-bench}
+"$root/bench/probe/make_bench_streams.sh" "$probe_streams"
+QV_PROBE_BENCH_STREAMS="$probe_streams" "$bin/probe_bench" --benchmark_color=false "$@"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the fuzz harnesses with clang into build-fuzz/ and runs them for FUZZ_SECONDS together (60 by
-# default): three quarters for the config reader, on a seed corpus of the examples and test fixtures, and
-# a quarter for the DVD information file parser. A crash, a hang, a leak or any sanitizer report fails the
-# run; the input that caused it is kept in build-fuzz/artifacts/.
+# default): half for the config reader (through the store, the schema and a second read), a quarter for
+# the config writer (a save through the real file writer on a RAM-backed folder), both on a seed corpus of
+# the examples, the test fixtures and the kept regressions, and a quarter for the DVD information file
+# parser. A crash, a hang, a leak or any sanitizer report fails the run; the input that caused it is kept in
+# build-fuzz/artifacts/ (once fixed, copy it into fuzz/regressions/, which CTest replays).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${FUZZ_BUILD_DIR:-$root/build-fuzz}
@@ -10,9 +12,9 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYP
     -DQV_WITH_GUI=OFF -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCH=OFF -DQV_BUILD_FUZZ=ON \
     -DQV_SANITIZE=address,undefined \
     -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >&2
-cmake --build "$build_dir" --target config_reader_fuzzer dvd_info_fuzzer >&2
+cmake --build "$build_dir" --target config_reader_fuzzer config_writer_fuzzer dvd_info_fuzzer >&2
 total_seconds=${FUZZ_SECONDS:-60}
-dvd_info_seconds=$((total_seconds / 4))
+quarter_seconds=$((total_seconds / 4))
 
 corpus="$build_dir/corpus"
 artifacts="$build_dir/artifacts"
@@ -21,11 +23,21 @@ cp "$root"/examples/*.cfg "$root"/tests/settings/fixtures/*.cfg "$root"/fuzz/reg
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-"$build_dir/bin/config_reader_fuzzer" -max_total_time="$((total_seconds - dvd_info_seconds))" -timeout=10 \
-    -rss_limit_mb=2048 -max_len=65536 -dict="$root/fuzz/config.dict" -artifact_prefix="$artifacts/" "$corpus"
+fuzz() {
+    local target=$1 seconds=$2 target_corpus=$3
+    shift 3
+    "$build_dir/bin/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -artifact_prefix="$artifacts/$target-" "$@" "$target_corpus"
+}
+for target in config_reader config_writer; do
+    mkdir -p "$corpus/$target"
+    cp "$corpus"/*.cfg "$corpus/$target/"
+done
+fuzz config_reader "$((total_seconds - 2 * quarter_seconds))" "$corpus/config_reader" -max_len=65536 \
+    -dict="$root/fuzz/config.dict"
+fuzz config_writer "$quarter_seconds" "$corpus/config_writer" -max_len=65536 -dict="$root/fuzz/config.dict"
 
 dvd_corpus="$build_dir/dvd-info-corpus"
 mkdir -p "$dvd_corpus"
 cp "$root"/fuzz/dvd-info-seeds/* "$dvd_corpus"/
-"$build_dir/bin/dvd_info_fuzzer" -max_total_time="$dvd_info_seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=4096 -artifact_prefix="$artifacts/" "$dvd_corpus"
+fuzz dvd_info "$quarter_seconds" "$dvd_corpus" -max_len=4096

@@ -16,6 +16,8 @@ constexpr int kMaxReferenceFrames = 16;
 constexpr int kMinBitDepth = 8;
 constexpr int kMaxBitDepth = 14;
 constexpr double kMaxFrameRate = 300;
+// slice_mode: 1 exactly when a picture has more than one slice.
+constexpr int kOneSlice = 0, kSeveralSlices = 1;
 
 // Rates and buffers print in kbit/s and kbit with the decimals they have, so that 64001 bit/s never
 // reads as the 64 kbit/s it exceeds.
@@ -63,21 +65,23 @@ void mbRateRule(const StreamFacts& f, Report& r) {
 }
 void bitRateRule(const StreamFacts& f, Report& r) {
     for (const LevelInfo* level : judgedLevels(f))
-        if (f.profile && levelBreaks(f, *level).bitRate)
+        if (levelBreaks(f, *level).bitRate)
             r(kbit(f.peakBitRate), level->name, f.profileName, kbit(levelBitRate(f, *level)));
 }
 void bufferRule(const StreamFacts& f, Report& r) {
     for (const LevelInfo* level : judgedLevels(f))
-        if (f.profile && levelBreaks(f, *level).buffer)
+        if (levelBreaks(f, *level).buffer)
             r(kbit(f.bufferBits), level->name, f.profileName, kbit(levelBufferBits(f, *level)));
 }
-// A picture too large for the level leaves no room for any reference frame: its size is the finding.
+// A picture larger than the level's whole picture buffer leaves no room for any reference frame: its
+// size is the finding then. A picture only above the frame size limit still names the frames, so that
+// the user sees why a level between the set one and the one that fits is not enough.
 void refFramesRule(const StreamFacts& f, Report& r) {
     for (const LevelInfo* level : judgedLevels(f)) {
-        const LevelBreaks breaks = levelBreaks(f, *level);
-        if (breaks.refFrames && !breaks.frameSize)
-            r(f.record.num_reference_frames, level->name, levelRefFrames(*level, f.mbs.all),
-              f.record.def_horizontal_size, f.record.def_vertical_size);
+        const int allowed = levelRefFrames(*level, f.mbs.all);
+        if (levelBreaks(f, *level).refFrames && allowed > 0)
+            r(f.record.num_reference_frames, level->name, allowed, f.record.def_horizontal_size,
+              f.record.def_vertical_size);
     }
 }
 // Only the set level can refuse interlaced coding: the highest level judged allows it.
@@ -246,8 +250,10 @@ constexpr std::array kRules{
     // Values the encoder does not know.
     CheckRule{E, "Unknown profile id %d.",
         [](F f, R r) { if (!f.profile) r(f.record.profile_id); }},
-    CheckRule{E, "Level id %d is not one of the levels offered.",
-        [](F f, R r) { if (!f.level) r(f.record.level_id); }},
+    CheckRule{E, "Level %s is not one of the levels offered.",
+        [](F f, R r) { const LevelInfo* known = findStandardLevel(f.record.level_id); if (!f.level && known) r(known->name); }},
+    CheckRule{E, "Level id %d is not an H.264 level.",
+        [](F f, R r) { if (!findStandardLevel(f.record.level_id)) r(f.record.level_id); }},
     CheckRule{E, "Unknown picture structure %d (0 progressive, 1 interlaced, 2 MBAFF).",
         [](F f, R r) { if (f.record.interlace_mode < 0 || f.record.interlace_mode > 2) r(f.record.interlace_mode); }},
     CheckRule{E, "Unknown field order %d (0 top field first, 1 bottom field first).",
@@ -370,8 +376,12 @@ constexpr std::array kRules{
         [](F f, R r) { if (f.record.slice_arg < 1) r(f.record.slice_arg); }},
     CheckRule{E, "%d slices per picture are set; a picture has %d rows of macroblocks and can have at most one slice per row.",
         [](F f, R r) { const int n = f.record.slice_arg; if (f.macroblockRows > 0 && n > f.macroblockRows) r(n, f.macroblockRows); }},
-    CheckRule{W, "Slice mode %d does not match %d slices; the slice count is used.",
-        [](F f, R r) { if (f.record.slice_mode != (f.record.slice_arg > 1 ? 1 : 0)) r(f.record.slice_mode, f.record.slice_arg); }},
+    CheckRule{W, "The slice mode says one slice per picture, but %d slices are set; the slice count is used.",
+        [](F f, R r) { if (f.record.slice_mode == kOneSlice && f.record.slice_arg > 1) r(f.record.slice_arg); }},
+    CheckRule{W, "The slice mode says several slices per picture, but %d is set; the slice count is used.",
+        [](F f, R r) { if (f.record.slice_mode == kSeveralSlices && f.record.slice_arg <= 1) r(f.record.slice_arg); }},
+    CheckRule{W, "Unknown slice mode %d (0 one slice per picture, 1 several); the slice count is used.",
+        [](F f, R r) { if (f.record.slice_mode != kOneSlice && f.record.slice_mode != kSeveralSlices) r(f.record.slice_mode); }},
     CheckRule{E, "Thread count %d must lie within 0 (automatic) and 16.",
         [](F f, R r) { if (f.record.num_threads < 0 || f.record.num_threads > kMaxThreads) r(f.record.num_threads); }},
     CheckRule{E, "Scaling matrices are on, but a scaling list holds 0; entries must lie within 1 to 255.",

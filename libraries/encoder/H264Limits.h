@@ -40,6 +40,8 @@ std::span<const LevelInfo> levels();
 // Null for an id the encoder does not know or a level the record's list does not hold.
 const ProfileInfo* findProfile(int profileId);
 const LevelInfo* findLevel(int levelId);
+// Any level of the standard, offered or not; null for an id that is no level of it.
+const LevelInfo* findStandardLevel(int levelId);
 
 // The highest level of the record's list, and the highest level that allows interlaced coding.
 const LevelInfo& highestOfferedLevel();

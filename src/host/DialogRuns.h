@@ -17,7 +17,8 @@ int32_t runInHostApplication(AVCEncoderSettings& settings, uint32_t flags, void*
 int32_t runInOwnApplication(AVCEncoderSettings& settings, uint32_t flags, void* host);
 
 // Runs `dialog` modally in `application`, first making it the active window when `makeActive` is set;
-// QV_AVC_DLG_ACCEPTED or QV_AVC_DLG_NOT_ACCEPTED.
+// QV_AVC_DLG_ACCEPTED or QV_AVC_DLG_NOT_ACCEPTED. The dialog may be deleted during the run (by a parent
+// the host deletes), which ends it unaccepted; the dialog is not touched after the run.
 int32_t runModally(QApplication& application, QDialog& dialog, bool makeActive);
 
 } // namespace qv::host

@@ -34,6 +34,7 @@ void SectionIndex::reset(std::string_view section) {
     buckets_.assign(kInitialBuckets, kNoLine);
     entries_.clear();
     entries_.reserve(kInitialBuckets / 2);
+    lastFound_ = kNothingFound;
     sectionHeader = kNoLine;
     firstRunEnd = kNoLine;
 }
@@ -98,12 +99,22 @@ SectionIndex::Slot& SectionIndex::slot(std::string_view key) {
     return entries_[buckets_[bucket]].slot;
 }
 
+// A load asks for the keys in the order a save writes them, so the entry after the one found last is
+// tried before any hashing; the keys of the entries are distinct, so a match there is the key's entry.
 SectionIndex::Slot* SectionIndex::find(std::string_view key) {
     if (buckets_.empty())
         return nullptr;
+    const std::size_t next = lastFound_ + 1;
+    if (next < entries_.size() && equalIgnoringCase(entries_[next].key, key)) {
+        lastFound_ = next;
+        return &entries_[next].slot;
+    }
     const uint64_t hash = hashOf(key);
     const uint32_t position = buckets_[bucketOf(hash, key)];
-    return position == kNoLine ? nullptr : &entries_[position].slot;
+    if (position == kNoLine)
+        return nullptr;
+    lastFound_ = position;
+    return &entries_[position].slot;
 }
 
 } // namespace qv::settings

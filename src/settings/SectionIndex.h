@@ -51,6 +51,9 @@ private:
     // a bucket holding kNoLine is empty.
     std::vector<uint32_t> buckets_;
     std::vector<Entry> entries_;
+    // The entry find() gave last; one less than the first entry when none.
+    static constexpr std::size_t kNothingFound = SIZE_MAX;
+    std::size_t lastFound_ = kNothingFound;
 };
 
 } // namespace qv::settings

@@ -172,7 +172,7 @@ const RuleCase kRuleCases[] = {
          r.def_horizontal_size = 352;
          r.def_vertical_size = 288;
      },
-     "A picture of 720 x 576 has 1620 macroblocks; level 2 allows at most 396.", true},
+     "A picture of 720 x 576 has 1620 macroblocks; level 2.0 allows at most 396.", true},
     {"MacroblockRateAboveLevel", 0, true,
      [](R r) {
          r.frame_rate = 30.5;
@@ -182,13 +182,13 @@ const RuleCase kRuleCases[] = {
          r.frame_rate = 30;
          r.num_units_in_tick = 0;
      },
-     "The stream codes 12078 macroblocks per second; level 2 allows at most 11880, which at this picture "
+     "The stream codes 12078 macroblocks per second; level 2.0 allows at most 11880, which at this picture "
      "size means "
      "at most 30.000 fps.",
      true},
     {"BitRateAboveLevelWithFactor", 5, true, [](R r) { r.max_bit_rate = 25000001; },
      [](R r) { r.max_bit_rate = 25000000; },
-     "Bit rate of 25000.001 kbit/s exceeds level 4 with profile High, which allows at most 25000 kbit/s.",
+     "Bit rate of 25000.001 kbit/s exceeds level 4.0 with profile High, which allows at most 25000 kbit/s.",
      true},
     {"BufferAboveLevel", 5, true, [](R r) { r.bit_rate_buffer_size = 31250001; },
      [](R r) {
@@ -196,16 +196,16 @@ const RuleCase kRuleCases[] = {
          r.vbv_buffer_fullness = 100;
          r.vbv_buffer_fullness_trg = 100;
      },
-     "Buffer of 31250.001 kbit exceeds level 4 with profile High, which allows at most 31250 kbit.", true},
+     "Buffer of 31250.001 kbit exceeds level 4.0 with profile High, which allows at most 31250 kbit.", true},
     {"ReferenceFramesAboveLevel", 5, true, [](R r) { r.num_reference_frames = 5; },
      [](R r) { r.num_reference_frames = 4; },
-     "5 reference frames exceed level 4, which allows at most 4 at 1920 x 1080.", true},
+     "5 reference frames exceed level 4.0, which allows at most 4 at 1920 x 1080.", true},
     {"InterlaceOnProgressiveLevel", 1, true, [](R r) { r.interlace_mode = 1; },
      [](R r) {
          r.interlace_mode = 1;
          r.level_id = 21;
      },
-     "Level 2 allows progressive pictures only.", true},
+     "Level 2.0 allows progressive pictures only.", true},
     {"NoLevelFits", 5, true,
      [](R r) {
          r.def_horizontal_size = 8192;
@@ -214,7 +214,9 @@ const RuleCase kRuleCases[] = {
      [](R r) { r.def_horizontal_size = 1920; },
      "No H.264 level fits this stream, not even level 6.2, the highest.", true},
     {"UnknownLevelId", 0, true, [](R r) { r.level_id = 16; }, [](R r) { r.level_id = 20; },
-     "Level id 16 is not one of the levels offered.", true},
+     "Level id 16 is not an H.264 level.", true},
+    {"StandardLevelNotOffered", 0, true, [](R r) { r.level_id = 52; }, [](R r) { r.level_id = 20; },
+     "Level 5.2 is not one of the levels offered.", true},
     {"BaselineBFrames", 0, true,
      [](R r) {
          r.reordering_delay = 2;
@@ -237,6 +239,8 @@ const RuleCase kRuleCases[] = {
      [](R r) { r.me_weighted_p_mode = 0; }, "does not allow weighted prediction", true},
     {"MainChroma422", 2, true, [](R r) { r.chroma_format = 3; }, [](R r) { r.chroma_format = 2; },
      "Profile Main does not allow chroma format 4:2:2.", true},
+    {"High422Chroma444", 19, true, [](R r) { r.chroma_format = 4; }, [](R r) { r.chroma_format = 3; },
+     "Profile High422 does not allow chroma format 4:4:4.", true},
     {"HighTenBits", 5, true, [](R r) { r.bit_depth_luma = 10; },
      [](R r) {
          r.profile_id = 4;
@@ -346,7 +350,11 @@ const RuleCase kRuleCases[] = {
          r.slice_arg = 2;
          r.slice_mode = 1;
      },
-     "does not match 2 slices", false},
+     "The slice mode says one slice per picture, but 2 slices are set; the slice count is used.", false},
+    {"SliceModeSeveralForOne", 2, true, [](R r) { r.slice_mode = 1; }, [](R r) { r.slice_mode = 0; },
+     "The slice mode says several slices per picture, but 1 is set; the slice count is used.", false},
+    {"SliceModeUnknown", 2, true, [](R r) { r.slice_mode = 7; }, [](R r) { r.slice_mode = 0; },
+     "Unknown slice mode 7 (0 one slice per picture, 1 several); the slice count is used.", false},
     {"BluRayRate", 8, true, [](R r) { r.max_bit_rate = 40000001; }, [](R r) { r.max_bit_rate = 40000000; },
      "Blu-ray allows at most 40000 kbit/s", true},
     {"BluRayGop", 8, false, [](R r) { r.idr_interval = 31; }, [](R r) { r.idr_interval = 30; },

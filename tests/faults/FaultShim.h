@@ -18,6 +18,9 @@ enum QvFault {
 typedef void (*QvFaultArmFn)(const char* call, long nth, enum QvFault fault);
 // Stops failing and gives the number of calls of the armed name seen since arming.
 typedef long (*QvFaultDisarmFn)(void);
+// While refuse is non-zero, every unnamed temporary file (O_TMPFILE) is refused with EOPNOTSUPP, as a file
+// system without them does; the environment variable QV_FAULT_REFUSE_UNNAMED_FILES=1 sets it at start.
+typedef void (*QvFaultRefuseUnnamedFilesFn)(int refuse);
 
 #ifdef __cplusplus
 }

@@ -88,7 +88,10 @@ protected:
     void SetUp() override {
         arm = reinterpret_cast<QvFaultArmFn>(dlsym(RTLD_DEFAULT, "qvFaultArm"));
         disarm = reinterpret_cast<QvFaultDisarmFn>(dlsym(RTLD_DEFAULT, "qvFaultDisarm"));
-        ASSERT_TRUE(arm && disarm) << "run with the fault library preloaded (LD_PRELOAD)";
+        refuseUnnamedFiles =
+            reinterpret_cast<QvFaultRefuseUnnamedFilesFn>(dlsym(RTLD_DEFAULT, "qvFaultRefuseUnnamedFiles"));
+        ASSERT_TRUE(arm && disarm && refuseUnnamedFiles)
+            << "run with the fault library preloaded (LD_PRELOAD)";
         oldRecord = realisticHd1080High();
         oldRecord.bit_rate = 1234567;
         newRecord = realisticHd1080High();
@@ -167,42 +170,48 @@ protected:
 
     QvFaultArmFn arm = nullptr;
     QvFaultDisarmFn disarm = nullptr;
+    QvFaultRefuseUnnamedFilesFn refuseUnnamedFiles = nullptr;
     TempFolder folder;
     AVCEncoderSettings oldRecord{}, newRecord{}, loadedOld{};
     std::string oldText, savedOverOld, savedAsNew;
     mode_t newFileMode = 0;
 };
 
+// Once where the file system has unnamed temporary files, once where it has not (named ones then).
 TEST_F(FaultInjection, EveryCallOfASaveAndOfALoadFailsInTurn) {
     std::size_t casesRun = 0;
-    for (const Scenario& scenario : kScenarios) {
-        for (const Operation operation : {Operation::Save, Operation::Load}) {
-            for (const Fault& fault : kFaults) {
-                prepare(scenario);
-                AVCEncoderSettings record{};
-                arm(fault.call, 0, fault.fault);
-                run(scenario, operation, record);
-                const long calls = disarm();
-                for (long nth = 1; nth <= calls; ++nth) {
-                    const std::string label =
-                        std::string(operation == Operation::Save ? "save of " : "load of ") + scenario.name +
-                        ", call " + std::to_string(nth) + " of " + fault.call + " fails as " +
-                        std::to_string(int(fault.fault));
+    for (const bool unnamedFiles : {true, false}) {
+        refuseUnnamedFiles(!unnamedFiles);
+        for (const Scenario& scenario : kScenarios) {
+            for (const Operation operation : {Operation::Save, Operation::Load}) {
+                for (const Fault& fault : kFaults) {
                     prepare(scenario);
-                    const std::size_t descriptors = openDescriptors();
-                    arm(fault.call, nth, fault.fault);
-                    const int32_t result = run(scenario, operation, record);
-                    disarm();
-                    EXPECT_EQ(openDescriptors(), descriptors) << label;
-                    expectHonestOutcome(scenario, operation, result, record, label);
-                    ++casesRun;
+                    AVCEncoderSettings record{};
+                    arm(fault.call, 0, fault.fault);
+                    run(scenario, operation, record);
+                    const long calls = disarm();
+                    for (long nth = 1; nth <= calls; ++nth) {
+                        const std::string label =
+                            std::string(operation == Operation::Save ? "save of " : "load of ") +
+                            scenario.name + (unnamedFiles ? "" : " without unnamed files") + ", call " +
+                            std::to_string(nth) + " of " + fault.call + " fails as " +
+                            std::to_string(int(fault.fault));
+                        prepare(scenario);
+                        const std::size_t descriptors = openDescriptors();
+                        arm(fault.call, nth, fault.fault);
+                        const int32_t result = run(scenario, operation, record);
+                        disarm();
+                        EXPECT_EQ(openDescriptors(), descriptors) << label;
+                        expectHonestOutcome(scenario, operation, result, record, label);
+                        ++casesRun;
+                    }
                 }
             }
         }
     }
+    refuseUnnamedFiles(0);
     // A save makes calls of each kind that matters; an empty table would prove nothing.
-    EXPECT_GT(casesRun, 100u);
-    std::printf("%zu cases\n", casesRun);
+    EXPECT_GT(casesRun, 200u);
 }
 
 } // namespace

@@ -8,11 +8,13 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <stdarg.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 static struct {
+    int refuseUnnamed; // every unnamed temporary file refused, as on a file system without them
     int armed;
     const char* call;
     long nth;
@@ -65,14 +67,30 @@ __attribute__((visibility("default"))) long qvFaultDisarm(void) {
     return state.seen;
 }
 
+__attribute__((visibility("default"))) void qvFaultRefuseUnnamedFiles(int refuse) {
+    state.refuseUnnamed = refuse;
+}
+
+// A process that cannot call the functions above (a child of a test, killed at random) is told by its
+// environment.
+__attribute__((constructor)) static void readEnvironment(void) {
+    const char* refuse = getenv("QV_FAULT_REFUSE_UNNAMED_FILES");
+    state.refuseUnnamed = refuse && strcmp(refuse, "1") == 0;
+}
+
 __attribute__((visibility("default"))) int open(const char* path, int flags, ...) {
     va_list modes;
     va_start(modes, flags);
     const mode_t mode = (flags & O_CREAT) || (flags & __O_TMPFILE) == __O_TMPFILE ? va_arg(modes, mode_t) : 0;
     va_end(modes);
+    const int unnamed = (flags & __O_TMPFILE) == __O_TMPFILE;
     // Only an unnamed temporary file can be refused as not supported; other opens fail as asked.
-    if (strikes("open") && (state.fault != QV_FAULT_NOT_SUPPORTED || (flags & __O_TMPFILE) == __O_TMPFILE))
+    if (strikes("open") && (state.fault != QV_FAULT_NOT_SUPPORTED || unnamed))
         return failure();
+    if (unnamed && state.refuseUnnamed) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
     return NEXT(open)(path, flags, mode);
 }
 

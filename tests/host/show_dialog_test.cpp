@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -251,6 +252,27 @@ private slots:
         QCOMPARE(parent, hostWindowActive ? &hostWindow : nullptr);
         QVERIFY(dialogActive);
         hostWindow.hide();
+    }
+
+    // The host window is the dialog's parent; a host that deletes it while the dialog runs (a timer of
+    // its own, say) takes the dialog with it, and the run must neither delete it again nor write the record.
+    void hostDeletingItsWindowDuringTheRunEndsItUnaccepted() {
+        auto* const hostWindow = new QWidget;
+        hostWindow->show();
+        QApplication::setActiveWindow(hostWindow);
+        QVERIFY(QTest::qWaitForWindowActive(hostWindow));
+        const AVCEncoderSettings original = sampleRecord();
+        AVCEncoderSettings settings = original;
+        QPointer<QDialog> seen;
+        whenDialogShows({[](QDialog& dialog) { setTargetRate(dialog, 7770000); },
+                         [&seen, hostWindow](QDialog& dialog) {
+                             seen = &dialog;
+                             QTimer::singleShot(0, hostWindow, [hostWindow] { delete hostWindow; });
+                         }});
+        QCOMPARE(qv::host::showDialog(&settings, kHostFlag | kBothTabsWithButtons, qApp),
+                 int32_t(QV_AVC_DLG_NOT_ACCEPTED));
+        QVERIFY(seen.isNull());
+        QVERIFY(sameBytes(settings, original));
     }
 
     void maximumHeightIsShareOfAvailableScreen() {

@@ -286,6 +286,7 @@ TEST(ConfigStoreWrite, KeepsTheTextOfOtherProgramsLines) {
         {"bare", "bare                            = "},
         {"[Third]   # c", "\n[Third] # c"},
         {"Set Me Here = 1 # was", "Set                             = 2 # was"},
+        {"Same Value Again = 5", "Same Value Again = 5"},
     };
     std::string text, expected;
     for (const Line& line : lines) {
@@ -295,6 +296,7 @@ TEST(ConfigStoreWrite, KeepsTheTextOfOtherProgramsLines) {
     ConfigStore store = ConfigStore::fromText(text);
     ConfigStore original = ConfigStore::fromText(text);
     setConfigValue(store, "Third", "set", "2");
+    setConfigValue(store, "Third", "same", "5");
     const std::string written = formatConfigText(store, true);
     EXPECT_EQ(testing::withLfLineBreaks(written), expected);
 
@@ -302,7 +304,9 @@ TEST(ConfigStoreWrite, KeepsTheTextOfOtherProgramsLines) {
     const auto before = linesOf(original);
     const auto after = linesOf(reread);
     ASSERT_EQ(after.size(), before.size());
-    for (std::size_t i = 0; i + 1 < before.size(); ++i) {
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (before[i].name == "Set")
+            continue; // the one line the save changed
         EXPECT_EQ(after[i].kind, before[i].kind) << i;
         EXPECT_EQ(after[i].name, before[i].name) << i;
         EXPECT_EQ(after[i].value, before[i].value) << i;

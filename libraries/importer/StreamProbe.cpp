@@ -177,9 +177,16 @@ void takeScan(const AVStream& stream, MpegInStreamInfo& info) {
 
 void takeSamples(const AVCodecParameters& parameters, MpegInStreamInfo& info) {
     const AVPixFmtDescriptor* pixels = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(parameters.format));
-    if (pixels == nullptr || (pixels->flags & AV_PIX_FMT_FLAG_RGB) != 0)
+    if (pixels == nullptr || (pixels->flags & (AV_PIX_FMT_FLAG_PAL | AV_PIX_FMT_FLAG_BAYER)) != 0)
         return;
-    if (pixels->nb_components < 3) {
+    if ((pixels->flags & AV_PIX_FMT_FLAG_RGB) != 0) {
+        // An RGB-coded stream (H.264's 4:4:4 with the identity matrix decodes to planar GBR) has full
+        // chroma; packed formats of mixed depths say nothing an encoder could take.
+        if (pixels->nb_components < 3 || pixels->comp[0].depth != pixels->comp[1].depth ||
+            pixels->comp[1].depth != pixels->comp[2].depth)
+            return;
+        info.chroma_format = MPEGIN_CHROMA_444;
+    } else if (pixels->nb_components < 3) {
         info.chroma_format = MPEGIN_CHROMA_400;
     } else if (pixels->log2_chroma_w == 1 && pixels->log2_chroma_h == 1) {
         info.chroma_format = MPEGIN_CHROMA_420;

@@ -47,9 +47,11 @@ struct Samples {
     int32_t chroma;
     int32_t bits;
 };
-constexpr std::array<Samples, 5> kSamples{{
+constexpr std::array<Samples, 7> kSamples{{
     {"yuv420p", MPEGIN_CHROMA_420, 8},
     {"yuv422p", MPEGIN_CHROMA_422, 8},
+    {"yuv444p", MPEGIN_CHROMA_444, 8},
+    {"gbrp", MPEGIN_CHROMA_444, 8}, // RGB-coded 4:4:4
     {"yuv420p10le", MPEGIN_CHROMA_420, 10},
     {"yuv422p10le", MPEGIN_CHROMA_422, 10},
     {"gray", MPEGIN_CHROMA_400, 8},
@@ -114,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Importer, StreamFiles,
                                            "studio-422.mxf", "mpeg1.mpeg", "h264-1080.mp4",
                                            "h264-720-10bit.m4p", "h264-1080i-422-10bit.m2t",
                                            "h264-576i-bff.trp", "h264-422.ts", "h264-anamorphic.mp4",
-                                           "h264-20fps.mp4"));
+                                           "h264-20fps.mp4", "h264-444.ts", "h264-rgb.mp4"));
 
 // The fixture's files hold what they were made with, so a wrong ffprobe reading would show too.
 TEST(Importer, ReadsTheDisplayedPictureOfA1088LineStream) {

@@ -413,6 +413,13 @@ TEST(Importer, PrefersTheTitleSetsFirstVideoObject) {
     EXPECT_EQ(reading.info.field_order, MPEGIN_FIELDS_TOP_FIRST);
     EXPECT_STREQ(reading.info.container, "mpeg");
 
+    // Also when the information file's attributes are damaged.
+    qv::testing::writeFile(folder.file("VTS_01_0.IFO"), infoFile("DVDVIDEO-VTS", 0xC0, 0xFF));
+    const Reading overDamaged = read(folder.file("VTS_01_0.IFO"));
+    ASSERT_EQ(overDamaged.result, MPEGIN_OK) << overDamaged.info.reason;
+    EXPECT_EQ(overDamaged.info.height, 576);
+    qv::testing::writeFile(folder.file("VTS_01_0.IFO"), infoFile("DVDVIDEO-VTS", 0x40, 0x00));
+
     // A damaged video object leaves the information file's own attributes.
     qv::testing::writeFile(folder.file("VTS_01_1.VOB"), "not a video object");
     const Reading fallback = read(folder.file("VTS_01_0.IFO"));

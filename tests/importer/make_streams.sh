@@ -36,6 +36,8 @@ make h264-576i-bff.trp 720x576 25 0.12 "${x264[@]}" -x264-params interlaced=1:bf
 make h264-422.ts 640x360 24000/1001 0.2 "${x264[@]}" -pix_fmt yuv422p -f mpegts
 make h264-anamorphic.mp4 720x576 25 0.12 "${x264[@]}" -aspect 16:9 -f mp4
 make h264-20fps.mp4 320x240 20 0.2 "${x264[@]}" -f mp4 # a rate outside the dialog's list
+make h264-444.ts 320x240 25 0.12 "${x264[@]}" -pix_fmt yuv444p -f mpegts
+make h264-rgb.mp4 320x240 25 0.12 -c:v libx264rgb -preset ultrafast -f mp4
 
 # Film with soft pulldown, as a DVD carries it: as an elementary stream and in a program stream.
 make film.m2v 720x480 24000/1001 0.4 -c:v mpeg2video -bf 0 -g 12 -f mpeg2video

@@ -67,9 +67,15 @@ Fraction exactFrameRate(const AVCEncoderSettings& record) {
     const double rate = record.frame_rate;
     if (!(rate > 0))
         return {0, 1};
-    const double timingRate = timingFrameRate(record);
-    if (timingRate > 0 && std::fabs(timingRate - rate) < kSameRateTolerance)
-        return reduced(record.time_scale, int64_t{2} * record.num_units_in_tick);
+    // The timing names the exact fraction frame_rate stands for, whether it counts two ticks a frame, as
+    // the presets write it, or one, as other writers do.
+    if (record.num_units_in_tick > 0 && record.time_scale > 0) {
+        for (const int64_t ticksPerFrame : {2, 1}) {
+            const Fraction timing = reduced(record.time_scale, ticksPerFrame * record.num_units_in_tick);
+            if (std::fabs(toDouble(timing) - rate) < kSameRateTolerance)
+                return timing;
+        }
+    }
     for (const Fraction common : kCommonRates)
         if (std::fabs(toDouble(common) - rate) < kSameRateTolerance)
             return common;

@@ -20,8 +20,9 @@ inline constexpr double kSameRateTolerance = 0.001;
 // The VUI timing's frame rate (two ticks per frame, as the presets write it); 0 without timing.
 double timingFrameRate(const AVCEncoderSettings& record);
 
-// The rate the record means: the timing's exact fraction when it agrees with frame_rate, else the
-// common rate frame_rate stands for (30000/1001 and its kin), else frame_rate's exact binary value.
+// The rate the record means: the timing's exact fraction when it agrees with frame_rate (at two ticks a
+// frame or at one), else the common rate frame_rate stands for (30000/1001 and its kin), else
+// frame_rate's exact binary value.
 // 0 for a rate that is not positive or not a number.
 Fraction exactFrameRate(const AVCEncoderSettings& record);
 

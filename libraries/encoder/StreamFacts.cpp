@@ -29,6 +29,12 @@ int64_t bufferInBits(const AVCEncoderSettings& record) {
     }
 }
 
+// The rate limits depend on the profile's factor: with an unknown profile (an error of its own) they are
+// not judged, so that no level finding rests on a limit it cannot name.
+bool ratesJudged(const StreamFacts& facts) {
+    return facts.rateControlled && facts.profile;
+}
+
 const LevelInfo* lowestWhere(const StreamFacts& facts, bool offeredOnly) {
     for (const auto& level : levels())
         if ((level.offered || !offeredOnly) && fitsLevel(facts, level))
@@ -65,8 +71,8 @@ LevelBreaks levelBreaks(const StreamFacts& facts, const LevelInfo& level) {
     return {.frameSize = facts.mbs.all > level.maxFrameMbs,
             .sides = facts.mbs.width > side || facts.mbs.height > side,
             .mbRate = !productWithin(facts.mbs.all, facts.frameRate, level.maxMbPerSecond),
-            .bitRate = facts.rateControlled && facts.peakBitRate > levelBitRate(facts, level),
-            .buffer = facts.rateControlled && facts.bufferBits > levelBufferBits(facts, level),
+            .bitRate = ratesJudged(facts) && facts.peakBitRate > levelBitRate(facts, level),
+            .buffer = ratesJudged(facts) && facts.bufferBits > levelBufferBits(facts, level),
             .refFrames = facts.record.num_reference_frames > levelRefFrames(level, facts.mbs.all),
             .interlace = facts.interlaced && level.progressiveOnly};
 }

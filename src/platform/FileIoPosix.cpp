@@ -170,10 +170,13 @@ struct AtomicFileWriter::Temporary {
     ~Temporary() { abandon(); }
 
     bool open() {
-        // Unnamed where the file system allows: nobody can open it, and a kill leaves nothing behind.
-        descriptor = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-        if (descriptor >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
-            return descriptor >= 0;
+        // Unnamed where the file system allows: nobody can open it, and a kill leaves nothing behind. It
+        // gets its name through /proc, so without /proc it would be written in vain.
+        if (access("/proc/self/fd", X_OK) == 0) {
+            descriptor = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+            if (descriptor >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+                return descriptor >= 0;
+        }
         // O_EXCL makes a name taken by anyone else fail, and the next attempt tries another.
         for (unsigned attempt = 0; attempt < kNameAttempts; ++attempt) {
             const std::string path = folder + "/" + temporaryName(prefix, attempt);

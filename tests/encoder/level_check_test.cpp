@@ -71,9 +71,10 @@ struct Stream {
     int width = 16, height = 16;
     Structure structure = kProgressive;
     int64_t rateNum = 1, rateDen = 1;
-    // The rate as timing and frame_rate agreeing, as frame_rate alone (a double that holds the fraction
-    // exactly), or as frame_rate with timing of another rate, which the check has to ignore.
-    enum { kAgreeingTiming, kNoTiming, kOtherTiming } timing = kAgreeingTiming;
+    // The rate as timing and frame_rate agreeing (two ticks a frame, or one), as frame_rate alone (a
+    // double that holds the fraction exactly), or as frame_rate with timing of another rate, which the
+    // check has to ignore.
+    enum { kAgreeingTiming, kOneTickTiming, kNoTiming, kOtherTiming } timing = kAgreeingTiming;
     int64_t peakBits = 64000;
     int64_t bufferBits = 64000;
     int refs = 1;
@@ -96,9 +97,13 @@ struct Breaks {
     bool frameSize, sides, mbRate, bitRate, buffer, refs, interlace;
     bool any() const { return frameSize || sides || mbRate || bitRate || buffer || refs || interlace; }
 };
+int64_t dpbFramesOf(const Stream& s, const RefLevel& l) {
+    return std::min<int64_t>(l.maxDpbMbs / gridOf(s).fs, 16);
+}
+
 Breaks breaksOf(const Stream& s, const RefLevel& l) {
     const Grid g = gridOf(s);
-    const int64_t dpbFrames = std::min<int64_t>(l.maxDpbMbs / g.fs, 16);
+    const int64_t dpbFrames = dpbFramesOf(s, l);
     return {g.fs > l.maxFs,
             g.w * g.w > 8 * l.maxFs || g.h * g.h > 8 * l.maxFs,
             g.fs * s.rateNum > l.maxMbps * s.rateDen,
@@ -131,7 +136,7 @@ void addLimitPieces(std::vector<std::string>& pieces, const Stream& s, const Ref
         pieces.push_back(" kbit/s exceeds level " + name + " with profile " + s.profile.name + ",");
     if (b.buffer)
         pieces.push_back(" kbit exceeds level " + name + " with profile " + s.profile.name + ",");
-    if (b.refs && !b.frameSize)
+    if (b.refs && dpbFramesOf(s, l) > 0)
         pieces.push_back(" reference frames exceed level " + name + ",");
     if (withInterlace && b.interlace)
         pieces.push_back("Level " + name + " allows progressive pictures only.");
@@ -191,6 +196,9 @@ protected:
             const bool halves = s.rateDen % 2 == 0;
             r.time_scale = static_cast<int32_t>(halves ? s.rateNum : 2 * s.rateNum);
             r.num_units_in_tick = static_cast<int32_t>(halves ? s.rateDen / 2 : s.rateDen);
+        } else if (s.timing == Stream::kOneTickTiming) {
+            r.time_scale = static_cast<int32_t>(s.rateNum);
+            r.num_units_in_tick = static_cast<int32_t>(s.rateDen);
         } else if (s.timing == Stream::kOtherTiming) {
             r.time_scale = 50;
             r.num_units_in_tick = 1;
@@ -401,11 +409,15 @@ TEST_F(LevelCheck, RandomRecordsAroundTheLimitsAgreeWithTheExactCalculator) {
         case 0: // the macroblock rate limit as an exact fraction, just at it or one macroblock off
             s.rateNum = std::max<int64_t>(1, l.maxMbps + pick(-1, 1));
             s.rateDen = g.fs;
+            if (pick(0, 1) == 0)
+                s.timing = Stream::kOneTickTiming;
             break;
         case 1: { // a common rate with its timing
             const auto& rate = commonRates[pick(0, 7)];
             s.rateNum = rate[0];
             s.rateDen = rate[1];
+            if (pick(0, 1) == 0)
+                s.timing = Stream::kOneTickTiming;
             break;
         }
         default: { // frame_rate alone, or with timing that disagrees: a binary fraction near the limit
@@ -484,6 +496,13 @@ TEST_F(LevelCheck, FindingsNameEachBrokenLimitAndTheLevelThatFits) {
          stream(kHigh, k51, 4096, 2304, kProgressive, 25, 1, 6),
          {"6 reference frames exceed level 5.1, which allows at most 5 at 4096 x 2304.",
           "Level 6.0 would fit this stream; the highest level offered is 5.1."}},
+        {"reference frames named also where the picture is too large",
+         stream(kMain, k31, 1920, 1080, kProgressive, 25, 1, 6),
+         {"A picture of 1920 x 1080 has 8160 macroblocks; level 3.1 allows at most 3600.",
+          "The stream codes 204000 macroblocks per second; level 3.1 allows at most 108000, which at this "
+          "picture size means at most 13.235 fps.",
+          "6 reference frames exceed level 3.1, which allows at most 2 at 1920 x 1080.",
+          "Level 5.0 would fit this stream."}},
         {"interlaced coding ends at 4.1",
          stream(kMain, k31, 1920, 1080, kInterlaced, 60, 1),
          {"A picture of 1920 x 1080 has 8160 macroblocks; level 3.1 allows at most 3600.",
@@ -527,8 +546,19 @@ TEST_F(LevelCheck, FindingsNameEachBrokenLimitAndTheLevelThatFits) {
           "Level 1b would fit this stream but is not offered; level 1.1 is the lowest offered level that "
           "fits."}},
     };
+    Case oneTick[] = {
+        {"exactly at 3.1, timing at one tick a frame",
+         stream(kMain, k31, 720, 576, kProgressive, 200, 3),
+         {}},
+        {"exactly at 4.0, MBAFF, timing at one tick a frame",
+         stream(kHigh, k4, 1936, 976, kMbaff, 122880, 3751),
+         {}},
+    };
+    for (auto& c : oneTick)
+        c.stream.timing = Stream::kOneTickTiming;
     std::vector<Case> all(std::begin(cases), std::end(cases));
     all.insert(all.end(), std::begin(rateCases), std::end(rateCases));
+    all.insert(all.end(), std::begin(oneTick), std::end(oneTick));
     for (const auto& c : all) {
         AVCEncoderSettings r = recordOf(c.stream);
         check(r);
@@ -575,4 +605,20 @@ TEST_F(LevelCheck, VerticalVectorRangeIsHalvedForFieldCoding) {
                   c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{})
             << c.structure << " " << c.searchRange;
     }
+}
+
+// The rate limits scale with the profile's factor: with an unknown profile no level finding may rest on
+// them, since no message could name the limit.
+TEST_F(LevelCheck, UnknownProfileLeavesTheRateLimitsUnjudged) {
+    Stream s;
+    s.profile = {9, "unknown", 1000};
+    s.setLevel = 0; // 1.0
+    s.width = 176;
+    s.height = 144;
+    s.rateNum = 15;
+    s.peakBits = 1000000;
+    s.bufferBits = 1000000;
+    AVCEncoderSettings r = recordOf(s);
+    EXPECT_EQ(check(r), 1);
+    EXPECT_EQ(messages_.errors, std::vector<std::string>{"Unknown profile id 9."});
 }

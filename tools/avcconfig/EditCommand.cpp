@@ -103,8 +103,13 @@ int runEdit(const CommandLine& line) {
     if (!hasConfigExtension(options->path))
         return usageError("edit", options->path + ": the name must end in .cfg or .ini");
     const bool screenshot = !options->dialog.path.empty();
-    if (!captureNextDialog(options->dialog))
-        return usageError("edit", options->dialog.error);
+    if (!captureNextDialog(options->dialog)) {
+        if (!options->dialog.noDialog)
+            return usageError("edit", options->dialog.error);
+        // Not the user's input: nothing on the command line would make this build show a dialog.
+        std::fprintf(stderr, "avcconfig edit: %s\n", options->dialog.error.c_str());
+        return kExitFailed;
+    }
     // Held until the dialog has closed, so that the probe's display connection outlasts the module's start.
     std::optional<qv::host::ProbedPlatform> display;
     if (!screenshot) {

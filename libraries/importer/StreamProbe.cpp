@@ -236,6 +236,16 @@ void takePulldown(AVFormatContext& format, const AVStream& stream, MpegInStreamI
     });
     if (!threeFieldPictures || !onlyThoseTwo)
         return;
+    const auto pictures = static_cast<int64_t>(durations.size());
+    const int64_t threeFields = std::count_if(durations.begin(), durations.end(), lastsThreeFields);
+    if (std::llabs(2 * threeFields - pictures) > 2) {
+        // Repeats in another cadence (24 fps film on 625 lines repeats a field every twelfth picture)
+        // are no pulldown the record can name: the pictures play at the rate of the two-field ones.
+        av_reduce(&info.frame_rate_num, &info.frame_rate_den, stream.time_base.den,
+                  twoFields * stream.time_base.num, INT32_MAX);
+        return;
+    }
+    // 3:2: every other picture lasts three fields, so four film pictures take the time of five.
     info.pulldown = MPEGIN_PULLDOWN_3_2;
     av_reduce(&info.frame_rate_num, &info.frame_rate_den, int64_t{stream.time_base.den} * 4,
               twoFields * stream.time_base.num * 5, INT32_MAX);

@@ -155,6 +155,13 @@ TEST(Importer, SoftPulldownIsFilmAtItsOwnRate) {
     const Reading film = read(streamFile("film.m2v"));
     EXPECT_EQ(film.info.pulldown, MPEGIN_PULLDOWN_NONE);
     EXPECT_EQ(fraction(film.info.frame_rate_num, film.info.frame_rate_den), "24000/1001");
+
+    // Film on 625 lines with a field repeated every twelfth picture is not 3:2 film: its pictures play
+    // at 25 (ffprobe averages the first ones to a rate between 24 and 25).
+    const Reading repeats = read(streamFile("pal-repeats.m2v"));
+    ASSERT_EQ(repeats.result, MPEGIN_OK) << repeats.info.reason;
+    EXPECT_EQ(repeats.info.pulldown, MPEGIN_PULLDOWN_NONE);
+    EXPECT_EQ(fraction(repeats.info.frame_rate_num, repeats.info.frame_rate_den), "25/1");
 }
 
 struct Refusal {

@@ -43,6 +43,9 @@ make h264-rgb.mp4 320x240 25 0.12 -c:v libx264rgb -preset ultrafast -f mp4
 make film.m2v 720x480 24000/1001 0.4 -c:v mpeg2video -bf 0 -g 12 -f mpeg2video
 python3 "$(dirname "$0")/soft_pulldown.py" "$folder/film.m2v" "$folder/soft-pulldown.m2v"
 ffmpeg -nostdin -v quiet -y -i "$folder/soft-pulldown.m2v" -c copy -f vob "$folder/soft-pulldown.vob"
+# 24 fps film on 625 lines, a field repeated every twelfth picture: no 3:2 cadence.
+make film-24.m2v 720x576 24 1 -c:v mpeg2video -bf 0 -g 12 -f mpeg2video
+python3 "$(dirname "$0")/soft_pulldown.py" "$folder/film-24.m2v" "$folder/pal-repeats.m2v" pal
 
 ffmpeg -nostdin -v error -y -f lavfi -i sine=d=0.2 -c:a mp2 -f mp2 "$folder/audio-only.mp2"
 ffmpeg -nostdin -v error -y -f lavfi -i sine=d=0.2 -c:a aac -f mp4 "$folder/audio-only.m4p"

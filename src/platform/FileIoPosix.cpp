@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,7 +84,22 @@ std::string temporaryName(const std::string& prefix, unsigned attempt) {
     return prefix + rest;
 }
 
-// Removes the temporary files of saves of the same target whose process is gone (killed mid-way).
+// Whether the save that made a temporary file is over. The process named in the file's name must be
+// gone, and nobody may hold the file's lock: a save of a process that this one cannot see (in another
+// process namespace, or on another machine sharing the folder) holds it while it writes, and a reused
+// process number only keeps a file longer.
+bool saveIsOver(int folderDescriptor, const char* name, long pid) {
+    if (kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+        return false;
+    const int descriptor = openat(folderDescriptor, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return true; // a file this process cannot open has only the process number to go by
+    const bool unlocked = flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    close(descriptor);
+    return unlocked;
+}
+
+// Removes the temporary files of saves of the same target that are over (killed mid-way).
 void removeStaleTemporaries(const std::string& folder, const std::string& prefix) {
     DIR* listing = opendir(folder.c_str());
     if (!listing)
@@ -96,7 +112,7 @@ void removeStaleTemporaries(const std::string& folder, const std::string& prefix
         const long pid = std::strtol(name.data() + prefix.size(), &end, 10);
         if (pid <= 0 || *end != '-' || pid == getpid())
             continue;
-        if (kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+        if (saveIsOver(dirfd(listing), entry->d_name, pid))
             unlinkat(dirfd(listing), entry->d_name, 0);
     }
     closedir(listing);
@@ -169,7 +185,16 @@ struct AtomicFileWriter::Temporary {
 
     ~Temporary() { abandon(); }
 
+    // The lock tells saves that cannot see this process that the file is in use (see saveIsOver); a file
+    // system without locks only loses that.
     bool open() {
+        if (!create())
+            return false;
+        flock(descriptor, LOCK_EX | LOCK_NB);
+        return true;
+    }
+
+    bool create() {
         // Unnamed where the file system allows: nobody can open it, and a kill leaves nothing behind. It
         // gets its name through /proc, so without /proc it would be written in vain.
         if (access("/proc/self/fd", X_OK) == 0) {

@@ -51,27 +51,48 @@ struct Target {
     struct stat info {};
 };
 
-// Follows the chain of links; false when a link may not be followed, the chain is too long, or the system
-// cannot say what a name is (anything but "no such file" then fails the save rather than guessing).
+// Walks the path a part at a time, as the system does, and follows each link on the way, in the folders
+// of the path as at its end, only where mayFollowLink allows. False when a link may not be followed, the
+// chain is too long, or the system cannot say what a name is (anything but "no such file" at the end then
+// fails the save rather than guessing). The target's path then holds no links.
 bool resolveTarget(const std::string& path, Target& target) {
-    target.path = path;
-    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-        if (lstat(target.path.c_str(), &target.info) != 0) {
+    std::string walked = path.starts_with('/') ? "" : ".";
+    std::string rest = path;
+    int hops = 0;
+    while (!rest.empty()) {
+        const std::size_t slash = rest.find('/');
+        const std::string part = rest.substr(0, slash);
+        rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
+        if (part.empty() || part == ".")
+            continue;
+        const std::string here = walked + "/" + part;
+        const bool last = rest.find_first_not_of('/') == std::string::npos;
+        if (lstat(here.c_str(), &target.info) != 0) {
+            target.path = here;
             target.exists = false;
-            return errno == ENOENT;
+            return last && errno == ENOENT;
         }
-        if (!S_ISLNK(target.info.st_mode)) {
+        if (S_ISLNK(target.info.st_mode)) {
+            if (++hops > kMaxLinkHops || !mayFollowLink(here, target.info))
+                return false;
+            std::string text(std::size_t(target.info.st_size > 0 ? target.info.st_size : 255) + 1, '\0');
+            const ssize_t length = readlink(here.c_str(), text.data(), text.size());
+            if (length <= 0 || std::size_t(length) >= text.size())
+                return false;
+            text.resize(std::size_t(length));
+            if (text.front() == '/')
+                walked.clear();
+            rest = rest.empty() ? text : text + "/" + rest;
+            continue;
+        }
+        if (last) {
+            target.path = here;
             target.exists = true;
             return true;
         }
-        if (!mayFollowLink(target.path, target.info))
+        if (!S_ISDIR(target.info.st_mode))
             return false;
-        std::string text(std::size_t(target.info.st_size > 0 ? target.info.st_size : 255) + 1, '\0');
-        const ssize_t length = readlink(target.path.c_str(), text.data(), text.size());
-        if (length <= 0 || std::size_t(length) >= text.size())
-            return false;
-        text.resize(std::size_t(length));
-        target.path = text.front() == '/' ? text : folderOf(target.path) + "/" + text;
+        walked = here;
     }
     return false;
 }

@@ -139,21 +139,28 @@ protected:
 };
 
 TEST_F(LinkedSave, ALinkOfAnotherUserInASharedStickyFolderIsNotFollowed) {
+    // Also a link in the place of a folder of the path.
     if (!plantLink(shared + "/job.cfg", victim, kOtherUser) ||
-        !plantLink(shared + "/dangling.cfg", folder.file("created.cfg"), kOtherUser))
+        !plantLink(shared + "/dangling.cfg", folder.file("created.cfg"), kOtherUser) ||
+        !plantLink(shared + "/project", folder.file(""), kOtherUser))
         GTEST_SKIP() << "only root can plant another user's link";
     EXPECT_FALSE(save(shared + "/job.cfg", "attacker's aim\n"));
     EXPECT_FALSE(save(shared + "/dangling.cfg", "attacker's aim\n"));
+    EXPECT_FALSE(save(shared + "/project/victim.cfg", "attacker's aim\n"));
+    EXPECT_FALSE(save(shared + "/project/created.cfg", "attacker's aim\n"));
     EXPECT_EQ(readFile(victim), "victim's own\n");
     EXPECT_FALSE(fs::exists(folder.file("created.cfg")));
     EXPECT_TRUE(fs::is_symlink(shared + "/job.cfg"));
-    EXPECT_EQ(namesIn(shared), (std::set<std::string>{"dangling.cfg", "job.cfg"}));
+    EXPECT_EQ(namesIn(shared), (std::set<std::string>{"dangling.cfg", "job.cfg", "project"}));
 }
 
 TEST_F(LinkedSave, OwnLinksAndLinksOutsideSharedFoldersAreFollowed) {
     ASSERT_TRUE(plantLink(shared + "/mine.cfg", victim, geteuid()));
     EXPECT_TRUE(save(shared + "/mine.cfg", "through my link\n"));
     EXPECT_EQ(readFile(victim), "through my link\n");
+    ASSERT_TRUE(plantLink(shared + "/my-project", "..", geteuid()));
+    EXPECT_TRUE(save(shared + "/my-project/shared/my-project/shared/./mine.cfg", "through my folder link\n"));
+    EXPECT_EQ(readFile(victim), "through my folder link\n");
     // In a folder only its owner may write, any user's link is the folder owner's choice.
     fs::create_directory(folder.file("private"));
     if (!plantLink(folder.file("private/job.cfg"), victim, kOtherUser))

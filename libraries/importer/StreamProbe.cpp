@@ -31,6 +31,9 @@ constexpr int64_t kAnalyzeMicroseconds = 3 * AV_TIME_BASE;
 constexpr std::size_t kPulldownPackets = 24;
 constexpr auto kTimeLimit = std::chrono::seconds(4);
 constexpr int kIoBufferSize = 32 * 1024;
+// The largest picture the decoders may set up: the largest any level of H.264 or HEVC allows (8192 × 4352).
+// A few bytes can claim 16000 × 16000, whose decoding would take most of a gigabyte.
+constexpr const char* kMaxPixels = "35651584";
 
 // The containers and elementary streams of video files this library reads, and audio ones so that they
 // can be told apart from damaged files. Demuxers of playlists, lists and image sequences, which open
@@ -177,9 +180,16 @@ void takeScan(const AVStream& stream, MpegInStreamInfo& info) {
 
 void takeSamples(const AVCodecParameters& parameters, MpegInStreamInfo& info) {
     const AVPixFmtDescriptor* pixels = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(parameters.format));
-    if (pixels == nullptr || (pixels->flags & AV_PIX_FMT_FLAG_RGB) != 0)
+    if (pixels == nullptr || (pixels->flags & (AV_PIX_FMT_FLAG_PAL | AV_PIX_FMT_FLAG_BAYER)) != 0)
         return;
-    if (pixels->nb_components < 3) {
+    if ((pixels->flags & AV_PIX_FMT_FLAG_RGB) != 0) {
+        // An RGB-coded stream (H.264's 4:4:4 with the identity matrix decodes to planar GBR) has full
+        // chroma; packed formats of mixed depths say nothing an encoder could take.
+        if (pixels->nb_components < 3 || pixels->comp[0].depth != pixels->comp[1].depth ||
+            pixels->comp[1].depth != pixels->comp[2].depth)
+            return;
+        info.chroma_format = MPEGIN_CHROMA_444;
+    } else if (pixels->nb_components < 3) {
         info.chroma_format = MPEGIN_CHROMA_400;
     } else if (pixels->log2_chroma_w == 1 && pixels->log2_chroma_h == 1) {
         info.chroma_format = MPEGIN_CHROMA_420;
@@ -229,6 +239,16 @@ void takePulldown(AVFormatContext& format, const AVStream& stream, MpegInStreamI
     });
     if (!threeFieldPictures || !onlyThoseTwo)
         return;
+    const auto pictures = static_cast<int64_t>(durations.size());
+    const int64_t threeFields = std::count_if(durations.begin(), durations.end(), lastsThreeFields);
+    if (std::llabs(2 * threeFields - pictures) > 2) {
+        // Repeats in another cadence (24 fps film on 625 lines repeats a field every twelfth picture)
+        // are no pulldown the record can name: the pictures play at the rate of the two-field ones.
+        av_reduce(&info.frame_rate_num, &info.frame_rate_den, stream.time_base.den,
+                  twoFields * stream.time_base.num, INT32_MAX);
+        return;
+    }
+    // 3:2: every other picture lasts three fields, so four film pictures take the time of five.
     info.pulldown = MPEGIN_PULLDOWN_3_2;
     av_reduce(&info.frame_rate_num, &info.frame_rate_den, int64_t{stream.time_base.den} * 4,
               twoFields * stream.time_base.num * 5, INT32_MAX);
@@ -285,6 +305,7 @@ int32_t probeOnce(const platform::ReadOnlyFile& file, bool keyPicturesOnly, Dead
     std::vector<AVDictionary*> options(format->nb_streams, nullptr);
     for (AVDictionary*& streamOptions : options) {
         av_dict_set(&streamOptions, "threads", "1", 0);
+        av_dict_set(&streamOptions, "max_pixels", kMaxPixels, 0);
         if (keyPicturesOnly)
             av_dict_set(&streamOptions, "skip_frame", "nokey", 0);
     }

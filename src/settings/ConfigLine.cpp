@@ -1,6 +1,7 @@
 #include "settings/ConfigLine.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace qv::settings {
@@ -33,27 +34,20 @@ std::size_t scanKeyWord(std::string_view line, std::string_view& key) {
     return i;
 }
 
-// Whether the width bytes from i on are all spaces.
-template <typename Word>
-bool spacesAt(std::string_view line, std::size_t i) {
-    if (i + sizeof(Word) > line.size())
-        return false;
-    Word word = 0, spaces = 0;
-    std::memcpy(&word, line.data() + i, sizeof word);
-    std::memset(&spaces, ' ', sizeof spaces);
-    return word == spaces;
-}
-
 // The position of the first "#" or "=" from i on, which ends the key part; npos when there is none.
 std::size_t keyPartEnd(std::string_view line, std::size_t i) {
-    // The writer pads keys to 31 columns: the spaces are passed eight at a time, then the fewer than eight
-    // left in three steps.
-    while (spacesAt<uint64_t>(line, i))
-        i += 8;
-    if (spacesAt<uint32_t>(line, i))
-        i += 4;
-    if (spacesAt<uint16_t>(line, i))
-        i += 2;
+    // The writer pads keys to 31 columns: the spaces are passed eight at a time, up to the first other byte.
+    constexpr uint64_t kEightSpaces = 0x2020202020202020ull;
+    for (uint64_t eight = 0; i + 8 <= line.size(); i += 8) {
+        std::memcpy(&eight, line.data() + i, 8);
+        if (const uint64_t others = eight ^ kEightSpaces) {
+            // The byte first in memory is the lowest one on a little-endian machine, the highest otherwise.
+            i += std::size_t(std::endian::native == std::endian::little ? std::countr_zero(others)
+                                                                        : std::countl_zero(others)) /
+                 8;
+            break;
+        }
+    }
     while (i < line.size() && keyPartClass(line[i]) != kKeyPartEnd)
         ++i;
     return i < line.size() ? i : std::string_view::npos;

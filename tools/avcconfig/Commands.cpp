@@ -66,7 +66,8 @@ constexpr Command kCommands[] = {
     {"presets", "", "list the presets with their video type ids and what they are", "", {}, runPresets},
     {"edit", "FILE [--flags HEX] [--preset NAME] [--skin NAME] [--screenshot PICTURE]",
      "edit FILE in the dialog and save it on OK",
-     "Cancel leaves FILE as it was. The dialog needs a display; --screenshot renders it without one.\n",
+     "FILE's name must end in .cfg or .ini, in lower case (the names the module loads). Cancel leaves\n"
+     "FILE as it was. The dialog needs a display; --screenshot renders it without one.\n",
      kEditOptions, runEdit},
 };
 

@@ -208,6 +208,22 @@ TEST_F(AvcConfig, HelpGoesToStandardOutputAndUsageErrorsSayWhatIsWrong) {
     }
 }
 
+#if !QV_TEST_WITH_GUI
+// What a build without the toolkit (the Windows build) lacks is a failed operation, not a usage error, and
+// is named as this system names it.
+TEST_F(AvcConfig, WhatTheBuildLacksIsAFailureNamedForThisSystem) {
+    const CommandResult edit = run({"edit", (folder / "x.cfg").string()});
+    EXPECT_EQ(edit.status, 1);
+    EXPECT_EQ(edit.err, "avcconfig edit: this build has no dialog\n");
+    EXPECT_FALSE(fs::exists(folder / "x.cfg"));
+#ifdef _WIN32
+    const CommandResult probe = run({"probe", write("clip.mpg", "").string()});
+    EXPECT_EQ(probe.status, 1);
+    EXPECT_EQ(probe.err, "avcconfig: cannot load the importer library (qv_mfimport.dll or qv_mpegin.dll)\n");
+#endif
+}
+#endif
+
 TEST_F(AvcConfig, SaveFailureIsAnError) {
 #ifdef _WIN32
     // A read-only file is not replaced.

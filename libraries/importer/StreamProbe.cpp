@@ -31,6 +31,9 @@ constexpr int64_t kAnalyzeMicroseconds = 3 * AV_TIME_BASE;
 constexpr std::size_t kPulldownPackets = 24;
 constexpr auto kTimeLimit = std::chrono::seconds(4);
 constexpr int kIoBufferSize = 32 * 1024;
+// The largest picture the decoders may set up: the largest any level of H.264 or HEVC allows (8192 × 4352).
+// A few bytes can claim 16000 × 16000, whose decoding would take most of a gigabyte.
+constexpr const char* kMaxPixels = "35651584";
 
 // The containers and elementary streams of video files this library reads, and audio ones so that they
 // can be told apart from damaged files. Demuxers of playlists, lists and image sequences, which open
@@ -302,6 +305,7 @@ int32_t probeOnce(const platform::ReadOnlyFile& file, bool keyPicturesOnly, Dead
     std::vector<AVDictionary*> options(format->nb_streams, nullptr);
     for (AVDictionary*& streamOptions : options) {
         av_dict_set(&streamOptions, "threads", "1", 0);
+        av_dict_set(&streamOptions, "max_pixels", kMaxPixels, 0);
         if (keyPicturesOnly)
             av_dict_set(&streamOptions, "skip_frame", "nokey", 0);
     }

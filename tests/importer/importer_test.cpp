@@ -38,6 +38,17 @@ Reading read(const std::string& path) {
     return reading;
 }
 
+// The reading, and how many KB the process's peak memory grew by during it.
+Reading readMeasuringPeak(const std::string& path, long& peakGrowth) {
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    Reading reading = read(path);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    peakGrowth = after.ru_maxrss - before.ru_maxrss;
+    return reading;
+}
+
 std::string fraction(int32_t num, int32_t den) {
     return std::to_string(num) + "/" + std::to_string(den);
 }
@@ -280,14 +291,23 @@ TEST(Importer, AHeaderClaimingHundredsOfMegabytesIsNotReadInFull) {
     qv::testing::writeFile(path, head);
     std::filesystem::resize_file(path, head.size() + 8 * entries);
 
-    rusage before{};
-    getrusage(RUSAGE_SELF, &before);
-    const Reading reading = read(path);
-    rusage after{};
-    getrusage(RUSAGE_SELF, &after);
+    long peakGrowth = 0;
+    const Reading reading = readMeasuringPeak(path, peakGrowth);
     EXPECT_EQ(reading.result, MPEGIN_ERROR_UNREADABLE);
     EXPECT_NE(std::string(reading.info.reason).find("larger than"), std::string::npos) << reading.info.reason;
-    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 200 * 1024) << "KB more at the peak";
+    EXPECT_LT(peakGrowth, 200 * 1024) << "KB more at the peak";
+}
+
+// A few KB of H.264 whose parameters claim 16000 x 16000: the size is read as claimed (the check then says
+// that no level allows it), but no decoder sets up pictures of that size (most of a gigabyte).
+TEST(Importer, APictureSizeBeyondEveryLevelIsNotDecoded) {
+    long peakGrowth = 0;
+    const Reading reading = readMeasuringPeak(streamFile("claims-16000.mpv"), peakGrowth);
+    if (reading.result == MPEGIN_OK)
+        EXPECT_EQ(reading.info.width, 16000);
+    else
+        EXPECT_STRNE(reading.info.reason, "");
+    EXPECT_LT(peakGrowth, 300 * 1024) << "KB more at the peak";
 }
 
 TEST(Importer, PrintsNothingEvenForDamagedFiles) {

@@ -4,7 +4,7 @@
 set -euo pipefail
 folder=$1
 stamp="$folder/.made-by"
-checksum=$(cat "$0" "$(dirname "$0")/soft_pulldown.py" | sha256sum | cut -d' ' -f1)
+checksum=$(cat "$0" "$(dirname "$0")/soft_pulldown.py" "$(dirname "$0")/claim_picture_size.py" | sha256sum | cut -d' ' -f1)
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$checksum" ]; then
     exit 0
 fi
@@ -46,6 +46,10 @@ ffmpeg -nostdin -v quiet -y -i "$folder/soft-pulldown.m2v" -c copy -f vob "$fold
 # 24 fps film on 625 lines, a field repeated every twelfth picture: no 3:2 cadence.
 make film-24.m2v 720x576 24 1 -c:v mpeg2video -bf 0 -g 12 -f mpeg2video
 python3 "$(dirname "$0")/soft_pulldown.py" "$folder/film-24.m2v" "$folder/pal-repeats.m2v" pal
+
+# A few KB that claim a picture of 16000 x 16000.
+make small-baseline.h264 64x64 25 0.2 "${x264[@]}" -profile:v baseline -f h264
+python3 "$(dirname "$0")/claim_picture_size.py" "$folder/small-baseline.h264" "$folder/claims-16000.mpv" 16000 16000
 
 ffmpeg -nostdin -v error -y -f lavfi -i sine=d=0.2 -c:a mp2 -f mp2 "$folder/audio-only.mp2"
 ffmpeg -nostdin -v error -y -f lavfi -i sine=d=0.2 -c:a aac -f mp4 "$folder/audio-only.m4p"

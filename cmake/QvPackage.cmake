@@ -42,10 +42,12 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME qv-config-avc)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configuration module of the AVC/H.264 encoder, its companion libraries and avcconfig")
-set(CPACK_PACKAGE_DESCRIPTION
-    "qv_config_avc.so reads and writes the encoder's config files and lets users edit its settings in a dialog; "
-    "the package holds it with its encoder and localization libraries and translations in /usr/lib/qv_config_avc, "
-    "the avcconfig command, and the headers and CMake and pkg-config packages for hosts.")
+# One text (separate strings would make a list, whose separators the control file would show).
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "qv_config_avc.so reads and writes the encoder's config files and lets users edit its settings in a\n"
+    "dialog. The package holds it with its encoder, localization and importer libraries and translations\n"
+    "in /usr/lib/qv_config_avc, the avcconfig command, and the headers and CMake and pkg-config packages\n"
+    "for hosts.")
 set(QV_PACKAGE_CONTACT "qv_config_avc maintainers" CACHE STRING "The Debian package's maintainer")
 set(CPACK_PACKAGE_CONTACT ${QV_PACKAGE_CONTACT})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

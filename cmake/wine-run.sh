@@ -1,6 +1,7 @@
 #!/bin/sh
 # wine-run.sh WINE PREFIX PROGRAM [ARGUMENT...]: runs a Windows program under Wine in PREFIX, without a
-# display and without Wine's own diagnostics; the exit status is the program's.
+# display, without Wine's own diagnostics and without menu entries in the user's home; the exit status is
+# the program's.
 #
 # Wine's server and its service processes stay a while after the last program and keep the output of the
 # program that started them open until they end, which would make that program's caller (a test run)
@@ -11,6 +12,8 @@ wine=$1
 prefix=$2
 shift 2
 export WINEPREFIX="$prefix" WINEDEBUG=-all
+# Wine's menu builder would write menu and file-type entries for the prefix into the user's home.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
 server="$(dirname "$wine")/wineserver"
 (

@@ -1,7 +1,7 @@
 // Arbitrary bytes as an existing config file, saved over through the save entry point and the real file
 // writer in a RAM-backed folder: the save succeeds, what it wrote loads back as the record saved, every
-// line it did not set keeps its text, and nothing but the file is left in the folder. The first byte
-// chooses how the save reaches the file: by its name, through a link, or as a new file.
+// line it did not set keeps its text, and nothing but the file is left in the folder; the save reaches the
+// file by its name, through a link, and as a new file (of the record the bytes hold).
 
 #include "LineOracle.h"
 #include "RamFolder.h"
@@ -50,26 +50,21 @@ std::set<std::string> namesIn(const fs::path& folder) {
     return names;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    if (size == 0)
-        return 0;
-    const auto reach = Reach(data[0] % 3);
-    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+void saveReaching(Reach reach, std::string_view text) {
     const fs::path folder = qv::fuzzing::ramFolder() / "writer";
     fs::remove_all(folder);
     fs::create_directory(folder);
     const fs::path file = folder / "job.cfg";
     const fs::path link = folder / "link.cfg";
-    if (reach != Reach::AsANewFile)
-        std::ofstream(file, std::ios::binary).write(text.data(), std::streamsize(text.size()));
-    if (reach == Reach::ThroughALink)
-        fs::create_symlink("job.cfg", link);
-
+    std::ofstream(file, std::ios::binary).write(text.data(), std::streamsize(text.size()));
     AVCEncoderSettings record{};
     require(loadSettingsFile(&record, file.c_str()) == 0);
     record.bit_rate ^= 1; // at least one value the save changes
+    if (reach == Reach::AsANewFile)
+        fs::remove(file);
+    if (reach == Reach::ThroughALink)
+        fs::create_symlink("job.cfg", link);
+
     require(saveSettingsFile(&record, (reach == Reach::ThroughALink ? link : file).c_str()) == 0);
 
     const std::string written = readFile(file);
@@ -85,5 +80,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                                                : std::set<std::string>{"job.cfg"};
     require(namesIn(folder) == expected);
     require(reach != Reach::ThroughALink || fs::is_symlink(link));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    for (const Reach reach : {Reach::ByName, Reach::ThroughALink, Reach::AsANewFile})
+        saveReaching(reach, text);
     return 0;
 }

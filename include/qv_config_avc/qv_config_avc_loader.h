@@ -43,8 +43,8 @@ typedef struct QvConfigAvcModule {
 /* The one place where an address the system hands out as an object pointer becomes a function pointer.
  * ISO C leaves that conversion undefined, but every system that loads shared libraries gives both the same
  * representation (POSIX requires it for dlsym, and AVCConfigGetAPIExt hands out code addresses as void*
- * on every system), so the bytes are copied over rather than cast, which no compiler warns about. The result is cast to the entry point's own type
- * before any call. */
+ * on every system), so the bytes are copied over rather than cast, which no compiler warns about. The result
+ * is cast to the entry point's own type before any call. */
 typedef void (*QvConfigAvcAnyFn)(void);
 
 static inline QvConfigAvcAnyFn qvConfigAvcFunctionAt(void* address) {
@@ -70,9 +70,9 @@ static inline void qvConfigAvcClose(QvConfigAvcModule* module) {
 }
 
 /* Loads the module from `nameOrPath` (UTF-8; a bare file name such as QV_CONFIG_AVC_MODULE_FILE uses the
- * system's search, anything with a folder loads that file) and fills every entry point. Returns 0 on
- * success; 1, with `module` cleared and nothing left loaded, when the file does not load or does not
- * hand out all four entry points. */
+ * system's search, anything with a folder loads that file, a relative path from the current folder) and fills
+ * every entry point. Returns 0 on success; 1, with `module` cleared and nothing left loaded, when the file
+ * does not load or does not hand out all four entry points. */
 static inline int qvConfigAvcOpen(QvConfigAvcModule* module, const char* nameOrPath) {
     QvConfigAvcAnyFn getApi = 0;
     if (module == 0)
@@ -85,16 +85,26 @@ static inline int qvConfigAvcOpen(QvConfigAvcModule* module, const char* nameOrP
         static const DWORD kNameSearch = LOAD_LIBRARY_SEARCH_DEFAULT_DIRS;
         /* A path's own folder is searched for the libraries it needs; the current folder never is. */
         static const DWORD kPathSearch = LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS;
-        wchar_t widePath[MAX_PATH * 4];
+        enum { kPathCapacity = MAX_PATH * 4 };
+        wchar_t widePath[kPathCapacity];
+        wchar_t fullPath[kPathCapacity];
         wchar_t* slash;
+        DWORD fullLength;
         HMODULE library;
-        if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, nameOrPath, -1, widePath,
-                                (int)(sizeof widePath / sizeof widePath[0])) == 0)
+        if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, nameOrPath, -1, widePath, kPathCapacity) == 0)
             return 1;
         /* The folder whose libraries a path's library may load is read from backslashes only. */
         for (slash = wcschr(widePath, L'/'); slash != 0; slash = wcschr(slash, L'/'))
             *slash = L'\\';
-        library = LoadLibraryExW(widePath, 0, wcschr(widePath, L'\\') != 0 ? kPathSearch : kNameSearch);
+        if (wcschr(widePath, L'\\') == 0) {
+            library = LoadLibraryExW(widePath, 0, kNameSearch);
+        } else {
+            /* That search takes only a full path: a relative one is made full against the current folder. */
+            fullLength = GetFullPathNameW(widePath, kPathCapacity, fullPath, 0);
+            if (fullLength == 0 || fullLength >= kPathCapacity)
+                return 1;
+            library = LoadLibraryExW(fullPath, 0, kPathSearch);
+        }
         if (library == 0)
             return 1;
         module->library = (void*)library;

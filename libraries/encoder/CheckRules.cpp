@@ -73,13 +73,15 @@ void bufferRule(const StreamFacts& f, Report& r) {
         if (levelBreaks(f, *level).buffer)
             r(kbit(f.bufferBits), level->name, f.profileName, kbit(levelBufferBits(f, *level)));
 }
-// A picture too large for the level leaves no room for any reference frame: its size is the finding.
+// A picture larger than the level's whole picture buffer leaves no room for any reference frame: its
+// size is the finding then. A picture only above the frame size limit still names the frames, so that
+// the user sees why a level between the set one and the one that fits is not enough.
 void refFramesRule(const StreamFacts& f, Report& r) {
     for (const LevelInfo* level : judgedLevels(f)) {
-        const LevelBreaks breaks = levelBreaks(f, *level);
-        if (breaks.refFrames && !breaks.frameSize)
-            r(f.record.num_reference_frames, level->name, levelRefFrames(*level, f.mbs.all),
-              f.record.def_horizontal_size, f.record.def_vertical_size);
+        const int allowed = levelRefFrames(*level, f.mbs.all);
+        if (levelBreaks(f, *level).refFrames && allowed > 0)
+            r(f.record.num_reference_frames, level->name, allowed, f.record.def_horizontal_size,
+              f.record.def_vertical_size);
     }
 }
 // Only the set level can refuse interlaced coding: the highest level judged allows it.

@@ -40,6 +40,10 @@ bool looksLikeDvdInfoFile(std::span<const uint8_t> head) {
     return startsWith(head, kManagerMagic) || startsWith(head, kTitleSetMagic);
 }
 
+bool looksLikeDvdTitleSetInfoFile(std::span<const uint8_t> head) {
+    return startsWith(head, kTitleSetMagic);
+}
+
 std::optional<DvdVideoAttributes> parseDvdInfoFile(std::span<const uint8_t> head, std::string& reason) {
     DvdVideoAttributes video;
     if (startsWith(head, kTitleSetMagic)) {

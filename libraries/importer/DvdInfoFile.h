@@ -27,6 +27,9 @@ inline constexpr std::size_t kDvdInfoHeadSize = 0x202;
 // True when `head` starts like a DVD information file.
 bool looksLikeDvdInfoFile(std::span<const uint8_t> head);
 
+// True when `head` starts like a title set's information file.
+bool looksLikeDvdTitleSetInfoFile(std::span<const uint8_t> head);
+
 // The video attributes in `head` (the first kDvdInfoHeadSize bytes or fewer), or nothing with a reason.
 std::optional<DvdVideoAttributes> parseDvdInfoFile(std::span<const uint8_t> head, std::string& reason);
 

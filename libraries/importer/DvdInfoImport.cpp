@@ -66,13 +66,8 @@ std::string firstVideoObjectBeside(const std::string& path) {
 }
 
 int32_t importDvdInfoFile(const std::string& path, std::span<const uint8_t> head, MpegInStreamInfo& info) {
-    std::string reason;
-    const auto video = parseDvdInfoFile(head, reason);
-    if (!video) {
-        setText(info.reason, reason);
-        return MPEGIN_ERROR_UNREADABLE;
-    }
-    if (video->titleSet) {
+    // What the title set's video object says wins, also over attributes that cannot be parsed.
+    if (looksLikeDvdTitleSetInfoFile(head)) {
         const std::string objectPath = firstVideoObjectBeside(path);
         std::string ignored;
         if (const auto object =
@@ -83,6 +78,12 @@ int32_t importDvdInfoFile(const std::string& path, std::span<const uint8_t> head
                 return MPEGIN_OK;
             }
         }
+    }
+    std::string reason;
+    const auto video = parseDvdInfoFile(head, reason);
+    if (!video) {
+        setText(info.reason, reason);
+        return MPEGIN_ERROR_UNREADABLE;
     }
     fillFromAttributes(*video, info);
     return MPEGIN_OK;

@@ -24,10 +24,16 @@ namespace {
 
 // Bounds of one probe: whatever the file holds, no more data, stream time, packets or wall time.
 constexpr int64_t kProbeBytes = 4 << 20;
+// What one pass reads in all. The headers of a long MP4 take a few MB; a table that claims more (a
+// sparse file can claim gigabytes while taking none) would otherwise be read, and held, in full.
+constexpr int64_t kReadBytes = 32 << 20;
 constexpr int64_t kAnalyzeMicroseconds = 3 * AV_TIME_BASE;
 constexpr std::size_t kPulldownPackets = 24;
 constexpr auto kTimeLimit = std::chrono::seconds(4);
 constexpr int kIoBufferSize = 32 * 1024;
+// The largest picture the decoders may set up: the largest any level of H.264 or HEVC allows (8192 × 4352).
+// A few bytes can claim 16000 × 16000, whose decoding would take most of a gigabyte.
+constexpr const char* kMaxPixels = "35651584";
 
 // The containers and elementary streams of video files this library reads, and audio ones so that they
 // can be told apart from damaged files. Demuxers of playlists, lists and image sequences, which open
@@ -35,20 +41,50 @@ constexpr int kIoBufferSize = 32 * 1024;
 constexpr const char* kReadFormats =
     "mpeg,mpegts,mpegvideo,m4v,h264,hevc,vc1,mov,mxf,mp3,aac,ac3,eac3,dts,truehd,wav";
 constexpr std::string_view kRefusedFormatLog = "Format not on whitelist";
+constexpr const char* kTooLarge = "the file's headers are larger than this library reads";
 
+struct Deadline {
+    std::chrono::steady_clock::time_point end = std::chrono::steady_clock::now() + kTimeLimit;
+    bool passed = false;
+};
+
+struct NestedOpens {
+    bool refused = false;
+};
+
+int interruptWhenLate(void* opaque) {
+    auto* deadline = static_cast<Deadline*>(opaque);
+    if (std::chrono::steady_clock::now() > deadline->end)
+        deadline->passed = true;
+    return deadline->passed ? 1 : 0;
+}
+
+// Demuxers check the interrupt callback only between packets, not while they read a header, so the
+// reader itself keeps to the deadline and to the pass's share of bytes.
 struct FileReader {
     const platform::ReadOnlyFile* file;
+    Deadline* deadline;
     int64_t position = 0;
+    int64_t unread = kReadBytes;
+    bool exhausted = false;
 };
 
 int readPacket(void* opaque, uint8_t* buffer, int size) {
     auto* reader = static_cast<FileReader*>(opaque);
-    const int64_t got = reader->file->readAt(reader->position, buffer, static_cast<std::size_t>(size));
+    if (interruptWhenLate(reader->deadline) != 0)
+        return AVERROR_EXIT;
+    if (reader->unread <= 0) {
+        reader->exhausted = true;
+        return AVERROR(EFBIG);
+    }
+    const auto wanted = static_cast<std::size_t>(std::min<int64_t>(size, reader->unread));
+    const int64_t got = reader->file->readAt(reader->position, buffer, wanted);
     if (got < 0)
         return AVERROR(EIO);
     if (got == 0)
         return AVERROR_EOF;
     reader->position += got;
+    reader->unread -= got;
     return static_cast<int>(got);
 }
 
@@ -75,22 +111,6 @@ int64_t seekTo(void* opaque, int64_t offset, int whence) {
         return AVERROR(EINVAL);
     reader->position = target;
     return target;
-}
-
-struct Deadline {
-    std::chrono::steady_clock::time_point end = std::chrono::steady_clock::now() + kTimeLimit;
-    bool passed = false;
-};
-
-struct NestedOpens {
-    bool refused = false;
-};
-
-int interruptWhenLate(void* opaque) {
-    auto* deadline = static_cast<Deadline*>(opaque);
-    if (std::chrono::steady_clock::now() > deadline->end)
-        deadline->passed = true;
-    return deadline->passed ? 1 : 0;
 }
 
 // Demuxers that open further files (playlists, concatenation lists, external references) get nothing:
@@ -160,9 +180,16 @@ void takeScan(const AVStream& stream, MpegInStreamInfo& info) {
 
 void takeSamples(const AVCodecParameters& parameters, MpegInStreamInfo& info) {
     const AVPixFmtDescriptor* pixels = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(parameters.format));
-    if (pixels == nullptr || (pixels->flags & AV_PIX_FMT_FLAG_RGB) != 0)
+    if (pixels == nullptr || (pixels->flags & (AV_PIX_FMT_FLAG_PAL | AV_PIX_FMT_FLAG_BAYER)) != 0)
         return;
-    if (pixels->nb_components < 3) {
+    if ((pixels->flags & AV_PIX_FMT_FLAG_RGB) != 0) {
+        // An RGB-coded stream (H.264's 4:4:4 with the identity matrix decodes to planar GBR) has full
+        // chroma; packed formats of mixed depths say nothing an encoder could take.
+        if (pixels->nb_components < 3 || pixels->comp[0].depth != pixels->comp[1].depth ||
+            pixels->comp[1].depth != pixels->comp[2].depth)
+            return;
+        info.chroma_format = MPEGIN_CHROMA_444;
+    } else if (pixels->nb_components < 3) {
         info.chroma_format = MPEGIN_CHROMA_400;
     } else if (pixels->log2_chroma_w == 1 && pixels->log2_chroma_h == 1) {
         info.chroma_format = MPEGIN_CHROMA_420;
@@ -212,6 +239,16 @@ void takePulldown(AVFormatContext& format, const AVStream& stream, MpegInStreamI
     });
     if (!threeFieldPictures || !onlyThoseTwo)
         return;
+    const auto pictures = static_cast<int64_t>(durations.size());
+    const int64_t threeFields = std::count_if(durations.begin(), durations.end(), lastsThreeFields);
+    if (std::llabs(2 * threeFields - pictures) > 2) {
+        // Repeats in another cadence (24 fps film on 625 lines repeats a field every twelfth picture)
+        // are no pulldown the record can name: the pictures play at the rate of the two-field ones.
+        av_reduce(&info.frame_rate_num, &info.frame_rate_den, stream.time_base.den,
+                  twoFields * stream.time_base.num, INT32_MAX);
+        return;
+    }
+    // 3:2: every other picture lasts three fields, so four film pictures take the time of five.
     info.pulldown = MPEGIN_PULLDOWN_3_2;
     av_reduce(&info.frame_rate_num, &info.frame_rate_den, int64_t{stream.time_base.den} * 4,
               twoFields * stream.time_base.num * 5, INT32_MAX);
@@ -222,7 +259,7 @@ void takePulldown(AVFormatContext& format, const AVStream& stream, MpegInStreamI
 // One pass over the start of the file. With `keyPicturesOnly` the decoder skips every other picture.
 int32_t probeOnce(const platform::ReadOnlyFile& file, bool keyPicturesOnly, Deadline& deadline,
                   const FfmpegLogCapture& log, MpegInStreamInfo& info) {
-    FileReader reader{&file};
+    FileReader reader{&file, &deadline};
     auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferSize));
     if (buffer == nullptr)
         return failure(info, MPEGIN_ERROR_UNREADABLE, "out of memory", "");
@@ -251,6 +288,8 @@ int32_t probeOnce(const platform::ReadOnlyFile& file, bool keyPicturesOnly, Dead
     if (status < 0) {
         if (deadline.passed)
             return failure(info, MPEGIN_ERROR_INTERRUPTED, "reading the file took too long", "");
+        if (reader.exhausted)
+            return failure(info, MPEGIN_ERROR_UNREADABLE, kTooLarge, "");
         if (log.lastError().rfind(kRefusedFormatLog, 0) == 0)
             return failure(info, MPEGIN_ERROR_UNREADABLE, "not a video file of a kind this library reads",
                            "");
@@ -266,6 +305,7 @@ int32_t probeOnce(const platform::ReadOnlyFile& file, bool keyPicturesOnly, Dead
     std::vector<AVDictionary*> options(format->nb_streams, nullptr);
     for (AVDictionary*& streamOptions : options) {
         av_dict_set(&streamOptions, "threads", "1", 0);
+        av_dict_set(&streamOptions, "max_pixels", kMaxPixels, 0);
         if (keyPicturesOnly)
             av_dict_set(&streamOptions, "skip_frame", "nokey", 0);
     }
@@ -274,6 +314,8 @@ int32_t probeOnce(const platform::ReadOnlyFile& file, bool keyPicturesOnly, Dead
         av_dict_free(&streamOptions);
     if (deadline.passed)
         return failure(info, MPEGIN_ERROR_INTERRUPTED, "reading the file took too long", "");
+    if (status < 0 && reader.exhausted)
+        return failure(info, MPEGIN_ERROR_UNREADABLE, kTooLarge, "");
     if (status < 0)
         return failure(info, MPEGIN_ERROR_UNREADABLE, "the file's streams cannot be read",
                        log.lastError().empty() ? errorText(status) : log.lastError());

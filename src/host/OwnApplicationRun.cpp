@@ -34,8 +34,10 @@ int32_t runInOwnApplication(AVCEncoderSettings& settings, uint32_t flags, void* 
         auto* const existing = qobject_cast<QApplication*>(QCoreApplication::instance());
         return existing ? runOverHostWindow(*existing, settings, flags, host) : QV_AVC_DLG_NOT_STARTED;
     }
-    // Where no platform can come up the toolkit would end the host's process.
-    PlatformChoice platform = probePlatform();
+    // Where no platform can come up the toolkit would end the host's process. The probe's display
+    // connection stays open until the run ends, past the application's own connecting.
+    ProbedPlatform probed = probePlatform();
+    PlatformChoice& platform = probed.choice;
     if (!platform.startable)
         return QV_AVC_DLG_NOT_STARTED;
     // The toolkit keeps referring to the argument count and vector, so they live as long as the application.

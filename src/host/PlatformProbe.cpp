@@ -67,9 +67,10 @@ std::string waylandSocketPath() {
 
 } // namespace
 
-PlatformChoice probePlatform() {
+ProbedPlatform probePlatform() {
     if constexpr (platform::kDesktopAlwaysPresent)
-        return {true, "windows", {}};
+        return {{true, "windows", {}}, {}};
+    ProbedPlatform probed;
     PlatformFacts facts;
     facts.requested = qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
     facts.sessionType = qEnvironmentVariable("XDG_SESSION_TYPE").toStdString();
@@ -77,9 +78,14 @@ PlatformChoice probePlatform() {
     // A named display that nothing answers on fails the toolkit's start just like a missing one.
     facts.waylandDisplayNamed =
         named("WAYLAND_DISPLAY") && platform::waylandDisplayAnswers(waylandSocketPath());
-    facts.x11DisplayNamed = named("DISPLAY") && platform::x11DisplayAnswers();
+    if (named("DISPLAY")) {
+        const auto display = std::make_shared<const platform::X11Connection>();
+        facts.x11DisplayNamed = display->answers();
+        probed.display = display;
+    }
     facts.installedPlatforms = installedPlatforms();
-    return choosePlatform(facts);
+    probed.choice = choosePlatform(facts);
+    return probed;
 }
 
 } // namespace qv::host

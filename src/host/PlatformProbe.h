@@ -3,8 +3,18 @@
 
 #include "host/DisplayAvailability.h"
 
+#include <memory>
+
 namespace qv::host {
 
-PlatformChoice probePlatform();
+struct ProbedPlatform {
+    PlatformChoice choice;
+    // The probe's connection to the X display, open for as long as any copy of this lives (empty when
+    // no X display was asked): held until the toolkit's application has connected, so that the probe's
+    // leaving cannot make a server without other clients reset under the application's start.
+    std::shared_ptr<const void> display;
+};
+
+ProbedPlatform probePlatform();
 
 } // namespace qv::host

@@ -3,7 +3,7 @@
 namespace qv::host {
 
 // A build without the toolkit starts no platform.
-PlatformChoice probePlatform() {
+ProbedPlatform probePlatform() {
     return {};
 }
 

@@ -12,9 +12,7 @@ namespace {
 // Any address inside this file's binary names the binary.
 constexpr char kAnchor = 0;
 
-} // namespace
-
-std::string moduleFolder() {
+std::string folderOfThisBinary() {
     Dl_info info{};
     if (dladdr(&kAnchor, &info) == 0 || info.dli_fname == nullptr || info.dli_fname[0] == '\0')
         return {};
@@ -28,6 +26,16 @@ std::string moduleFolder() {
         file = current / file;
     }
     return file.lexically_normal().parent_path().string();
+}
+
+// Taken while the binary loads: a relative name it was opened by names a file from the folder that is
+// current then, and the host may change its current folder later.
+const std::string kFolderAtLoad = folderOfThisBinary();
+
+} // namespace
+
+std::string moduleFolder() {
+    return kFolderAtLoad;
 }
 
 } // namespace qv::platform

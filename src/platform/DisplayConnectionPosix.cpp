@@ -9,11 +9,15 @@
 
 namespace qv::platform {
 
-bool x11DisplayAnswers() {
+X11Connection::X11Connection() {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
+    connection_ = connection;
+    answers_ = xcb_connection_has_error(connection) == 0;
+}
+
+// A connection that failed is an object of its own, freed the same way.
+X11Connection::~X11Connection() {
+    xcb_disconnect(static_cast<xcb_connection_t*>(connection_));
 }
 
 bool waylandDisplayAnswers(const std::string& socketPath) {

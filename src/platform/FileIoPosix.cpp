@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,27 +51,48 @@ struct Target {
     struct stat info {};
 };
 
-// Follows the chain of links; false when a link may not be followed, the chain is too long, or the system
-// cannot say what a name is (anything but "no such file" then fails the save rather than guessing).
+// Walks the path a part at a time, as the system does, and follows each link on the way, in the folders
+// of the path as at its end, only where mayFollowLink allows. False when a link may not be followed, the
+// chain is too long, or the system cannot say what a name is (anything but "no such file" at the end then
+// fails the save rather than guessing). The target's path then holds no links.
 bool resolveTarget(const std::string& path, Target& target) {
-    target.path = path;
-    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-        if (lstat(target.path.c_str(), &target.info) != 0) {
+    std::string walked = path.starts_with('/') ? "" : ".";
+    std::string rest = path;
+    int hops = 0;
+    while (!rest.empty()) {
+        const std::size_t slash = rest.find('/');
+        const std::string part = rest.substr(0, slash);
+        rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
+        if (part.empty() || part == ".")
+            continue;
+        const std::string here = walked + "/" + part;
+        const bool last = rest.find_first_not_of('/') == std::string::npos;
+        if (lstat(here.c_str(), &target.info) != 0) {
+            target.path = here;
             target.exists = false;
-            return errno == ENOENT;
+            return last && errno == ENOENT;
         }
-        if (!S_ISLNK(target.info.st_mode)) {
+        if (S_ISLNK(target.info.st_mode)) {
+            if (++hops > kMaxLinkHops || !mayFollowLink(here, target.info))
+                return false;
+            std::string text(std::size_t(target.info.st_size > 0 ? target.info.st_size : 255) + 1, '\0');
+            const ssize_t length = readlink(here.c_str(), text.data(), text.size());
+            if (length <= 0 || std::size_t(length) >= text.size())
+                return false;
+            text.resize(std::size_t(length));
+            if (text.front() == '/')
+                walked.clear();
+            rest = rest.empty() ? text : text + "/" + rest;
+            continue;
+        }
+        if (last) {
+            target.path = here;
             target.exists = true;
             return true;
         }
-        if (!mayFollowLink(target.path, target.info))
+        if (!S_ISDIR(target.info.st_mode))
             return false;
-        std::string text(std::size_t(target.info.st_size > 0 ? target.info.st_size : 255) + 1, '\0');
-        const ssize_t length = readlink(target.path.c_str(), text.data(), text.size());
-        if (length <= 0 || std::size_t(length) >= text.size())
-            return false;
-        text.resize(std::size_t(length));
-        target.path = text.front() == '/' ? text : folderOf(target.path) + "/" + text;
+        walked = here;
     }
     return false;
 }
@@ -83,7 +105,22 @@ std::string temporaryName(const std::string& prefix, unsigned attempt) {
     return prefix + rest;
 }
 
-// Removes the temporary files of saves of the same target whose process is gone (killed mid-way).
+// Whether the save that made a temporary file is over. The process named in the file's name must be
+// gone, and nobody may hold the file's lock: a save of a process that this one cannot see (in another
+// process namespace, or on another machine sharing the folder) holds it while it writes, and a reused
+// process number only keeps a file longer.
+bool saveIsOver(int folderDescriptor, const char* name, long pid) {
+    if (kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+        return false;
+    const int descriptor = openat(folderDescriptor, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return true; // a file this process cannot open has only the process number to go by
+    const bool unlocked = flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    close(descriptor);
+    return unlocked;
+}
+
+// Removes the temporary files of saves of the same target that are over (killed mid-way).
 void removeStaleTemporaries(const std::string& folder, const std::string& prefix) {
     DIR* listing = opendir(folder.c_str());
     if (!listing)
@@ -96,7 +133,7 @@ void removeStaleTemporaries(const std::string& folder, const std::string& prefix
         const long pid = std::strtol(name.data() + prefix.size(), &end, 10);
         if (pid <= 0 || *end != '-' || pid == getpid())
             continue;
-        if (kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+        if (saveIsOver(dirfd(listing), entry->d_name, pid))
             unlinkat(dirfd(listing), entry->d_name, 0);
     }
     closedir(listing);
@@ -169,11 +206,23 @@ struct AtomicFileWriter::Temporary {
 
     ~Temporary() { abandon(); }
 
+    // The lock tells saves that cannot see this process that the file is in use (see saveIsOver); a file
+    // system without locks only loses that.
     bool open() {
-        // Unnamed where the file system allows: nobody can open it, and a kill leaves nothing behind.
-        descriptor = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-        if (descriptor >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
-            return descriptor >= 0;
+        if (!create())
+            return false;
+        flock(descriptor, LOCK_EX | LOCK_NB);
+        return true;
+    }
+
+    bool create() {
+        // Unnamed where the file system allows: nobody can open it, and a kill leaves nothing behind. It
+        // gets its name through /proc, so without /proc it would be written in vain.
+        if (access("/proc/self/fd", X_OK) == 0) {
+            descriptor = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+            if (descriptor >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+                return descriptor >= 0;
+        }
         // O_EXCL makes a name taken by anyone else fail, and the next attempt tries another.
         for (unsigned attempt = 0; attempt < kNameAttempts; ++attempt) {
             const std::string path = folder + "/" + temporaryName(prefix, attempt);

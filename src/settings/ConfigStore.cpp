@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace qv::settings {
 
@@ -174,6 +175,10 @@ void ConfigStore::splitLines() {
     const char* const begin = fileText_.data();
     lines_.reserve(std::size_t(std::count(begin, begin + fileText_.size(), '\n')) + 1);
     forEachNonEmptyLine(fileText_, [this](std::string_view line) {
+        // Line records hold 32-bit sizes and ids: a file beyond them is refused whole (the entry points
+        // report a failure and a save leaves the file as it was) rather than cut.
+        if (line.size() >= kNoLine || lines_.size() + 1 >= kNoLine)
+            throw std::length_error("a config line or line count beyond 32 bits");
         lines_.push_back(StoredLine{line.data(), uint32_t(line.size()), uint32_t(lines_.size() + 1),
                                     classifyConfigLine(line), kNoLine});
         return true;

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -142,6 +143,20 @@ TEST(LoadingHelper, FillsEveryEntryPointFromTheModule) {
     EXPECT_EQ(module.library, nullptr);
     EXPECT_EQ(module.save, nullptr);
     qvConfigAvcClose(&module); // closing twice is harmless
+}
+
+// A path with a folder but relative to the current one, as a host started in its own folder may give it.
+TEST(LoadingHelper, OpensAPathRelativeToTheCurrentFolder) {
+    const std::filesystem::path bin = std::filesystem::u8path(QV_BIN_DIR);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(bin.parent_path());
+    const std::string relative = bin.filename().string() + "/" + libraryFile("qv_config_avc");
+    QvConfigAvcModule module;
+    const int opened = qvConfigAvcOpen(&module, relative.c_str());
+    std::filesystem::current_path(before);
+    ASSERT_EQ(opened, 0) << relative;
+    EXPECT_NE(module.save, nullptr);
+    qvConfigAvcClose(&module);
 }
 
 TEST(LoadingHelper, RefusesWhatIsNoModuleAndLeavesNothingLoaded) {

@@ -97,9 +97,13 @@ struct Breaks {
     bool frameSize, sides, mbRate, bitRate, buffer, refs, interlace;
     bool any() const { return frameSize || sides || mbRate || bitRate || buffer || refs || interlace; }
 };
+int64_t dpbFramesOf(const Stream& s, const RefLevel& l) {
+    return std::min<int64_t>(l.maxDpbMbs / gridOf(s).fs, 16);
+}
+
 Breaks breaksOf(const Stream& s, const RefLevel& l) {
     const Grid g = gridOf(s);
-    const int64_t dpbFrames = std::min<int64_t>(l.maxDpbMbs / g.fs, 16);
+    const int64_t dpbFrames = dpbFramesOf(s, l);
     return {g.fs > l.maxFs,
             g.w * g.w > 8 * l.maxFs || g.h * g.h > 8 * l.maxFs,
             g.fs * s.rateNum > l.maxMbps * s.rateDen,
@@ -132,7 +136,7 @@ void addLimitPieces(std::vector<std::string>& pieces, const Stream& s, const Ref
         pieces.push_back(" kbit/s exceeds level " + name + " with profile " + s.profile.name + ",");
     if (b.buffer)
         pieces.push_back(" kbit exceeds level " + name + " with profile " + s.profile.name + ",");
-    if (b.refs && !b.frameSize)
+    if (b.refs && dpbFramesOf(s, l) > 0)
         pieces.push_back(" reference frames exceed level " + name + ",");
     if (withInterlace && b.interlace)
         pieces.push_back("Level " + name + " allows progressive pictures only.");
@@ -492,6 +496,13 @@ TEST_F(LevelCheck, FindingsNameEachBrokenLimitAndTheLevelThatFits) {
          stream(kHigh, k51, 4096, 2304, kProgressive, 25, 1, 6),
          {"6 reference frames exceed level 5.1, which allows at most 5 at 4096 x 2304.",
           "Level 6.0 would fit this stream; the highest level offered is 5.1."}},
+        {"reference frames named also where the picture is too large",
+         stream(kMain, k31, 1920, 1080, kProgressive, 25, 1, 6),
+         {"A picture of 1920 x 1080 has 8160 macroblocks; level 3.1 allows at most 3600.",
+          "The stream codes 204000 macroblocks per second; level 3.1 allows at most 108000, which at this "
+          "picture size means at most 13.235 fps.",
+          "6 reference frames exceed level 3.1, which allows at most 2 at 1920 x 1080.",
+          "Level 5.0 would fit this stream."}},
         {"interlaced coding ends at 4.1",
          stream(kMain, k31, 1920, 1080, kInterlaced, 60, 1),
          {"A picture of 1920 x 1080 has 8160 macroblocks; level 3.1 allows at most 3600.",

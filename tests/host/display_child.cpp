@@ -41,7 +41,7 @@ int show() {
 }
 
 int probe() {
-    const qv::host::PlatformChoice choice = qv::host::probePlatform();
+    const qv::host::PlatformChoice choice = qv::host::probePlatform().choice;
     std::printf("%s\n", choice.platform.c_str());
     return choice.startable ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +38,17 @@ Reading read(const std::string& path) {
     return reading;
 }
 
+// The reading, and how many KB the process's peak memory grew by during it.
+Reading readMeasuringPeak(const std::string& path, long& peakGrowth) {
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    Reading reading = read(path);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    peakGrowth = after.ru_maxrss - before.ru_maxrss;
+    return reading;
+}
+
 std::string fraction(int32_t num, int32_t den) {
     return std::to_string(num) + "/" + std::to_string(den);
 }
@@ -46,9 +58,11 @@ struct Samples {
     int32_t chroma;
     int32_t bits;
 };
-constexpr std::array<Samples, 5> kSamples{{
+constexpr std::array<Samples, 7> kSamples{{
     {"yuv420p", MPEGIN_CHROMA_420, 8},
     {"yuv422p", MPEGIN_CHROMA_422, 8},
+    {"yuv444p", MPEGIN_CHROMA_444, 8},
+    {"gbrp", MPEGIN_CHROMA_444, 8}, // RGB-coded 4:4:4
     {"yuv420p10le", MPEGIN_CHROMA_420, 10},
     {"yuv422p10le", MPEGIN_CHROMA_422, 10},
     {"gray", MPEGIN_CHROMA_400, 8},
@@ -113,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Importer, StreamFiles,
                                            "studio-422.mxf", "mpeg1.mpeg", "h264-1080.mp4",
                                            "h264-720-10bit.m4p", "h264-1080i-422-10bit.m2t",
                                            "h264-576i-bff.trp", "h264-422.ts", "h264-anamorphic.mp4",
-                                           "h264-20fps.mp4"));
+                                           "h264-20fps.mp4", "h264-444.ts", "h264-rgb.mp4"));
 
 // The fixture's files hold what they were made with, so a wrong ffprobe reading would show too.
 TEST(Importer, ReadsTheDisplayedPictureOfA1088LineStream) {
@@ -152,6 +166,13 @@ TEST(Importer, SoftPulldownIsFilmAtItsOwnRate) {
     const Reading film = read(streamFile("film.m2v"));
     EXPECT_EQ(film.info.pulldown, MPEGIN_PULLDOWN_NONE);
     EXPECT_EQ(fraction(film.info.frame_rate_num, film.info.frame_rate_den), "24000/1001");
+
+    // Film on 625 lines with a field repeated every twelfth picture is not 3:2 film: its pictures play
+    // at 25 (ffprobe averages the first ones to a rate between 24 and 25).
+    const Reading repeats = read(streamFile("pal-repeats.m2v"));
+    ASSERT_EQ(repeats.result, MPEGIN_OK) << repeats.info.reason;
+    EXPECT_EQ(repeats.info.pulldown, MPEGIN_PULLDOWN_NONE);
+    EXPECT_EQ(fraction(repeats.info.frame_rate_num, repeats.info.frame_rate_den), "25/1");
 }
 
 struct Refusal {
@@ -234,6 +255,59 @@ TEST(Importer, DamagedCopiesAreReadOrRefusedWithAReason) {
                 EXPECT_GT(reading.info.width, 0) << name << " variant " << variant;
         }
     }
+}
+
+// An MP4 whose chunk table claims 800 MB: a sparse file holds it in a few KB on disk, but reading the
+// table in full would hold all of it in memory.
+TEST(Importer, AHeaderClaimingHundredsOfMegabytesIsNotReadInFull) {
+    qv::testing::TempFolder folder;
+    const uint64_t entries = 100'000'000;
+    std::string head;
+    const auto put32 = [&](uint64_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            head += static_cast<char>((value >> shift) & 0xFF);
+    };
+    const auto box = [&](uint64_t size, const char* type) {
+        put32(size);
+        head += type;
+    };
+    const uint64_t table = 16 + 8 * entries;
+    box(20, "ftyp");
+    head += "isom";
+    put32(512);
+    head += "isom";
+    box(1, "moov"); // the size follows in 64 bits
+    put32((16 + 32 + table) >> 32);
+    put32((16 + 32 + table) & 0xFFFFFFFF);
+    uint64_t inner = 32 + table;
+    for (const char* type : {"trak", "mdia", "minf", "stbl"}) {
+        box(inner, type);
+        inner -= 8;
+    }
+    box(table, "co64");
+    put32(0);
+    put32(entries);
+    const std::string path = folder.file("claims.mp4");
+    qv::testing::writeFile(path, head);
+    std::filesystem::resize_file(path, head.size() + 8 * entries);
+
+    long peakGrowth = 0;
+    const Reading reading = readMeasuringPeak(path, peakGrowth);
+    EXPECT_EQ(reading.result, MPEGIN_ERROR_UNREADABLE);
+    EXPECT_NE(std::string(reading.info.reason).find("larger than"), std::string::npos) << reading.info.reason;
+    EXPECT_LT(peakGrowth, 200 * 1024) << "KB more at the peak";
+}
+
+// A few KB of H.264 whose parameters claim 16000 x 16000: the size is read as claimed (the check then says
+// that no level allows it), but no decoder sets up pictures of that size (most of a gigabyte).
+TEST(Importer, APictureSizeBeyondEveryLevelIsNotDecoded) {
+    long peakGrowth = 0;
+    const Reading reading = readMeasuringPeak(streamFile("claims-16000.mpv"), peakGrowth);
+    if (reading.result == MPEGIN_OK)
+        EXPECT_EQ(reading.info.width, 16000);
+    else
+        EXPECT_STRNE(reading.info.reason, "");
+    EXPECT_LT(peakGrowth, 300 * 1024) << "KB more at the peak";
 }
 
 TEST(Importer, PrintsNothingEvenForDamagedFiles) {
@@ -365,6 +439,13 @@ TEST(Importer, PrefersTheTitleSetsFirstVideoObject) {
     EXPECT_EQ(fraction(reading.info.sar_width, reading.info.sar_height), "64/45");
     EXPECT_EQ(reading.info.field_order, MPEGIN_FIELDS_TOP_FIRST);
     EXPECT_STREQ(reading.info.container, "mpeg");
+
+    // Also when the information file's attributes are damaged.
+    qv::testing::writeFile(folder.file("VTS_01_0.IFO"), infoFile("DVDVIDEO-VTS", 0xC0, 0xFF));
+    const Reading overDamaged = read(folder.file("VTS_01_0.IFO"));
+    ASSERT_EQ(overDamaged.result, MPEGIN_OK) << overDamaged.info.reason;
+    EXPECT_EQ(overDamaged.info.height, 576);
+    qv::testing::writeFile(folder.file("VTS_01_0.IFO"), infoFile("DVDVIDEO-VTS", 0x40, 0x00));
 
     // A damaged video object leaves the information file's own attributes.
     qv::testing::writeFile(folder.file("VTS_01_1.VOB"), "not a video object");

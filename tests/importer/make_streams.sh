@@ -4,7 +4,7 @@
 set -euo pipefail
 folder=$1
 stamp="$folder/.made-by"
-checksum=$(cat "$0" "$(dirname "$0")/soft_pulldown.py" | sha256sum | cut -d' ' -f1)
+checksum=$(cat "$0" "$(dirname "$0")/soft_pulldown.py" "$(dirname "$0")/claim_picture_size.py" | sha256sum | cut -d' ' -f1)
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$checksum" ]; then
     exit 0
 fi
@@ -36,11 +36,20 @@ make h264-576i-bff.trp 720x576 25 0.12 "${x264[@]}" -x264-params interlaced=1:bf
 make h264-422.ts 640x360 24000/1001 0.2 "${x264[@]}" -pix_fmt yuv422p -f mpegts
 make h264-anamorphic.mp4 720x576 25 0.12 "${x264[@]}" -aspect 16:9 -f mp4
 make h264-20fps.mp4 320x240 20 0.2 "${x264[@]}" -f mp4 # a rate outside the dialog's list
+make h264-444.ts 320x240 25 0.12 "${x264[@]}" -pix_fmt yuv444p -f mpegts
+make h264-rgb.mp4 320x240 25 0.12 -c:v libx264rgb -preset ultrafast -f mp4
 
 # Film with soft pulldown, as a DVD carries it: as an elementary stream and in a program stream.
 make film.m2v 720x480 24000/1001 0.4 -c:v mpeg2video -bf 0 -g 12 -f mpeg2video
 python3 "$(dirname "$0")/soft_pulldown.py" "$folder/film.m2v" "$folder/soft-pulldown.m2v"
 ffmpeg -nostdin -v quiet -y -i "$folder/soft-pulldown.m2v" -c copy -f vob "$folder/soft-pulldown.vob"
+# 24 fps film on 625 lines, a field repeated every twelfth picture: no 3:2 cadence.
+make film-24.m2v 720x576 24 1 -c:v mpeg2video -bf 0 -g 12 -f mpeg2video
+python3 "$(dirname "$0")/soft_pulldown.py" "$folder/film-24.m2v" "$folder/pal-repeats.m2v" pal
+
+# A few KB that claim a picture of 16000 x 16000.
+make small-baseline.h264 64x64 25 0.2 "${x264[@]}" -profile:v baseline -f h264
+python3 "$(dirname "$0")/claim_picture_size.py" "$folder/small-baseline.h264" "$folder/claims-16000.mpv" 16000 16000
 
 ffmpeg -nostdin -v error -y -f lavfi -i sine=d=0.2 -c:a mp2 -f mp2 "$folder/audio-only.mp2"
 ffmpeg -nostdin -v error -y -f lavfi -i sine=d=0.2 -c:a aac -f mp4 "$folder/audio-only.m4p"

@@ -3,11 +3,15 @@
 so that coded order is display order) into soft 3:2 pulldown: the sequence says 29.97 and interlaced, and
 the pictures repeat a field in the cadence of film shown on 525-line video.
 
-usage: soft_pulldown.py FILM.m2v OUTPUT.m2v"""
+With "pal", FILM.m2v is 24 fps film and the sequence says 25: one picture in twelve repeats a field.
+
+usage: soft_pulldown.py FILM.m2v OUTPUT.m2v [pal]"""
 import sys
 data = bytearray(open(sys.argv[1], 'rb').read())
+pal = sys.argv[3:] == ['pal']
 # (top field first, repeat first field) of each picture of the cadence.
-pattern = [(1, 1), (0, 0), (0, 1), (1, 0)]
+pattern = [(1, 0)] * 11 + [(1, 1)] + [(0, 0)] * 11 + [(0, 1)] if pal else [(1, 1), (0, 0), (0, 1), (1, 0)]
+rate_code = 3 if pal else 4  # 25 or 30000/1001
 picture = 0
 i = 0
 while True:
@@ -16,12 +20,12 @@ while True:
         break
     code = data[i + 3]
     p = i + 4
-    if code == 0xB3:  # sequence header: frame_rate_code 4 (30000/1001)
-        data[p + 3] = (data[p + 3] & 0xF0) | 4
+    if code == 0xB3:  # sequence header: frame_rate_code
+        data[p + 3] = (data[p + 3] & 0xF0) | rate_code
     elif code == 0xB5 and data[p] >> 4 == 1:  # sequence extension: not progressive_sequence
         data[p + 1] &= ~0x08 & 0xFF
     elif code == 0xB5 and data[p] >> 4 == 8:  # picture coding extension
-        tff, rff = pattern[picture % 4]
+        tff, rff = pattern[picture % len(pattern)]
         data[p + 3] = (data[p + 3] & ~0x82 & 0xFF) | (0x80 if tff else 0) | (0x02 if rff else 0)
         data[p + 4] |= 0x80  # progressive_frame
         picture += 1

@@ -27,6 +27,12 @@ foreach(expected IN ITEMS "Package: qv-config-avc\n" "Version: ${VERSION}\n" "Ar
     endif()
 endforeach()
 
+# A field set from a CMake list would show its separators.
+run(description dpkg-deb --field ${package} Description)
+if(description MATCHES ";")
+    message(SEND_ERROR "the description shows a list's separators:\n${description}")
+endif()
+
 run(listing dpkg-deb --contents ${package})
 string(REGEX MATCHALL "\\./[^\n]*" paths "${listing}")
 foreach(path IN LISTS paths)

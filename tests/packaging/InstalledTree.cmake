@@ -6,7 +6,8 @@
 function(qv_check_installed_tree)
     foreach(file IN ITEMS bin/avcconfig include/qv_config_avc/qv_config_avc.h
                           include/qv_config_avc/qv_config_avc_loader.h include/qv_config_avc/qv_enc_avc.h
-                          include/qv_config_avc/gui_avclocalize.h lib/cmake/QvConfigAvc/QvConfigAvcConfig.cmake
+                          include/qv_config_avc/gui_avclocalize.h include/qv_config_avc/qv_mpegin.h
+                          lib/cmake/QvConfigAvc/QvConfigAvcConfig.cmake
                           lib/cmake/QvConfigAvc/QvConfigAvcConfigVersion.cmake lib/pkgconfig/qv_config_avc.pc
                           ${MODULE_DIR}/gui_avc_de.qm ${MODULE_DIR}/gui_avc_jp.qm
                           share/doc/qv-config-avc/README.md)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -99,11 +101,20 @@ TEST(AtomicFileWriter, ASaveRemovesTheTemporaryFilesOfKilledSavesOfTheSameFile) 
     const std::string running = prefix + std::to_string(getppid()) + "-0badf00d.tmp";
     const std::string otherFile =
         platform::temporaryNamePrefix("other.cfg") + std::to_string(gone) + "-1.tmp";
-    for (const std::string& name : {stale, running, otherFile})
+    // A save under way in a process this one cannot see (another process namespace, another machine on a
+    // shared folder): its number is free here, but it holds its file's lock.
+    const std::string unseen = prefix + std::to_string(gone) + "-5ee0ff.tmp";
+    for (const std::string& name : {stale, running, otherFile, unseen})
         writeFile(folder.file(name), "left over");
     EXPECT_EQ(prefix.size(), platform::temporaryNamePrefix(std::string(250, 'x') + ".cfg").size());
+    const int unseenWriter = open(folder.file(unseen).c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(unseenWriter, LOCK_EX), 0);
 
     ASSERT_TRUE(save(target, "new\n"));
+    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"job.cfg", running, otherFile, unseen}));
+
+    close(unseenWriter); // that save was killed
+    ASSERT_TRUE(save(target, "newer\n"));
     EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"job.cfg", running, otherFile}));
 }
 
@@ -117,10 +128,10 @@ protected:
         victim = folder.file("victim.cfg");
         writeFile(victim, "victim's own\n");
     }
-    void plantLink(const std::string& link, const std::string& target, uid_t owner) {
+    // False when the link could not be given to its owner (only root can give a link away).
+    [[nodiscard]] static bool plantLink(const std::string& link, const std::string& target, uid_t owner) {
         fs::create_symlink(target, link);
-        if (owner != geteuid() && lchown(link.c_str(), owner, owner) != 0)
-            GTEST_SKIP() << "only root can plant another user's link";
+        return owner == geteuid() || lchown(link.c_str(), owner, owner) == 0;
     }
 
     TempFolder folder;
@@ -128,23 +139,32 @@ protected:
 };
 
 TEST_F(LinkedSave, ALinkOfAnotherUserInASharedStickyFolderIsNotFollowed) {
-    plantLink(shared + "/job.cfg", victim, kOtherUser);
-    plantLink(shared + "/dangling.cfg", folder.file("created.cfg"), kOtherUser);
+    // Also a link in the place of a folder of the path.
+    if (!plantLink(shared + "/job.cfg", victim, kOtherUser) ||
+        !plantLink(shared + "/dangling.cfg", folder.file("created.cfg"), kOtherUser) ||
+        !plantLink(shared + "/project", folder.file(""), kOtherUser))
+        GTEST_SKIP() << "only root can plant another user's link";
     EXPECT_FALSE(save(shared + "/job.cfg", "attacker's aim\n"));
     EXPECT_FALSE(save(shared + "/dangling.cfg", "attacker's aim\n"));
+    EXPECT_FALSE(save(shared + "/project/victim.cfg", "attacker's aim\n"));
+    EXPECT_FALSE(save(shared + "/project/created.cfg", "attacker's aim\n"));
     EXPECT_EQ(readFile(victim), "victim's own\n");
     EXPECT_FALSE(fs::exists(folder.file("created.cfg")));
     EXPECT_TRUE(fs::is_symlink(shared + "/job.cfg"));
-    EXPECT_EQ(namesIn(shared), (std::set<std::string>{"dangling.cfg", "job.cfg"}));
+    EXPECT_EQ(namesIn(shared), (std::set<std::string>{"dangling.cfg", "job.cfg", "project"}));
 }
 
 TEST_F(LinkedSave, OwnLinksAndLinksOutsideSharedFoldersAreFollowed) {
-    plantLink(shared + "/mine.cfg", victim, geteuid());
+    ASSERT_TRUE(plantLink(shared + "/mine.cfg", victim, geteuid()));
     EXPECT_TRUE(save(shared + "/mine.cfg", "through my link\n"));
     EXPECT_EQ(readFile(victim), "through my link\n");
+    ASSERT_TRUE(plantLink(shared + "/my-project", "..", geteuid()));
+    EXPECT_TRUE(save(shared + "/my-project/shared/my-project/shared/./mine.cfg", "through my folder link\n"));
+    EXPECT_EQ(readFile(victim), "through my folder link\n");
     // In a folder only its owner may write, any user's link is the folder owner's choice.
     fs::create_directory(folder.file("private"));
-    plantLink(folder.file("private/job.cfg"), victim, kOtherUser);
+    if (!plantLink(folder.file("private/job.cfg"), victim, kOtherUser))
+        GTEST_SKIP() << "only root can plant another user's link";
     EXPECT_TRUE(save(folder.file("private/job.cfg"), "through a private link\n"));
     EXPECT_EQ(readFile(victim), "through a private link\n");
     EXPECT_TRUE(fs::is_symlink(folder.file("private/job.cfg")));

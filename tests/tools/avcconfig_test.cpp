@@ -192,6 +192,8 @@ TEST_F(AvcConfig, HelpGoesToStandardOutputAndUsageErrorsSayWhatIsWrong) {
         {{"new", "x.cfg", "--pal", "--pal", "--preset", "H264_BD"}, 2, "", "--pal is given twice"},
         {{"presets", "extra"}, 2, "", "avcconfig presets: unexpected argument \"extra\""},
         {{"edit", "x.txt"}, 2, "", "avcconfig edit: x.txt: the name must end in .cfg or .ini"},
+        // The module loads lower-case names only: OK would save a file it cannot load back.
+        {{"edit", "X.CFG"}, 2, "", "avcconfig edit: X.CFG: the name must end in .cfg or .ini, in lower case"},
     };
     for (const auto& c : cases) {
         const CommandResult r = run(c.arguments);
@@ -207,6 +209,22 @@ TEST_F(AvcConfig, HelpGoesToStandardOutputAndUsageErrorsSayWhatIsWrong) {
             EXPECT_EQ(r.err, "") << shown;
     }
 }
+
+#if !QV_TEST_WITH_GUI
+// What a build without the toolkit (the Windows build) lacks is a failed operation, not a usage error, and
+// is named as this system names it.
+TEST_F(AvcConfig, WhatTheBuildLacksIsAFailureNamedForThisSystem) {
+    const CommandResult edit = run({"edit", (folder / "x.cfg").string()});
+    EXPECT_EQ(edit.status, 1);
+    EXPECT_EQ(edit.err, "avcconfig edit: this build has no dialog\n");
+    EXPECT_FALSE(fs::exists(folder / "x.cfg"));
+#ifdef _WIN32
+    const CommandResult probe = run({"probe", write("clip.mpg", "").string()});
+    EXPECT_EQ(probe.status, 1);
+    EXPECT_EQ(probe.err, "avcconfig: cannot load the importer library (qv_mfimport.dll or qv_mpegin.dll)\n");
+#endif
+}
+#endif
 
 TEST_F(AvcConfig, SaveFailureIsAnError) {
 #ifdef _WIN32

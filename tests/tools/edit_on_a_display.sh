@@ -1,29 +1,22 @@
 #!/usr/bin/env bash
 # avcconfig edit on a real X display, answered with the keyboard as a user does: Return presses OK and the
 # settings are saved, Escape cancels and leaves the file as it was (the dialog's skin chosen on the command
-# line), and avcconfig says which happened. Run under xvfb-run.
+# line), and avcconfig says which happened.
 set -euo pipefail
 avcconfig=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-# The virtual display must answer before the dialog is started on it.
-for _ in $(seq 1 50); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
+# shellcheck source-path=SCRIPTDIR source=../support/virtual-display.sh
+. "$(dirname "$0")/../support/virtual-display.sh"
+trap 'kill "$virtualDisplayServer" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 dialogWindow() {
     xdotool search --onlyvisible --name "Quorvane AVC Video Encoder Dialog" 2>/dev/null | head -n 1 || true
 }
 
-# answer KEY ARGUMENTS...: runs avcconfig edit, waits until the dialog's window has settled (the toolkit
-# may replace a window while it sets it up) and presses KEY in it.
-answer() {
-    local key=$1
-    shift
-    timeout 30 "$avcconfig" edit "$@" >"$work/stdout" 2>"$work/stderr" &
-    local editor=$! window="" previous=""
+# answerRunning KEY PID: waits until the dialog of the avcconfig edit with process id PID has settled (the
+# toolkit may replace a window while it sets it up), presses KEY in it and waits for avcconfig to end.
+answerRunning() {
+    local key=$1 editor=$2 window="" previous=""
     for _ in $(seq 1 100); do
         window=$(dialogWindow)
         [ -n "$window" ] && [ "$window" = "$previous" ] && break
@@ -43,6 +36,18 @@ answer() {
     wait "$editor"
 }
 
+# answer KEY ARGUMENTS...: runs avcconfig edit ARGUMENTS and answers its dialog with KEY.
+answer() {
+    local key=$1
+    shift
+    timeout 30 "$avcconfig" edit "$@" >"$work/stdout" 2>"$work/stderr" &
+    answerRunning "$key" $!
+}
+
+# The script's own X clients come and go, and a server whose last client leaves resets and drops the
+# connections that arrive meanwhile: this one keeps running as it is.
+startVirtualDisplay "$work" -noreset
+
 # OK on a new file saves the preset's defaults.
 answer Return "$work/new.cfg" --preset H264_BD
 grep -qx "saved to $work/new.cfg" "$work/stdout"
@@ -53,5 +58,28 @@ grep -qx 'video_type                      = 8' <<<"$shown"
 printf '# mine\n[AVC Settings]\nprofile_id = 77 # keep\n' >"$work/kept.cfg"
 cp "$work/kept.cfg" "$work/kept.orig"
 answer Escape "$work/kept.cfg" --skin metal
+cmp "$work/kept.cfg" "$work/kept.orig"
+grep -qx "cancelled: $work/kept.cfg unchanged" "$work/stdout"
+
+# On a server that ends when its last client leaves, avcconfig is its first client: the program's probe,
+# the module's probe and the toolkit's connection must overlap, or the server is gone before the dialog.
+kill "$virtualDisplayServer"
+startVirtualDisplay "$work" -terminate
+"$avcconfig" edit "$work/kept.cfg" >"$work/stdout" 2>"$work/stderr" &
+editor=$!
+# Nothing else may connect first. avcconfig's first socket is its probe's connection to the display.
+hasSocket() {
+    local descriptor
+    for descriptor in "/proc/$1/fd/"*; do
+        [[ $(readlink "$descriptor" 2>/dev/null) == socket:* ]] && return 0
+    done
+    return 1
+}
+for _ in $(seq 1 300); do
+    hasSocket "$editor" && break
+    kill -0 "$editor" 2>/dev/null || break
+    sleep 0.1
+done
+answerRunning Escape "$editor"
 cmp "$work/kept.cfg" "$work/kept.orig"
 grep -qx "cancelled: $work/kept.cfg unchanged" "$work/stdout"

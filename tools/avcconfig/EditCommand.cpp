@@ -6,6 +6,7 @@
 #include "Screenshot.h"
 
 #include "host/PlatformProbe.h"
+#include "settings/FileNames.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -63,18 +64,14 @@ std::variant<EditOptions, std::string> parseOptions(const CommandLine& line) {
     return options;
 }
 
-// A platform the module's application can come up on and that shows the dialog to a user: offscreen and
-// minimal platforms show nothing a user could answer.
-bool interactivePlatform() {
-    const qv::host::PlatformChoice platform = qv::host::probePlatform();
-    return platform.startable && platform.platform != "offscreen" && platform.platform != "minimal";
-}
-
-bool hasConfigExtension(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
-    for (char& c : extension)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return extension == ".cfg" || extension == ".ini";
+// The probe of a platform the module's application can come up on and that shows the dialog to a user
+// (offscreen and minimal platforms show nothing a user could answer), or nothing.
+std::optional<qv::host::ProbedPlatform> interactivePlatform() {
+    qv::host::ProbedPlatform probed = qv::host::probePlatform();
+    const qv::host::PlatformChoice& platform = probed.choice;
+    if (!platform.startable || platform.platform == "offscreen" || platform.platform == "minimal")
+        return std::nullopt;
+    return probed;
 }
 
 // The record to edit: FILE's settings, or the preset's defaults when FILE does not exist yet.
@@ -97,17 +94,28 @@ int runEdit(const CommandLine& line) {
     if (const auto* problem = std::get_if<std::string>(&parsed))
         return usageError("edit", *problem);
     EditOptions* const options = &std::get<EditOptions>(parsed);
-    if (!hasConfigExtension(options->path))
-        return usageError("edit", options->path + ": the name must end in .cfg or .ini");
+    // The names the module loads: OK must not save a file that it then cannot load back.
+    if (!qv::settings::isLoadableName(options->path))
+        return usageError("edit", options->path + ": the name must end in .cfg or .ini, in lower case");
     const bool screenshot = !options->dialog.path.empty();
-    if (!captureNextDialog(options->dialog))
-        return usageError("edit", options->dialog.error);
-    if (!screenshot && !interactivePlatform()) {
-        std::fputs(
-            "avcconfig: no display to show the dialog on (none named for an installed platform plugin, "
-            "or the platform renders offscreen); use --screenshot PNG to render it to a file\n",
-            stderr);
+    if (!captureNextDialog(options->dialog)) {
+        if (!options->dialog.noDialog)
+            return usageError("edit", options->dialog.error);
+        // Not the user's input: nothing on the command line would make this build show a dialog.
+        std::fprintf(stderr, "avcconfig edit: %s\n", options->dialog.error.c_str());
         return kExitFailed;
+    }
+    // Held until the dialog has closed, so that the probe's display connection outlasts the module's start.
+    std::optional<qv::host::ProbedPlatform> display;
+    if (!screenshot) {
+        display = interactivePlatform();
+        if (!display) {
+            std::fputs("avcconfig: no display to show the dialog on (none named for an installed platform "
+                       "plugin, or the platform renders offscreen); use --screenshot PNG to render it to a "
+                       "file\n",
+                       stderr);
+            return kExitFailed;
+        }
     }
 
     Module module;

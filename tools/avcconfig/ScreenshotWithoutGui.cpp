@@ -9,6 +9,7 @@ std::optional<std::string> pictureFormatOf(const std::string&) {
 // A build without the toolkit has no dialog to render.
 bool captureNextDialog(ScreenshotRequest& request) {
     request.error = "this build has no dialog";
+    request.noDialog = true;
     return false;
 }
 

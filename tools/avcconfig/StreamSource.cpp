@@ -5,6 +5,7 @@
 #include "RecordValues.h"
 
 #include "companions/CompanionLibraries.h"
+#include "platform/DynamicLibrary.h"
 #include "settings/StreamPicture.h"
 
 #include <cstdio>
@@ -27,7 +28,8 @@ std::optional<qv::companions::StreamReading> readStreamFile(const std::string& p
         importer = qv::companions::StreamImporter::fromLoadedLibrary();
     }
     if (!importer) {
-        std::fputs("avcconfig: cannot load the importer library (qv_mfimport.so or qv_mpegin.so)\n", stderr);
+        std::fprintf(stderr, "avcconfig: cannot load the importer library (qv_mfimport.%s or qv_mpegin.%s)\n",
+                     qv::platform::kLibraryExtension, qv::platform::kLibraryExtension);
         return std::nullopt;
     }
     auto reading = importer->read(path);

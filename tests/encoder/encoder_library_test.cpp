@@ -30,7 +30,7 @@ void* nullCallback(const char*) {
 #ifndef _WIN32
 // The Windows build checks its DLLs' export tables with the cross tools.
 TEST_F(EncoderLibrary, ExportsExactlyTheTwoEntryPoints) {
-    const std::string command = "nm -D --defined-only " QV_BIN_DIR "/qv_enc_avc.so";
+    const std::string command = "nm -D --defined-only '" QV_BIN_DIR "/qv_enc_avc.so'";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::vector<std::string> symbols;

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Instructions per call of the dialog benchmarks' iteration functions, counted by callgrind: steady, unlike
-times on a shared machine. Each benchmark runs under callgrind alone; a function's inclusive count over all
-its calls (the untimed first one included) is divided by its number of calls. Prints a markdown table.
+"""Instructions per call of the dialog benchmarks' iteration functions and, given the config benchmark, of the
+typical file's loads, counted by callgrind: steady, unlike times on a shared machine. Each benchmark runs
+under callgrind alone; a function's inclusive count over all its calls (the untimed first one included) is
+divided by its number of calls. Callgrind counts user-space instructions only: the floor's load is mostly
+its system calls, which no count shows. Prints a markdown table.
 
-Usage: instruction_counts.py DIALOG_BENCH
+Usage: instruction_counts.py DIALOG_BENCH [CONFIG_BENCH]
 """
 import os
 import re
@@ -22,6 +24,12 @@ CASES = [
     ("edit round trip, spin box", "BM_EditRoundTrip/spin", "SpinEdit::flip", None),
     ("edit round trip, check box", "BM_EditRoundTrip/check", "CheckEdit::flip", None),
     ("edit round trip, combo box", "BM_EditRoundTrip/combo", "ComboEdit::flip", None),
+]
+
+# The same for the config benchmark: one load of the typical file by the module and by the floor.
+CONFIG_CASES = [
+    ("load of the typical file", "load/ours/typical/", "ourLoad", "floor load of the typical file"),
+    ("floor load of the typical file", "load/floor/typical/", "floorLoad", None),
 ]
 
 
@@ -49,14 +57,15 @@ def per_call(bench, bench_filter, function):
 
 
 def main():
-    bench = sys.argv[1]
-    counts = {row: per_call(bench, bench_filter, function) for row, bench_filter, function, _ in CASES}
+    programs = [(sys.argv[1], CASES)] + ([(sys.argv[2], CONFIG_CASES)] if len(sys.argv) > 2 else [])
+    counts = {row: per_call(bench, bench_filter, function)
+              for bench, cases in programs for row, bench_filter, function, _ in cases}
     print("\n| instructions per call (callgrind) | count | ratio |")
     print("|---|---|---|")
-    for row, _, _, peer in CASES:
+    for row, _, _, peer in [case for _, cases in programs for case in cases]:
         count = counts[row]
         ratio = f"{count / counts[peer]:.2f}x {peer}" if peer and count and counts[peer] else "–"
-        text = f"{count / 1e6:.2f} M" if count else "not found"
+        text = ("not found" if not count else f"{count / 1e6:.2f} M" if count >= 1e6 else f"{count / 1e3:.1f} k")
         print(f"| {row} | {text} | {ratio} |")
 
 

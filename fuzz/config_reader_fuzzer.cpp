@@ -13,8 +13,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -64,6 +67,24 @@ bool isSettingsKey(std::string_view key) {
     return false;
 }
 
+// The load looks its keys up in one walk over the file, which must answer as single lookups do.
+void checkKeysLookedUpTogether(std::string_view text) {
+    ConfigStore walked = ConfigStore::fromText(text);
+    ConfigStore single = ConfigStore::fromText(text);
+    const std::span<const SettingsKey> keys = settingsKeys();
+    std::vector<std::optional<std::string_view>> found(keys.size());
+    bool foundTwice = false;
+    walked.findEach(
+        kSettingsSection, keys.size(), [&](std::size_t i) { return keys[i].key; },
+        [&](std::size_t i, std::string_view value) {
+            foundTwice = foundTwice || found[i].has_value();
+            found[i] = value;
+        });
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (foundTwice || found[i] != single.find(kSettingsSection, keys[i].key))
+            std::abort();
+}
+
 // The load entry point on a real file, with its extension rule and frame-rate snapping.
 void loadThroughEntryPoint(const uint8_t* data, std::size_t size) {
     static const std::string path = (qv::fuzzing::ramFolder() / "read.cfg").string();
@@ -99,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (std::memcmp(&loaded, &reloaded, sizeof loaded) != 0)
         std::abort();
 
+    checkKeysLookedUpTogether(text);
     exchangeEveryType(store);
     formatConfigText(store, false);
     releaseConfigStore(store);

@@ -2,10 +2,10 @@
 # Builds in Release and runs the benchmarks in one go: the config files' load and save, the load and save of
 # files of crafted keys, the dialog's edit round trip and construction (each Google Benchmark program with
 # its repetitions interleaved), the whole processes (a load-only host against inih, the screenshot against
-# a plain program; interleaved rounds), where valgrind is installed the dialog benchmarks' instruction
-# counts, then avcconfig probe on long video files. Extra arguments go to each Google Benchmark program
-# (for example --benchmark_filter=typical). The config files are generated under /dev/shm and, for the
-# saves on a disk, under $QV_BENCH_DISK_FOLDER (/var/tmp by default), and removed afterwards.
+# a plain program; interleaved rounds), where valgrind is installed the dialog benchmarks' and the typical
+# load's instruction counts, then avcconfig probe on long video files. Extra arguments go to each Google
+# Benchmark program (for example --benchmark_filter=typical). The config files are generated under /dev/shm
+# and, for the saves on a disk, under $QV_BENCH_DISK_FOLDER (/var/tmp by default), and removed afterwards.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${BUILD_DIR:-$root/build}
@@ -27,7 +27,7 @@ QT_QPA_PLATFORM=offscreen "$bin/dialog_bench" --write-shape="$work/dialog.shape"
 python3 "$root/bench/process_times.py" "$bin" "$work/dialog.shape" "$root/examples/hd1080-high.cfg" "$work"
 
 if command -v valgrind >/dev/null; then
-    python3 "$root/bench/instruction_counts.py" "$bin/dialog_bench"
+    python3 "$root/bench/instruction_counts.py" "$bin/dialog_bench" "$bin/config_bench"
 else
     echo "valgrind is not installed: no instruction counts" >&2
 fi

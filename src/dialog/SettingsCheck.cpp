@@ -85,14 +85,17 @@ void AVCVideoEncoderDlg::writeInformationWindow() {
             cursor.insertBlock(QTextBlockFormat(), format);
         cursor.setBlockCharFormat(format);
         // Inserted as plain text: a message is never read as markup.
-        cursor.insertText(paragraphText(*messages), format);
+        const QString text = paragraphText(*messages);
+        cursor.insertText(text, format);
+        // A kind without messages keeps its paragraph but takes no room: no empty line above the messages.
+        cursor.block().setVisible(!text.isEmpty());
         first = false;
     }
     cursor.endEditBlock();
     showInformationFrom(firstMessageLine());
 }
 
-// The first line that holds a message: the paragraphs of kinds without messages are empty lines.
+// The first line that holds a message: the paragraphs of kinds without messages are empty (and hidden).
 int AVCVideoEncoderDlg::firstMessageLine() const {
     for (QTextBlock block = form_.errorLog->document()->begin(); block.isValid(); block = block.next())
         if (!block.text().isEmpty())

@@ -1,6 +1,7 @@
 #include "settings/ConfigLine.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace qv::settings {
@@ -33,26 +34,106 @@ std::size_t scanKeyWord(std::string_view line, std::string_view& key) {
     return i;
 }
 
-// The key, and the position of the first "#" or "=" that ends the key part.
-std::size_t splitKey(std::string_view line, std::string_view& key) {
-    std::size_t i = scanKeyWord(line, key);
-    // The writer pads keys to 31 columns: skip runs of eight spaces at once.
+// The position of the first "#" or "=" from i on, which ends the key part; npos when there is none.
+std::size_t keyPartEnd(std::string_view line, std::size_t i) {
+    // The writer pads keys to 31 columns: the spaces are passed eight at a time, up to the first other byte.
     constexpr uint64_t kEightSpaces = 0x2020202020202020ull;
     for (uint64_t eight = 0; i + 8 <= line.size(); i += 8) {
         std::memcpy(&eight, line.data() + i, 8);
-        if (eight != kEightSpaces)
+        if (const uint64_t others = eight ^ kEightSpaces) {
+            // The byte first in memory is the lowest one on a little-endian machine, the highest otherwise.
+            i += std::size_t(std::endian::native == std::endian::little ? std::countr_zero(others)
+                                                                        : std::countl_zero(others)) /
+                 8;
             break;
+        }
     }
     while (i < line.size() && keyPartClass(line[i]) != kKeyPartEnd)
         ++i;
     return i < line.size() ? i : std::string_view::npos;
 }
 
+// Whether the size bytes at a and b are the same; keys are short, and a library call would cost more.
+bool sameBytes(const char* a, const char* b, std::size_t size) {
+    uint64_t x = 0, y = 0;
+    if (size < 8) {
+        for (std::size_t i = 0; i < size; ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
+    for (std::size_t i = 0; i + 8 < size; i += 8) {
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y)
+            return false;
+    }
+    // The last eight bytes, which may overlap the ones compared before.
+    std::memcpy(&x, a + size - 8, 8);
+    std::memcpy(&y, b + size - 8, 8);
+    return x == y;
+}
+
+// Where the line's key ends when it is exactly key, a possible key: the line starts with it after blanks, and
+// no ordinary character follows. npos when the line's key is another.
+std::size_t endOfKey(std::string_view line, std::string_view key) {
+    std::size_t begin = 0;
+    while (begin < line.size() && keyPartClass(line[begin]) == kBlank)
+        ++begin;
+    const std::size_t end = begin + key.size();
+    if (key.empty() || end > line.size() || !sameBytes(line.data() + begin, key.data(), key.size()) ||
+        (end < line.size() && keyPartClass(line[end]) == kOrdinary))
+        return std::string_view::npos;
+    return end;
+}
+
 std::string_view trimSpaces(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
+    std::size_t first = 0, end = text.size();
+    while (first < end && text[first] == ' ')
+        ++first;
+    if (first == end)
         return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    while (text[end - 1] == ' ')
+        --end;
+    return text.substr(first, end - first);
+}
+
+// Most values are a few characters long, and a library search costs more than looking at them in turn.
+std::size_t findByte(std::string_view text, char c) {
+    constexpr std::size_t kShortText = 16;
+    if (text.size() > kShortText)
+        return text.find(c);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == c)
+            return i;
+    return std::string_view::npos;
+}
+
+void splitSection(std::string_view line, ConfigLine& parsed) {
+    const std::size_t close = line.find(']');
+    parsed.name = line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
+    if (close != std::string_view::npos) {
+        const std::size_t hash = line.find('#', close);
+        if (hash != std::string_view::npos)
+            parsed.comment = line.substr(hash + 1);
+    }
+}
+
+// The value and comment of an entry whose key ends at keyEnd.
+void splitEntry(std::string_view line, std::size_t keyEnd, ConfigLine& parsed) {
+    const std::size_t partEnd = keyPartEnd(line, keyEnd);
+    // A comment is kept even after an empty value or without "=", so that no save drops it.
+    if (partEnd == std::string_view::npos)
+        return;
+    const std::string_view afterKey = line.substr(partEnd + 1);
+    if (line[partEnd] == '=') {
+        const std::size_t hash = findByte(afterKey, '#');
+        parsed.value = trimSpaces(afterKey.substr(0, hash));
+        if (hash != std::string_view::npos)
+            parsed.comment = afterKey.substr(hash + 1);
+    } else {
+        parsed.comment = afterKey;
+    }
 }
 
 } // namespace
@@ -70,36 +151,27 @@ ConfigLine parseConfigLine(std::string_view line) {
     ConfigLine parsed;
     parsed.kind = classifyConfigLine(line);
     switch (parsed.kind) {
-    case kSectionLine: {
-        const std::size_t close = line.find(']');
-        parsed.name = line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
-        if (close != std::string_view::npos) {
-            const std::size_t hash = line.find('#', close);
-            if (hash != std::string_view::npos)
-                parsed.comment = line.substr(hash + 1);
-        }
+    case kSectionLine:
+        splitSection(line, parsed);
         break;
-    }
-    case kEntryLine: {
-        const std::size_t keyEnd = splitKey(line, parsed.name);
-        // A comment is kept even after an empty value or without "=", so that no save drops it.
-        if (keyEnd == std::string_view::npos)
-            break;
-        const std::string_view afterKey = line.substr(keyEnd + 1);
-        if (line[keyEnd] == '=') {
-            const std::size_t hash = afterKey.find('#');
-            parsed.value = trimSpaces(afterKey.substr(0, hash));
-            if (hash != std::string_view::npos)
-                parsed.comment = afterKey.substr(hash + 1);
-        } else {
-            parsed.comment = afterKey;
-        }
+    case kEntryLine:
+        splitEntry(line, scanKeyWord(line, parsed.name), parsed);
         break;
-    }
     case kOtherLine:
         parsed.name = line;
         break;
     }
+    return parsed;
+}
+
+std::optional<ConfigLine> parseEntryWithKey(std::string_view line, std::string_view key) {
+    if (classifyConfigLine(line) != kEntryLine)
+        return std::nullopt;
+    const std::size_t keyEnd = endOfKey(line, key);
+    if (keyEnd == std::string_view::npos)
+        return std::nullopt;
+    ConfigLine parsed{kEntryLine, line.substr(keyEnd - key.size(), key.size()), {}, {}};
+    splitEntry(line, keyEnd, parsed);
     return parsed;
 }
 

@@ -2,6 +2,7 @@
 // One line of a config file and the rules that classify and split it.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace qv::settings {
@@ -20,5 +21,9 @@ struct ConfigLine {
 // holds no line break; NUL bytes and any other bytes are ordinary characters.
 ConfigLineKind classifyConfigLine(std::string_view line);
 ConfigLine parseConfigLine(std::string_view line);
+// The line's parts as parseConfigLine gives them when the line is an entry whose key is exactly key, which
+// must be a possible key (not empty, without blanks, "#" or "="); nothing otherwise. Faster for not
+// looking for the key's end.
+std::optional<ConfigLine> parseEntryWithKey(std::string_view line, std::string_view key);
 
 } // namespace qv::settings

@@ -70,6 +70,51 @@ public:
     }
 
     std::optional<std::string_view> find(std::string_view section, std::string_view key);
+
+    // Calls found(i, value) for each i < count whose key keyAt(i) the section has, with the value find
+    // gives; the keys must be distinct ignoring case, and each a possible key (see parseEntryWithKey). A
+    // load asks for its keys in the order a save writes them: while they come in the order of the
+    // section's entries in a store as read, each is just the section's next entry and no index is built.
+    // From the first key out of that order on, find answers.
+    template <typename KeyAt, typename Found>
+    void findEach(std::string_view section, std::size_t count, KeyAt&& keyAt, Found&& found) {
+        std::size_t next = 0;
+        if (!linesSplit_ && count > 0 && !index_.isFor(section)) {
+            bool inSection = false, outOfOrder = false;
+            forEachNonEmptyLine(fileText_, [&](std::string_view line) {
+                if (line[0] != '[' && !inSection)
+                    return true;
+                // Every entry of the section passed so far was that of an earlier key, and the keys are
+                // distinct: an entry of this key is its first.
+                if (inSection) {
+                    if (const std::optional<ConfigLine> entry = parseEntryWithKey(line, keyAt(next))) {
+                        found(next, entry->value);
+                        return ++next < count;
+                    }
+                }
+                const ConfigLine parsed = parseConfigLine(line);
+                if (parsed.kind == kSectionLine) {
+                    inSection = equalIgnoringCase(parsed.name, section);
+                    return true;
+                }
+                if (parsed.kind != kEntryLine || !inSection)
+                    return true;
+                if (!equalIgnoringCase(parsed.name, keyAt(next))) {
+                    outOfOrder = true;
+                    return false;
+                }
+                found(next, parsed.value); // the key in another case
+                return ++next < count;
+            });
+            // Each of the section's entries was the first of a key already given, so the others are absent.
+            if (!outOfOrder)
+                return;
+        }
+        for (; next < count; ++next)
+            if (const std::optional<std::string_view> value = find(section, keyAt(next)))
+                found(next, *value);
+    }
+
     void set(std::string_view section, std::string_view key, std::string_view text);
     void release();
 

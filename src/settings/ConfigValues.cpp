@@ -34,12 +34,23 @@ void writeInteger(std::string& out, const void* element) {
 
 // Integer texts clamp to the signed 32-bit range, then are cut to the field's width. An unsigned 32-bit
 // field reaches up to its own maximum, so that every value the writer produces reads back.
+constexpr int64_t kIntegerMinimum = std::numeric_limits<int32_t>::min();
+template <typename T>
+constexpr int64_t kIntegerMaximum = std::is_same_v<T, uint32_t>
+                                        ? int64_t(std::numeric_limits<uint32_t>::max())
+                                        : int64_t(std::numeric_limits<int32_t>::max());
+
+template <typename T>
+void storeInteger(void* element, int64_t value) {
+    storeElement(element, static_cast<T>(std::clamp(value, kIntegerMinimum, kIntegerMaximum<T>)));
+}
+
 template <typename T>
 void readInteger(std::string_view text, void* element) {
-    constexpr int64_t kMaximum = std::is_same_v<T, uint32_t> ? int64_t(std::numeric_limits<uint32_t>::max())
-                                                             : int64_t(std::numeric_limits<int32_t>::max());
-    const int64_t value = parseIntegerText(text, std::numeric_limits<int32_t>::min(), kMaximum);
-    storeElement(element, static_cast<T>(value));
+    int64_t value = 0;
+    if (!readPlainDecimal(text, value))
+        value = parseIntegerText(text, kIntegerMinimum, kIntegerMaximum<T>);
+    storeInteger<T>(element, value);
 }
 
 void readInt64(std::string_view text, void* element) {
@@ -68,19 +79,82 @@ void readText(std::string_view text, void* element) {
     storeElement(element, copy);
 }
 
+bool isListSeparator(char c) {
+    return c == ' ' || c == ',';
+}
+
+// Reads the list element at the start of the text, up to the first separator, with Read; gives its
+// length.
+template <void (*Read)(std::string_view, void*)>
+std::size_t readListElement(std::string_view text, void* element) {
+    std::size_t length = 0;
+    while (length < text.size() && !isListSeparator(text[length]))
+        ++length;
+    Read(text.substr(0, length), element);
+    return length;
+}
+
+// The same for an integer: a plain decimal element, as a save writes them, is read as its digits are
+// passed.
+template <typename T>
+std::size_t readIntegerListElement(std::string_view text, void* element) {
+    const std::size_t most = std::min(text.size(), kPlainDecimalDigits);
+    uint64_t magnitude = 0;
+    std::size_t length = 0;
+    for (unsigned digit = 0; length < most && (digit = unsigned(text[length]) - '0') <= 9; ++length)
+        magnitude = magnitude * 10 + digit;
+    if (length == 0 || (length < text.size() && !isListSeparator(text[length])))
+        return readListElement<readInteger<T>>(text, element);
+    storeInteger<T>(element, int64_t(magnitude));
+    return length;
+}
+
+// Splits "{a, b,c}" at spaces and commas up to the first "}" and stores at most *count elements.
+template <std::size_t (*ReadElement)(std::string_view, void*), std::size_t ElementSize>
+void readList(std::string_view text, void* data, int* count) {
+    const int capacity = *count;
+    *count = 0;
+    if (text.empty() || text.front() != '{')
+        return;
+    const std::size_t close = text.find('}');
+    text = text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
+    auto* element = static_cast<unsigned char*>(data);
+    int stored = 0;
+    for (std::size_t i = 0; i < text.size() && stored < capacity;) {
+        if (isListSeparator(text[i])) {
+            ++i;
+            continue;
+        }
+        i += ReadElement(std::string_view(text.data() + i, text.size() - i), element);
+        element += ElementSize;
+        ++stored;
+    }
+    *count = stored;
+}
+
+template <typename T, void (*Write)(std::string&, const void*), void (*Read)(std::string_view, void*)>
+constexpr ConfigValueType valueType(std::string_view name) {
+    return {name, sizeof(T), Write, Read, readList<readListElement<Read>, sizeof(T)>};
+}
+
+template <typename T>
+constexpr ConfigValueType integerType(std::string_view name) {
+    return {name, sizeof(T), writeInteger<T>, readInteger<T>, readList<readIntegerListElement<T>, sizeof(T)>};
+}
+
 constexpr ConfigValueType kValueTypes[] = {
-    {"byte", 1, writeInteger<uint8_t>, readInteger<uint8_t>},
-    {"uint8", 1, writeInteger<uint8_t>, readInteger<uint8_t>},
-    {"int8", 1, writeInteger<int8_t>, readInteger<int8_t>},
-    {"short", 2, writeInteger<int16_t>, readInteger<int16_t>},
-    {"uint16", 2, writeInteger<uint16_t>, readInteger<uint16_t>},
-    {"int16", 2, writeInteger<int16_t>, readInteger<int16_t>},
-    {"uint32", 4, writeInteger<uint32_t>, readInteger<uint32_t>},
-    {"int32", 4, writeInteger<int32_t>, readInteger<int32_t>},
-    {"int", 4, writeInteger<int32_t>, readInteger<int32_t>},
-    {"int64", 8, writeInteger<int64_t>, readInt64},
-    {"dbl", 8, writeDouble, readDouble},
-    {"str", sizeof(const char*), writeText, readText},
+    integerType<uint8_t>("byte"),
+    integerType<uint8_t>("uint8"),
+    integerType<int8_t>("int8"),
+    integerType<int16_t>("short"),
+    integerType<uint16_t>("uint16"),
+    integerType<int16_t>("int16"),
+    integerType<uint32_t>("uint32"),
+    integerType<int32_t>("int32"),
+    integerType<int32_t>("int"),
+    valueType<int64_t, writeInteger<int64_t>, readInt64>("int64"),
+    valueType<double, writeDouble, readDouble>("dbl"),
+    valueType<const char*, writeText, readText>("str"),
 };
 
 int32_t saveValue(ConfigStore& store, std::string_view section, std::string_view key,
@@ -107,45 +181,24 @@ int32_t saveValue(ConfigStore& store, std::string_view section, std::string_view
     return 0;
 }
 
-// Splits "{a, b,c}" at spaces and commas up to the first "}" and stores at most *count elements.
-void loadArray(std::string_view text, const ConfigValueType& type, void* data, int* count) {
-    const int capacity = *count;
-    *count = 0;
-    if (text.empty() || text.front() != '{')
-        return;
-    const std::size_t close = text.find('}');
-    text = text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
-    const auto isSeparator = [](char c) { return c == ' ' || c == ','; };
-    auto* element = static_cast<unsigned char*>(data);
-    for (std::size_t i = 0; i < text.size() && *count < capacity;) {
-        if (isSeparator(text[i])) {
-            ++i;
-            continue;
-        }
-        const std::size_t begin = i;
-        while (i < text.size() && !isSeparator(text[i]))
-            ++i;
-        type.read(text.substr(begin, i - begin), element);
-        element += type.elementSize;
-        ++*count;
-    }
-}
-
 int32_t loadValue(ConfigStore& store, std::string_view section, std::string_view key,
                   const ConfigValueType* type, void* data, int* count) {
     const std::optional<std::string_view> text = store.find(section, key);
     if (!text)
         return 1;
-    if (!type || !data)
-        return 0;
-    if (count)
-        loadArray(*text, *type, data, count);
-    else
-        type->read(*text, data);
+    if (type && data)
+        loadConfigValue(*text, *type, data, count);
     return 0;
 }
 
 } // namespace
+
+void loadConfigValue(std::string_view text, const ConfigValueType& type, void* data, int* count) {
+    if (count)
+        type.readList(text, data, count);
+    else
+        type.read(text, data);
+}
 
 const ConfigValueType* findConfigValueType(std::string_view name) {
     for (const ConfigValueType& type : kValueTypes)

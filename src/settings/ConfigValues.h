@@ -16,6 +16,8 @@ struct ConfigValueType {
     std::size_t elementSize; // bytes of one element in memory
     void (*write)(std::string& out, const void* element);
     void (*read)(std::string_view text, void* element);
+    // Reads the elements of a brace list, at most *count of them, and sets *count to the number read.
+    void (*readList)(std::string_view text, void* elements, int* count);
 };
 
 // The value type named exactly name, or null.
@@ -28,6 +30,10 @@ const ConfigValueType* findConfigValueType(std::string_view name);
 // free(); the text the field pointed to before is not freed.
 int32_t exchangeConfigValue(ConfigStore& store, std::string_view mode, std::string_view section,
                             std::string_view key, std::string_view type, void* data, int* count);
+
+// Stores a value text of the store into data as a load does: count is null for a single value, else
+// the number of array elements, which is set to the number stored.
+void loadConfigValue(std::string_view text, const ConfigValueType& type, void* data, int* count);
 
 enum class ConfigExchange { Load, Save };
 

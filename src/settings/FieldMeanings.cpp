@@ -31,6 +31,7 @@ constexpr CodeName kBitrateModes[] = {
 };
 
 constexpr CodeName kMacroblockSearches[] = {{0, "16 x 16"}, {1, "8 x 8"}};
+constexpr CodeName kSubpixelSearches[] = {{0, "Full"}, {1, "Half"}, {2, "Quarter"}};
 constexpr CodeName kEntropyCodings[] = {{0, "CAVLC"}, {1, "CABAC"}};
 
 constexpr CodeName kBufferUnits[] = {
@@ -62,6 +63,7 @@ constexpr CodedField kCodedFields[] = {
     {"interlace_mode", kPictureStructures},
     {"bit_rate_mode", kBitrateModes},
     {"inter_search_shape", kMacroblockSearches},
+    {"me_subpel_mode", kSubpixelSearches},
     {"entropy_coding_mode", kEntropyCodings},
     {"vbv_buffer_units", kBufferUnits},
     {"video_type", kVideoTypeNames},

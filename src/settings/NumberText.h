@@ -12,6 +12,27 @@ namespace qv::settings {
 // first other character. No digits give 0; the result clamps to [minimum, maximum].
 int64_t parseIntegerText(std::string_view text, int64_t minimum, int64_t maximum);
 
+// The value parseIntegerText reads from the texts a save writes, an optional sign and at most
+// kPlainDecimalDigits decimal digits with nothing around them, without the general rules' detours; false
+// for any other text. Below 10^17 the value is exact, so it is the one the general rules give before
+// they clamp it.
+inline constexpr std::size_t kPlainDecimalDigits = 17;
+inline bool readPlainDecimal(std::string_view text, int64_t& value) {
+    const bool hasSign = !text.empty() && (text.front() == '-' || text.front() == '+');
+    const std::string_view digits = text.substr(hasSign ? 1 : 0);
+    if (digits.empty() || digits.size() > kPlainDecimalDigits)
+        return false;
+    uint64_t magnitude = 0;
+    for (const char c : digits) {
+        const unsigned digit = unsigned(c) - '0';
+        if (digit > 9)
+            return false;
+        magnitude = magnitude * 10 + digit;
+    }
+    value = text.front() == '-' ? -int64_t(magnitude) : int64_t(magnitude);
+    return true;
+}
+
 // Like parseIntegerText, but digits "A" to "F" count as 10 to 15 in either base and the value wraps
 // modulo 2^64 instead of clamping, so every int64 the writer produces reads back.
 int64_t parseInt64Text(std::string_view text);

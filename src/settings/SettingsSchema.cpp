@@ -38,14 +38,24 @@ const std::array<const ConfigValueType*, kSettingsKeyCount>& rowTypes() {
 } // namespace
 
 void exchangeSettings(SchemaMode mode, ConfigStore& store, AVCEncoderSettings& settings) {
-    const ConfigExchange exchange = mode == SchemaMode::Load ? ConfigExchange::Load : ConfigExchange::Save;
     const auto& types = rowTypes();
+    const std::span<const SettingsKey> rows = settingsKeys();
     auto* record = reinterpret_cast<unsigned char*>(&settings);
-    for (std::size_t i = 0; i < kSettingsKeyCount; ++i) {
-        const SettingsKey& row = settingsKeys()[i];
-        int count = row.count;
-        exchangeConfigValue(store, exchange, kSettingsSection, row.key, types[i], record + row.offset,
-                            row.count > 1 ? &count : nullptr);
+    if (mode == SchemaMode::Load) {
+        store.findEach(
+            kSettingsSection, rows.size(), [&](std::size_t i) { return rows[i].key; },
+            [&](std::size_t i, std::string_view text) {
+                int count = rows[i].count;
+                if (types[i])
+                    loadConfigValue(text, *types[i], record + rows[i].offset,
+                                    rows[i].count > 1 ? &count : nullptr);
+            });
+        return;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        int count = rows[i].count;
+        exchangeConfigValue(store, ConfigExchange::Save, kSettingsSection, rows[i].key, types[i],
+                            record + rows[i].offset, rows[i].count > 1 ? &count : nullptr);
     }
 }
 

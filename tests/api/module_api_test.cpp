@@ -4,6 +4,7 @@
 #include "qv_config_avc/qv_config_avc.h"
 #include "qv_config_avc/qv_config_avc_loader.h"
 #include "support/SharedLibrary.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -147,7 +148,7 @@ TEST(LoadingHelper, FillsEveryEntryPointFromTheModule) {
 
 // A path with a folder but relative to the current one, as a host started in its own folder may give it.
 TEST(LoadingHelper, OpensAPathRelativeToTheCurrentFolder) {
-    const std::filesystem::path bin = std::filesystem::u8path(QV_BIN_DIR);
+    const std::filesystem::path bin = qv::testing::pathFromUtf8(QV_BIN_DIR);
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(bin.parent_path());
     const std::string relative = bin.filename().string() + "/" + libraryFile("qv_config_avc");

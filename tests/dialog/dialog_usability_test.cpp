@@ -187,11 +187,13 @@ void DialogUsabilityTest::informationWindowShowsItsFirstLineAfterEveryRewrite() 
     QCOMPARE(log->verticalScrollBar()->value(), 0);
     QVERIFY(lineOnTop(log, "warning one"));
 
-    // Without warnings and errors their paragraphs are empty lines: the first message is still on top.
+    // Without warnings and errors their paragraphs are empty and take no room: the first message is on
+    // top with nothing to scroll up to above it.
     setMessages("", "", "summary one\nsummary two\nsummary three\nsummary four");
     run.widget<QSpinBox>("threadsSpin")->setValue(6);
     QVERIFY(lineOnTop(log, "summary one"));
     QVERIFY(lineShownWhole(log, "summary two"));
+    QCOMPARE(log->verticalScrollBar()->value(), log->verticalScrollBar()->minimum());
 
     // Also when the dialog opens on them: the check runs before the window has its size.
     Run opened(kCheckingStart);

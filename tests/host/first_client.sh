@@ -6,15 +6,12 @@
 set -euo pipefail
 child=$1
 work=$(mktemp -d)
-Xvfb -displayfd 3 -terminate -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/server.log" &
-server=$!
-trap 'kill "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 1 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
+# shellcheck source-path=SCRIPTDIR source=../support/virtual-display.sh
+. "$(dirname "$0")/../support/virtual-display.sh"
+startVirtualDisplay "$work" -terminate
+trap 'kill "$virtualDisplayServer" 2>/dev/null || true; rm -rf "$work"' EXIT
 status=0
-DISPLAY=":$(cat "$work/display")" timeout 30 "$child" show 2>"$work/stderr" || status=$?
+timeout 30 "$child" show 2>"$work/stderr" || status=$?
 if [ "$status" -ne 0 ]; then
     echo "the dialog did not run (exit status $status; 1: not started, above 128: killed by a signal)" >&2
     cat "$work/stderr" >&2

@@ -178,7 +178,8 @@ TEST(WindowsTextFiles, TheModuleWritesEveryLineWithCrLf) {
 // beside the binary holding the loader is.
 TEST(WindowsLibrarySearch, FindsLibrariesBesideItselfButNeverInTheCurrentFolderOrOnPath) {
     const std::string fixture = QV_LOADER_FIXTURE_NAME;
-    ASSERT_EQ(fs::path(platform::moduleFolder()), fs::path(QV_LOADER_FIXTURE_FOLDER).make_preferred());
+    const fs::path fixtureFolder = pathFromUtf8(QV_LOADER_FIXTURE_FOLDER).make_preferred();
+    ASSERT_EQ(pathFromUtf8(platform::moduleFolder()), fixtureFolder);
     platform::LibraryModule beside = platform::openLibrary(fixture);
     ASSERT_NE(beside, nullptr) << "the fixture beside the test program";
     EXPECT_NE(platform::resolveSymbol(beside, "h264OutVideoDefaults"), nullptr);
@@ -186,7 +187,7 @@ TEST(WindowsLibrarySearch, FindsLibrariesBesideItselfButNeverInTheCurrentFolderO
 
     TempFolder folder;
     const std::string planted = "qv_planted_fixture.dll";
-    fs::copy_file(fs::path(QV_LOADER_FIXTURE_FOLDER) / fixture, folder.path() / planted);
+    fs::copy_file(fixtureFolder / fixture, folder.path() / planted);
     const fs::path previous = fs::current_path();
     fs::current_path(folder.path());
     const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";

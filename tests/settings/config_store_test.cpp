@@ -47,6 +47,12 @@ TEST(ConfigStoreRead, ClassifiesEachLineByTheFirstRuleThatMatches) {
         // Comments after an empty value or without "=" are kept too, so a save does not drop them.
         {"key =# empty value", kEntryLine, "key", "", " empty value"},
         {"abc # no equals", kEntryLine, "abc", "", " no equals"},
+        // Between the key and "=" the writer's padding; other text there is passed over.
+        {"key          x   = 1", kEntryLine, "key", "1", ""},
+        {"key            ", kEntryLine, "key", "", ""},
+        {"k       #c = 1", kEntryLine, "k", "", "c = 1"},
+        {"key = 123456789012345 # long", kEntryLine, "key", "123456789012345", " long"},
+        {"key = {1, 2, 3, 4, 5, 6, 7, 8, 9}   #", kEntryLine, "key", "{1, 2, 3, 4, 5, 6, 7, 8, 9}", ""},
         {"[", kOtherLine, "[", "", ""},
         {"# a comment", kOtherLine, "# a comment", "", ""},
         {"= starts with equals", kOtherLine, "= starts with equals", "", ""},
@@ -160,6 +166,71 @@ TEST(ConfigStoreFind, AnIndexOfTheTextNamesTheLinesTheRecordsGet) {
         EXPECT_EQ(formatConfigText(fromText, true), formatConfigText(fromRecords, true)) << c.text;
         for (const auto& [key, value] : c.found)
             EXPECT_EQ(findConfigValue(fromText, "S", key), key + "-new") << c.text << " / " << key;
+    }
+}
+
+// A load's walk over its keys in the file's order must answer as single lookups do, whatever the file's
+// order, case, runs of the section and forms of entries.
+TEST(ConfigStoreFind, KeysLookedUpTogetherAnswerAsSingleLookups) {
+    const std::string keys[] = {"a", "b", "c[2]", "d"};
+    const std::string texts[] = {
+        "[S]\na = 1\nb = 2\nc[2] = 3\nd = 4\n",
+        "[S]\na = 1\nb = 2\n",
+        "[S]\nb = 2\na = 1\nd = 4\n",
+        "[S]\na = 1\nc[2] = 3\nd = 4\n",
+        "[s]\nA = 1\n# note\nB = 2\n[T]\nc[2] = t\n[S]\nC[2] = 3\nd = 4\n",
+        "[S]\na = 1\na = 2\nb = 3\n",
+        "[S]\na = 1\nb = 2\n[S]\nb = 9\nc[2] = 3\nd = 4\n",
+        "a = out\n[T]\na = t\n[S] # c\n  a = 1\nb=2\nc[2] # no value\nd\n",
+        "[S]\n[ = x\n[]a = 1\na = 2\n",
+        "[S]\nab = 1\na = 2\nb#x = 3\nc[2]x = 4\nc = 5\n",
+        "[T]\na = 1\n",
+        "",
+    };
+    for (const std::string& text : texts) {
+        ConfigStore walked = ConfigStore::fromText(text);
+        ConfigStore single = ConfigStore::fromText(text);
+        ConfigStore indexedFirst = ConfigStore::fromText(text);
+        indexedFirst.find("s", "x");
+        ConfigStore changedFirst = ConfigStore::fromText(text);
+        changedFirst.set("T", "x", "1");
+        for (ConfigStore* store : {&walked, &indexedFirst, &changedFirst}) {
+            std::vector<std::vector<std::string>> found(std::size(keys));
+            store->findEach(
+                "S", std::size(keys), [&](std::size_t i) { return keys[i]; },
+                [&](std::size_t i, std::string_view value) { found[i].emplace_back(value); });
+            for (std::size_t i = 0; i < std::size(keys); ++i) {
+                const std::optional<std::string_view> expected = single.find("S", keys[i]);
+                EXPECT_EQ(found[i], expected ? std::vector<std::string>{std::string(*expected)}
+                                             : std::vector<std::string>{})
+                    << text << " / " << keys[i];
+            }
+        }
+    }
+}
+
+// The parts of an entry found for a given key are those of the general split, whenever that key is the
+// line's.
+TEST(ConfigStoreRead, AnEntrySplitForItsKeyMatchesTheGeneralSplit) {
+    const std::string lines[] = {"key = 1",   "key=1 #c",   "key",
+                                 "key # c",   "keyx = 1",   "Key = 1",
+                                 "  key = 1", "key\t= 1",   "key[1] = 2",
+                                 "# key = 1", "[key]",      "key        junk    = 5 # c",
+                                 "key=",      "key =  # c", "key                                = {1,2} #"};
+    for (const std::string& line : lines) {
+        const ConfigLine general = parseConfigLine(line);
+        for (const std::string_view key : {"key", "key[1]", "k"}) {
+            const std::optional<ConfigLine> forKey = parseEntryWithKey(line, key);
+            if (general.kind != kEntryLine || general.name != key) {
+                EXPECT_FALSE(forKey) << line << " / " << key;
+                continue;
+            }
+            ASSERT_TRUE(forKey) << line << " / " << key;
+            EXPECT_EQ(forKey->kind, kEntryLine);
+            EXPECT_EQ(forKey->name, general.name) << line;
+            EXPECT_EQ(forKey->value, general.value) << line;
+            EXPECT_EQ(forKey->comment, general.comment) << line;
+        }
     }
 }
 

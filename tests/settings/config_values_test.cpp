@@ -1,9 +1,11 @@
 // Typed values between memory and the store: every value type, arrays and the number texts.
 
 #include "settings/ConfigValues.h"
+#include "settings/NumberText.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -93,6 +95,39 @@ TEST(ConfigValueLoad, ReadsIntegerTextsAndCutsThemToTheFieldWidth) {
     EXPECT_EQ(loadedValue<uint32_t>("uint32", "-1"), 4294967295u);
 }
 
+// The short way through the texts a save writes gives what the general rules give, and takes no other text.
+TEST(ConfigValueLoad, PlainDecimalTextsReadAsByTheGeneralRules) {
+    const std::pair<std::string, bool> cases[] = {
+        {"0", true},
+        {"42", true},
+        {"-5", true},
+        {"+5", true},
+        {"007", true},
+        {"-0", true},
+        {"4294967295", true},
+        {"-2147483649", true},
+        {"12345678901234567", true},
+        {"123456789012345678", false},
+        {"", false},
+        {"-", false},
+        {"+", false},
+        {"0x10", false},
+        {"1a", false},
+        {" 1", false},
+        {"1 ", false},
+        {"--1", false},
+    };
+    for (const auto& [text, plain] : cases) {
+        int64_t value = 0;
+        ASSERT_EQ(readPlainDecimal(text, value), plain) << text;
+        if (!plain)
+            continue;
+        for (const auto& [minimum, maximum] : {std::pair<int64_t, int64_t>{INT32_MIN, INT32_MAX},
+                                               std::pair<int64_t, int64_t>{INT64_MIN / 2, INT64_MAX / 2}})
+            EXPECT_EQ(std::clamp(value, minimum, maximum), parseIntegerText(text, minimum, maximum)) << text;
+    }
+}
+
 TEST(ConfigValueLoad, ReadsInt64TextsWithTheirSign) {
     const std::pair<std::string, int64_t> cases[] = {
         {"-9007199254740993", -9007199254740993},
@@ -162,10 +197,17 @@ struct ArrayLoadCase {
 
 TEST(ConfigValueLoad, ReadsBraceListsUpToTheCountGiven) {
     const ArrayLoadCase cases[] = {
-        {"{0x10, 20,30}", 4, 3, {16, 20, 30, 0xEE}}, {"{1,2,3,4,5}", 3, 3, {1, 2, 3, 0xEE}},
-        {"{ , 7,,, 8 }", 4, 2, {7, 8, 0xEE, 0xEE}},  {"{1,2} 3,4", 4, 2, {1, 2, 0xEE, 0xEE}},
-        {"{1,2", 4, 2, {1, 2, 0xEE, 0xEE}},          {"{}", 4, 0, {0xEE, 0xEE, 0xEE, 0xEE}},
-        {"1,2,3", 4, 0, {0xEE, 0xEE, 0xEE, 0xEE}},   {"{1,2}", 0, 0, {0xEE, 0xEE, 0xEE, 0xEE}},
+        {"{0x10, 20,30}", 4, 3, {16, 20, 30, 0xEE}},
+        {"{1,2,3,4,5}", 3, 3, {1, 2, 3, 0xEE}},
+        {"{ , 7,,, 8 }", 4, 2, {7, 8, 0xEE, 0xEE}},
+        {"{1,2} 3,4", 4, 2, {1, 2, 0xEE, 0xEE}},
+        {"{1,2", 4, 2, {1, 2, 0xEE, 0xEE}},
+        {"{}", 4, 0, {0xEE, 0xEE, 0xEE, 0xEE}},
+        {"1,2,3", 4, 0, {0xEE, 0xEE, 0xEE, 0xEE}},
+        {"{1,2}", 0, 0, {0xEE, 0xEE, 0xEE, 0xEE}},
+        // Elements other than plain digits read by the integer rules.
+        {"{12abc,-1, 000000000000000000000007,+3}", 4, 4, {12, 255, 7, 3}},
+        {"{300,0x-2}", 4, 2, {44, 254, 0xEE, 0xEE}},
     };
     for (const ArrayLoadCase& c : cases) {
         ConfigStore store = ConfigStore::fromText("[S]\nlist = " + c.text + "\n");

@@ -85,6 +85,7 @@ TEST(ChoiceLists, FieldMeaningsNameEveryCodeAsTheListsDo) {
         {"chroma_format", qv::state::chromaFormatList()},
         {"bit_rate_mode", qv::state::bitrateModeList()},
         {"inter_search_shape", qv::state::macroblockSearchList()},
+        {"me_subpel_mode", qv::state::subpixelSearchList()},
         {"entropy_coding_mode", qv::state::entropyCodingList()},
     };
     for (const auto& pair : pairs) {

@@ -22,9 +22,14 @@ inline std::string libraryFile(const std::string& baseName) {
 
 class SharedLibrary {
 public:
+    // `path` is UTF-8, as the build's folders are named.
     explicit SharedLibrary(const std::string& path) {
 #ifdef _WIN32
-        handle_ = LoadLibraryA(path.c_str());
+        // The narrow form would read the path in the ANSI code page.
+        std::wstring widePath(path.size() + 1, L'\0');
+        const int length = MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, widePath.data(),
+                                               static_cast<int>(widePath.size()));
+        handle_ = length > 0 ? LoadLibraryW(widePath.c_str()) : nullptr;
         if (!handle_)
             error_ = "system error " + std::to_string(GetLastError());
 #else

@@ -45,8 +45,14 @@ private:
     std::filesystem::path path_;
 };
 
+// A path named in UTF-8 (the build's folders, the module's answers); a plain string would be read in the
+// ANSI code page on Windows.
+inline std::filesystem::path pathFromUtf8(const std::string& text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
 inline std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(pathFromUtf8(path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
@@ -73,7 +79,7 @@ inline std::string readSavedText(const std::string& path) {
 }
 
 inline void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
+    std::ofstream(pathFromUtf8(path), std::ios::binary) << text;
 }
 
 } // namespace qv::testing

@@ -192,6 +192,8 @@ TEST_F(AvcConfig, HelpGoesToStandardOutputAndUsageErrorsSayWhatIsWrong) {
         {{"new", "x.cfg", "--pal", "--pal", "--preset", "H264_BD"}, 2, "", "--pal is given twice"},
         {{"presets", "extra"}, 2, "", "avcconfig presets: unexpected argument \"extra\""},
         {{"edit", "x.txt"}, 2, "", "avcconfig edit: x.txt: the name must end in .cfg or .ini"},
+        // The module loads lower-case names only: OK would save a file it cannot load back.
+        {{"edit", "X.CFG"}, 2, "", "avcconfig edit: X.CFG: the name must end in .cfg or .ini, in lower case"},
     };
     for (const auto& c : cases) {
         const CommandResult r = run(c.arguments);

@@ -9,15 +9,11 @@ work=$(mktemp -d)
 mkdir "$work/files"
 cp "$example" "$work/files/job.cfg"
 
-# A display number of the server's own choosing, so that runs side by side do not collide.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/server.log" &
-server=$!
+# shellcheck source-path=SCRIPTDIR source=../support/virtual-display.sh
+. "$(dirname "$0")/../support/virtual-display.sh"
+startVirtualDisplay "$work"
+server=$virtualDisplayServer
 trap 'kill "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 1 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(cat "$work/display")"
 for _ in $(seq 1 50); do
     xdotool getdisplaygeometry >/dev/null 2>&1 && break
     sleep 0.1

@@ -5,23 +5,9 @@
 set -euo pipefail
 avcconfig=$1
 work=$(mktemp -d)
-server=""
-trap '[ -z "$server" ] || kill "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
-
-# startServer OPTIONS...: a virtual X server on a display number of its own choosing (so that runs side by
-# side never pick the same one), as DISPLAY; it ends with the script.
-startServer() {
-    [ -z "$server" ] || kill "$server" 2>/dev/null || true
-    rm -f "$work/display"
-    Xvfb -displayfd 3 "$@" -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/server.log" &
-    server=$!
-    for _ in $(seq 1 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    DISPLAY=":$(cat "$work/display")"
-    export DISPLAY
-}
+# shellcheck source-path=SCRIPTDIR source=../support/virtual-display.sh
+. "$(dirname "$0")/../support/virtual-display.sh"
+trap 'kill "$virtualDisplayServer" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 dialogWindow() {
     xdotool search --onlyvisible --name "Quorvane AVC Video Encoder Dialog" 2>/dev/null | head -n 1 || true
@@ -60,7 +46,7 @@ answer() {
 
 # The script's own X clients come and go, and a server whose last client leaves resets and drops the
 # connections that arrive meanwhile: this one keeps running as it is.
-startServer -noreset
+startVirtualDisplay "$work" -noreset
 
 # OK on a new file saves the preset's defaults.
 answer Return "$work/new.cfg" --preset H264_BD
@@ -77,12 +63,20 @@ grep -qx "cancelled: $work/kept.cfg unchanged" "$work/stdout"
 
 # On a server that ends when its last client leaves, avcconfig is its first client: the program's probe,
 # the module's probe and the toolkit's connection must overlap, or the server is gone before the dialog.
-startServer -terminate
+kill "$virtualDisplayServer"
+startVirtualDisplay "$work" -terminate
 "$avcconfig" edit "$work/kept.cfg" >"$work/stdout" 2>"$work/stderr" &
 editor=$!
 # Nothing else may connect first. avcconfig's first socket is its probe's connection to the display.
+hasSocket() {
+    local descriptor
+    for descriptor in "/proc/$1/fd/"*; do
+        [[ $(readlink "$descriptor" 2>/dev/null) == socket:* ]] && return 0
+    done
+    return 1
+}
 for _ in $(seq 1 300); do
-    ls -l "/proc/$editor/fd" 2>/dev/null | grep -q 'socket:' && break
+    hasSocket "$editor" && break
     kill -0 "$editor" 2>/dev/null || break
     sleep 0.1
 done

@@ -37,11 +37,11 @@ constexpr Command kCommands[] = {
      "FILE is loaded into a zeroed record, so keys it lacks show 0.\n", kShowOptions, runShow},
     {"set", "FILE [--from STREAM] key=value...",
      "change the named keys of FILE, save it, and check the result",
-     "FILE must exist (new makes files). Every value is checked before anything is saved; a bad one leaves "
-     "FILE as it was. Integers are\n"
-     "decimal or 0x hexadecimal; bit_rate and max_bit_rate also take k and M (8M, 8000k); an array takes\n"
-     "a comma-separated list, with or without braces. After saving, the encoder library's verdict is\n"
-     "printed; FILE is saved either way (check gives the verdict as its exit status).\n"
+     "FILE must exist (new makes files). Every value is checked before anything is saved; a bad one\n"
+     "leaves FILE as it was. Integers are decimal or 0x hexadecimal; bit_rate and max_bit_rate also take\n"
+     "k and M (8M, 8000k); an array takes a comma-separated list, with or without braces. After saving,\n"
+     "the encoder library's verdict is printed; FILE is saved either way (check gives the verdict as its\n"
+     "exit status).\n"
      "With --from, the picture settings (size, frame rate, pixel aspect, scan, field order, pulldown,\n"
      "chroma format, bit depths) come from the video file first; one that cannot be read changes nothing.\n",
      kSetOptions, runSet},
@@ -66,7 +66,8 @@ constexpr Command kCommands[] = {
     {"presets", "", "list the presets with their video type ids and what they are", "", {}, runPresets},
     {"edit", "FILE [--flags HEX] [--preset NAME] [--skin NAME] [--screenshot PICTURE]",
      "edit FILE in the dialog and save it on OK",
-     "Cancel leaves FILE as it was. The dialog needs a display; --screenshot renders it without one.\n",
+     "FILE's name must end in .cfg or .ini, in lower case (the names the module loads). Cancel leaves\n"
+     "FILE as it was. The dialog needs a display; --screenshot renders it without one.\n",
      kEditOptions, runEdit},
 };
 

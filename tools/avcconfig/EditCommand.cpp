@@ -6,6 +6,7 @@
 #include "Screenshot.h"
 
 #include "host/PlatformProbe.h"
+#include "settings/FileNames.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -73,13 +74,6 @@ std::optional<qv::host::ProbedPlatform> interactivePlatform() {
     return probed;
 }
 
-bool hasConfigExtension(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
-    for (char& c : extension)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return extension == ".cfg" || extension == ".ini";
-}
-
 // The record to edit: FILE's settings, or the preset's defaults when FILE does not exist yet.
 bool startingRecord(const Module& module, const EditOptions& options, AVCEncoderSettings& settings) {
     if (std::filesystem::exists(options.path)) {
@@ -100,8 +94,9 @@ int runEdit(const CommandLine& line) {
     if (const auto* problem = std::get_if<std::string>(&parsed))
         return usageError("edit", *problem);
     EditOptions* const options = &std::get<EditOptions>(parsed);
-    if (!hasConfigExtension(options->path))
-        return usageError("edit", options->path + ": the name must end in .cfg or .ini");
+    // The names the module loads: OK must not save a file that it then cannot load back.
+    if (!qv::settings::isLoadableName(options->path))
+        return usageError("edit", options->path + ": the name must end in .cfg or .ini, in lower case");
     const bool screenshot = !options->dialog.path.empty();
     if (!captureNextDialog(options->dialog)) {
         if (!options->dialog.noDialog)

@@ -1,5 +1,7 @@
 #include "Screenshot.h"
 
+#include "PngPicture.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
@@ -20,12 +22,6 @@ struct Skin {
 
 // The first is the skin the dialog opens in: it needs no key.
 constexpr std::array kSkins{Skin{"default", Qt::Key_F5}, Skin{"metal", Qt::Key_F6}};
-
-// Qt maps a PNG's "quality" 70 to zlib level 2: the same pixels as the default level 6 for about a
-// quarter fewer instructions, in a file of about the same size (-3 % to +11 % on the dialog's pictures).
-// JPEG keeps its default quality, which decides its pixels.
-constexpr int kPngQuality = 70;
-constexpr int kDefaultQuality = -1;
 
 // The start-up hook takes a plain function, so the request it serves is kept here.
 ScreenshotRequest* pendingRequest = nullptr;
@@ -48,8 +44,10 @@ void serve(QDialog& dialog, ScreenshotRequest& request) {
     // The layout requests a new skin posts are handled before the grab.
     QCoreApplication::sendPostedEvents();
     const std::string format = pictureFormatOf(request.path).value_or("PNG");
-    const int quality = format == "PNG" ? kPngQuality : kDefaultQuality;
-    request.written = dialog.grab().save(QString::fromStdString(request.path), format.c_str(), quality);
+    const QPixmap picture = dialog.grab();
+    const QString path = QString::fromStdString(request.path);
+    request.written =
+        format == "PNG" ? writePngPicture(picture.toImage(), path) : picture.save(path, format.c_str());
     if (!request.written)
         request.error = "the picture could not be written";
     dialog.reject();

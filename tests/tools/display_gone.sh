@@ -11,7 +11,9 @@ cp "$example" "$work/files/job.cfg"
 
 # shellcheck source-path=SCRIPTDIR source=../support/virtual-display.sh
 . "$(dirname "$0")/../support/virtual-display.sh"
-startVirtualDisplay "$work"
+# -noreset: the probes of this script connect and leave before avcconfig starts; a server that resets
+# when its last client leaves would drop avcconfig's first connection now and then.
+startVirtualDisplay "$work" -noreset
 server=$virtualDisplayServer
 trap 'kill "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 1 50); do

@@ -82,6 +82,7 @@ private:
     void setMessageColours();
     bool checkSettings();
     void writeInformationWindow();
+    void hideEmptyParagraphs();
     int firstMessageLine() const;
     void showInformationFrom(int line);
     void showFirstError();

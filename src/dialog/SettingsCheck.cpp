@@ -87,12 +87,18 @@ void AVCVideoEncoderDlg::writeInformationWindow() {
         // Inserted as plain text: a message is never read as markup.
         const QString text = paragraphText(*messages);
         cursor.insertText(text, format);
-        // A kind without messages keeps its paragraph but takes no room: no empty line above the messages.
-        cursor.block().setVisible(!text.isEmpty());
         first = false;
     }
+    hideEmptyParagraphs();
     cursor.endEditBlock();
     showInformationFrom(firstMessageLine());
+}
+
+// A kind without messages keeps its paragraph but takes no room: no empty line above the messages.
+void AVCVideoEncoderDlg::hideEmptyParagraphs() {
+    // Called inside the edit block that wrote the paragraphs, so their layout is redone once it ends.
+    for (QTextBlock block = form_.errorLog->document()->begin(); block.isValid(); block = block.next())
+        block.setVisible(!block.text().isEmpty());
 }
 
 // The first line that holds a message: the paragraphs of kinds without messages are empty (and hidden).

@@ -150,7 +150,9 @@ void AVCVideoEncoderDlg::prependInformationLine(const QString& text, const QColo
     cursor.setBlockCharFormat(format);
     // Plain text: a file name is never read as markup.
     cursor.insertText(text, format);
+    // The block split off may be an empty paragraph that was hidden, and the one now holding the line
+    // may have been that hidden paragraph.
+    hideEmptyParagraphs();
     cursor.endEditBlock();
-    log->moveCursor(QTextCursor::Start);
-    log->ensureCursorVisible();
+    showInformationFrom(firstMessageLine());
 }

@@ -8,6 +8,7 @@
 #include "importer/StreamFolder.h"
 
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -69,6 +70,14 @@ struct Run {
     QTextBlock firstLine() const {
         return findWidget<QTextEdit>(dialog.get(), "errorLog")->document()->begin();
     }
+    // The window shows every line that holds text, no empty one, and starts at its first line.
+    bool showsItsLinesFromTheTop() const {
+        const auto* log = findWidget<QTextEdit>(dialog.get(), "errorLog");
+        for (QTextBlock block = log->document()->begin(); block.isValid(); block = block.next())
+            if (block.isVisible() == block.text().isEmpty())
+                return false;
+        return log->verticalScrollBar()->value() == log->verticalScrollBar()->minimum();
+    }
 };
 
 // The picture fields a stream may set, copied from `from`: the rest of the two records must then agree.
@@ -119,6 +128,7 @@ private slots:
                                 "interlaced, top field first, 4:2:2, 10 bits"));
         QCOMPARE(run.firstLine().charFormat().foreground().color(), kInformation);
         QVERIFY(run.firstLine().next().isValid()); // the check's messages follow
+        QVERIFY(run.showsItsLinesFromTheTop());
 
         const AVCEncoderSettings result = run.accepted();
         QCOMPARE(result.def_horizontal_size, 1920);
@@ -194,6 +204,7 @@ private slots:
         // The reason's detail comes from the demuxer that came closest.
         QVERIFY2(run.firstLine().text().startsWith(line), qPrintable(run.firstLine().text()));
         QCOMPARE(run.firstLine().charFormat().foreground().color(), kError);
+        QVERIFY(run.showsItsLinesFromTheTop());
         QCOMPARE(encoder().checkCalls, 0);
         QVERIFY(sameBytes(run.accepted(), original));
     }

@@ -5,6 +5,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QUrl>
 
 namespace {
@@ -14,6 +16,26 @@ QString takeFirst(QStringList& answers) {
 }
 
 } // namespace
+
+DialogRun::DialogRun(uint32_t flags, const AVCEncoderSettings& record) : host(record) {
+    dialog = std::make_unique<ScriptedDialog>(&host, flags);
+    dialog->show();
+}
+
+QTextEdit* DialogRun::log() const {
+    return widget<QTextEdit>("errorLog");
+}
+
+void DialogRun::clickOk() const {
+    QTest::mouseClick(widget<QPushButton>("buttonOk"), Qt::LeftButton);
+}
+
+AVCEncoderSettings DialogRun::accepted() {
+    clickOk();
+    if (dialog->result() != QDialog::Accepted)
+        qFatal("the dialog refused OK");
+    return host;
+}
 
 QString ScriptedDialog::chooseLoadFile(const QString& caption, const QString& folder, const QString& filter) {
     loadCaptions.append(caption);

@@ -8,6 +8,10 @@
 #include <QStringList>
 #include <QTest>
 
+#include <memory>
+
+class QTextEdit;
+
 class ScriptedDialog : public AVCVideoEncoderDlg {
 public:
     using AVCVideoEncoderDlg::AVCVideoEncoderDlg;
@@ -43,6 +47,22 @@ Widget* findWidget(const QWidget* root, const char* name) {
         qFatal("no widget named %s", name);
     return widget;
 }
+
+// One shown dialog over a host's record: its widgets by name, and OK clicked as a user does.
+struct DialogRun {
+    AVCEncoderSettings host;
+    std::unique_ptr<ScriptedDialog> dialog;
+
+    DialogRun(uint32_t flags, const AVCEncoderSettings& record);
+    template <typename Widget>
+    Widget* widget(const char* name) const {
+        return findWidget<Widget>(dialog.get(), name);
+    }
+    QTextEdit* log() const;
+    void clickOk() const;
+    // Accepts (the check must pass) and hands back what the host then holds.
+    AVCEncoderSettings accepted();
+};
 
 // Drags (and, when the drag is taken, drops) one file onto the widget; true when the drag was taken.
 bool dropFile(QWidget* target, const QString& path);

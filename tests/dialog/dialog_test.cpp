@@ -64,29 +64,11 @@ bool sameBytes(const AVCEncoderSettings& a, const AVCEncoderSettings& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-struct Run {
-    AVCEncoderSettings host;
-    std::unique_ptr<ScriptedDialog> dialog;
-
-    explicit Run(uint32_t flags, const AVCEncoderSettings& record = sampleRecord()) : host(record) {
-        dialog = std::make_unique<ScriptedDialog>(&host, flags);
-        dialog->show();
-    }
-    template <typename Widget>
-    Widget* widget(const char* name) const {
-        return findWidget<Widget>(dialog.get(), name);
-    }
+struct Run : DialogRun {
+    explicit Run(uint32_t flags, const AVCEncoderSettings& record = sampleRecord())
+        : DialogRun(flags, record) {}
     QComboBox* combo(const char* name) const { return widget<QComboBox>(name); }
     QSpinBox* spin(const char* name) const { return widget<QSpinBox>(name); }
-    void clickOk() const { QTest::mouseClick(widget<QPushButton>("buttonOk"), Qt::LeftButton); }
-    // Accepts (the check must pass) and hands back what the host then holds.
-    AVCEncoderSettings accepted() {
-        clickOk();
-        if (dialog->result() != QDialog::Accepted)
-            qFatal("the dialog refused OK");
-        return host;
-    }
-    QTextEdit* log() const { return widget<QTextEdit>("errorLog"); }
 };
 
 // Every sheet the dialog's widgets hold, with the names of their holders.

@@ -64,22 +64,12 @@ AVCEncoderSettings sampleRecord() {
     return record;
 }
 
-struct Run {
-    AVCEncoderSettings host = sampleRecord();
-    std::unique_ptr<ScriptedDialog> dialog;
-
-    explicit Run(uint32_t flags) {
-        dialog = std::make_unique<ScriptedDialog>(&host, flags);
-        dialog->show();
+struct Run : DialogRun {
+    explicit Run(uint32_t flags) : DialogRun(flags, sampleRecord()) {
         QApplication::setActiveWindow(dialog.get());
         if (!QTest::qWaitForWindowActive(dialog.get()))
             qWarning("the dialog did not become active");
     }
-    template <typename Widget>
-    Widget* widget(const char* name) const {
-        return findWidget<Widget>(dialog.get(), name);
-    }
-    QTextEdit* log() const { return widget<QTextEdit>("errorLog"); }
 };
 
 // Where the line of the window that reads `text` is in its viewport.

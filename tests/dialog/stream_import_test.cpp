@@ -49,34 +49,18 @@ QString stream(const char* name) {
     return QString::fromStdString(qv::testing::streamFile(name));
 }
 
-struct Run {
-    AVCEncoderSettings host;
-    std::unique_ptr<ScriptedDialog> dialog;
-
-    explicit Run(uint32_t flags, const AVCEncoderSettings& record = sampleRecord()) : host(record) {
-        dialog = std::make_unique<ScriptedDialog>(&host, flags);
-        dialog->show();
-    }
-    bool drop(const QString& path) const {
-        return dropFile(findWidget<QWidget>(dialog.get(), "tabWidget"), path);
-    }
-    // What the host holds after OK.
-    AVCEncoderSettings accepted() {
-        QTest::mouseClick(findWidget<QPushButton>(dialog.get(), "buttonOk"), Qt::LeftButton);
-        if (dialog->result() != QDialog::Accepted)
-            qFatal("the dialog refused OK");
-        return host;
-    }
-    QTextBlock firstLine() const {
-        return findWidget<QTextEdit>(dialog.get(), "errorLog")->document()->begin();
-    }
+struct Run : DialogRun {
+    explicit Run(uint32_t flags, const AVCEncoderSettings& record = sampleRecord())
+        : DialogRun(flags, record) {}
+    bool drop(const QString& path) const { return dropFile(widget<QWidget>("tabWidget"), path); }
+    QTextBlock firstLine() const { return log()->document()->begin(); }
     // The window shows every line that holds text, no empty one, and starts at its first line.
     bool showsItsLinesFromTheTop() const {
-        const auto* log = findWidget<QTextEdit>(dialog.get(), "errorLog");
-        for (QTextBlock block = log->document()->begin(); block.isValid(); block = block.next())
+        const QTextEdit* window = log();
+        for (QTextBlock block = window->document()->begin(); block.isValid(); block = block.next())
             if (block.isVisible() == block.text().isEmpty())
                 return false;
-        return log->verticalScrollBar()->value() == log->verticalScrollBar()->minimum();
+        return window->verticalScrollBar()->value() == window->verticalScrollBar()->minimum();
     }
 };
 

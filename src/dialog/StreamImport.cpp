@@ -28,12 +28,13 @@ constexpr std::array<LockName, 3> kLockNames{{
     {QV_AVC_DLG_LOCK_PIXEL_ASPECT, QT_TRANSLATE_NOOP("AVCVideoEncoderDlg", "pixel aspect ratio")},
 }};
 
-struct ChromaName {
+// One of the importer's codes and the words that stand for it.
+struct CodeText {
     int32_t code;
     const char* text;
 };
 
-constexpr std::array<ChromaName, 4> kChromaNames{{
+constexpr std::array<CodeText, 4> kChromaNames{{
     {MPEGIN_CHROMA_400, "4:0:0"},
     {MPEGIN_CHROMA_420, "4:2:0"},
     {MPEGIN_CHROMA_422, "4:2:2"},
@@ -50,12 +51,7 @@ QString rateText(const MpegInStreamInfo& info) {
     return text;
 }
 
-struct FailureSummary {
-    int32_t result;
-    const char* text;
-};
-
-constexpr std::array<FailureSummary, 4> kFailureSummaries{{
+constexpr std::array<CodeText, 4> kFailureSummaries{{
     {MPEGIN_ERROR_NOT_A_FILE, QT_TRANSLATE_NOOP("AVCVideoEncoderDlg", "not a local file that can be read")},
     {MPEGIN_ERROR_UNREADABLE, QT_TRANSLATE_NOOP("AVCVideoEncoderDlg", "not a video file that can be read")},
     {MPEGIN_ERROR_NO_VIDEO, QT_TRANSLATE_NOOP("AVCVideoEncoderDlg", "no video stream")},
@@ -65,8 +61,8 @@ constexpr std::array<FailureSummary, 4> kFailureSummaries{{
 // The importer's own reason, in English; in another language the result's summary comes first.
 QString reasonText(const qv::companions::StreamReading& reading) {
     const QString reason = QString::fromUtf8(reading.reason().c_str());
-    for (const FailureSummary& failure : kFailureSummaries) {
-        if (failure.result != reading.result)
+    for (const CodeText& failure : kFailureSummaries) {
+        if (failure.code != reading.result)
             continue;
         const QString summary = AVCVideoEncoderDlg::tr(failure.text);
         if (summary == QLatin1String(failure.text) || summary == reason)
@@ -97,7 +93,7 @@ QString AVCVideoEncoderDlg::takenPictureText(const QString& fileName, const Mpeg
         parts << tr("top field first");
     if (info.scan == MPEGIN_SCAN_INTERLACED && info.field_order == MPEGIN_FIELDS_BOTTOM_FIRST)
         parts << tr("bottom field first");
-    for (const ChromaName& chroma : kChromaNames)
+    for (const CodeText& chroma : kChromaNames)
         if (chroma.code == info.chroma_format)
             parts << QLatin1String(chroma.text);
     if (info.bit_depth_luma > 0 && info.bit_depth_chroma > 0 && info.bit_depth_luma != info.bit_depth_chroma)

@@ -34,6 +34,20 @@ __attribute__((visibility("default"))) TestEncoderControl* testEncoderControl(vo
 
 #ifdef __cplusplus
 }
+
+#include <cstring>
+
+// The loaded stand-in's control block.
+inline TestEncoderControl& encoder() {
+    return *testEncoderControl();
+}
+
+// What the next checks print, one message of each kind (cut to the block's size).
+inline void setMessages(const char* warning, const char* error, const char* information) {
+    std::strncpy(encoder().warning, warning, TEST_ENCODER_MESSAGE_SIZE - 1);
+    std::strncpy(encoder().error, error, TEST_ENCODER_MESSAGE_SIZE - 1);
+    std::strncpy(encoder().information, information, TEST_ENCODER_MESSAGE_SIZE - 1);
+}
 #endif
 
 #endif

@@ -38,16 +38,6 @@ const QColor kError(235, 0, 0, 255);
 const QColor kWarning(235, 192, 0, 255);
 const QColor kInformation(235, 255, 255, 255);
 
-TestEncoderControl& encoder() {
-    return *testEncoderControl();
-}
-
-void setMessages(const char* warning, const char* error, const char* information) {
-    std::strncpy(encoder().warning, warning, TEST_ENCODER_MESSAGE_SIZE - 1);
-    std::strncpy(encoder().error, error, TEST_ENCODER_MESSAGE_SIZE - 1);
-    std::strncpy(encoder().information, information, TEST_ENCODER_MESSAGE_SIZE - 1);
-}
-
 // A plausible NTSC record from the stand-in's defaults, with every reserved byte marked.
 AVCEncoderSettings sampleRecord() {
     AVCEncoderSettings record{};

@@ -32,16 +32,6 @@ namespace {
 constexpr uint32_t kBothTabs = QV_AVC_DLG_BASIC_TAB | QV_AVC_DLG_ADVANCED_TAB;
 constexpr uint32_t kCheckingStart = kBothTabs | QV_AVC_DLG_LOAD_SAVE;
 
-TestEncoderControl& encoder() {
-    return *testEncoderControl();
-}
-
-void setMessages(const char* warning, const char* error, const char* information) {
-    std::strncpy(encoder().warning, warning, TEST_ENCODER_MESSAGE_SIZE - 1);
-    std::strncpy(encoder().error, error, TEST_ENCODER_MESSAGE_SIZE - 1);
-    std::strncpy(encoder().information, information, TEST_ENCODER_MESSAGE_SIZE - 1);
-}
-
 // More lines than the 80-pixel window holds, warnings first as the window writes them.
 void setManyMessages() {
     setMessages("warning one\nwarning two\nwarning three\nwarning four\nwarning five",

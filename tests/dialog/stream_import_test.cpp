@@ -24,10 +24,6 @@ constexpr uint32_t kQuietStart = QV_AVC_DLG_BASIC_TAB | QV_AVC_DLG_ADVANCED_TAB 
 const QColor kError(235, 0, 0, 255);
 const QColor kInformation(235, 255, 255, 255);
 
-TestEncoderControl& encoder() {
-    return *testEncoderControl();
-}
-
 // An NTSC progressive record of the stand-in's defaults, every reserved byte marked.
 AVCEncoderSettings sampleRecord() {
     AVCEncoderSettings record{};

@@ -15,6 +15,9 @@ export WINEPREFIX="$prefix" WINEDEBUG=-all
 # Wine's menu builder would write menu and file-type entries for the prefix into the user's home.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
+# Wine maps Windows file names to the system's through the locale's character set: without a UTF-8 one
+# (LANG unset, as in a bare CI environment) no name beyond ASCII can be saved.
+[ "$(locale charmap 2>/dev/null)" = UTF-8 ] || export LC_ALL=C.UTF-8
 server="$(dirname "$wine")/wineserver"
 (
     flock 9

@@ -23,7 +23,7 @@ QT_QPA_PLATFORM=offscreen "$bin/dialog_bench" "${interleaved[@]}" "$@"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-QT_QPA_PLATFORM=offscreen "$bin/dialog_bench" --write-shape="$work/dialog.shape"
+QT_QPA_PLATFORM=offscreen "$bin/dialog_bench" --write-shape="$work/dialog.shape" "$root/examples/hd1080-high.cfg"
 python3 "$root/bench/process_times.py" "$bin" "$work/dialog.shape" "$root/examples/hd1080-high.cfg" "$work"
 
 if command -v valgrind >/dev/null; then

@@ -1,33 +1,27 @@
 #pragma once
-// The floor for building the dialog: the same widgets, of the same kinds, in the same tree, with the same
-// style sheet, but none of the dialog's own work (record, states, check, texts).
+// The floor for building the dialog: a plain Qt program's widget tree with the dialog's widgets and look
+// (the same classes' nearest Qt kinds, names, properties, contents and layouts) and the skin's whole style
+// sheet on its top, but none of the dialog's own work (record, states, signals, check, translations).
+
+#include "WidgetTreeShape.h"
 
 #include <QString>
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 class QWidget;
 
-struct WidgetTreeShape {
-    struct Node {
-        int kind = 0;    // index into the floor's table of widget kinds
-        int parent = -1; // index of the parent node; -1 for the top
-        bool laidOut = false;
-    };
-    std::vector<Node> nodes;
-    QString styleSheet; // set on the top once the tree is built, as a dialog-wide sheet
-};
-
-// The shape of `top`'s widget tree. Widgets a Qt widget makes for itself (named "qt_...") are left out:
+// The shape of `top`'s widget tree. What a Qt widget makes for itself (children named "qt_...", the inner
+// editors, views, bars and stacks of spin boxes, combo boxes, scroll areas and tab widgets) is left out:
 // the floor's widgets of the same kinds make their own.
 WidgetTreeShape shapeOf(QWidget& top);
 
-// A shape as text, so that a program without the dialog can build the same tree: one line per node
-// ("kind parent laidOut"), then a line "--", then the style sheet.
+// A shape in a file, so that a program without the dialog can build the same tree. A file that is not a
+// whole, consistent shape reads as nothing.
 bool writeShape(const WidgetTreeShape& shape, const QString& path);
 std::optional<WidgetTreeShape> readShape(const QString& path);
 
-// Builds a plain widget tree of `shape` and returns its top.
+// Builds the plain widget tree of `shape` the way generated form code would, sets the shape's style sheet
+// on its top, and returns the top.
 std::unique_ptr<QWidget> buildFloorTree(const WidgetTreeShape& shape);

@@ -5,10 +5,14 @@
 #include "WidgetTreeFloor.h"
 #include "companions/CompanionLibraries.h"
 #include "dialog/Skins.h"
+#include "settings/SettingsFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
 #include <QSpinBox>
 #include <QTextEdit>
 
@@ -112,6 +116,33 @@ QString skinOf(const benchmark::State& state) {
     QCoreApplication::processEvents();
 }
 
+// The widget tree of the dialog with `flags` on `settings` as it shows in `skin`.
+WidgetTreeShape shownDialogShape(AVCEncoderSettings settings, uint32_t flags, const QString& skin) {
+    AVCVideoEncoderDlg dialog(&settings, flags);
+    if (skin != QLatin1String(qv::dialog::kDefaultSkinName))
+        qv::dialog::applySkin(dialog, skin);
+    dialog.show();
+    QCoreApplication::processEvents();
+    return shapeOf(dialog);
+}
+
+// The floor's shape for `skin`: the dialog's tree as it shows (so that what its first layout settles is
+// part of it), with the skin's whole sheet. Under a sheet that styles them, the sheet style itself sets
+// palettes, mouse tracking and background filling on the widgets it polishes, which the floor's own sheet
+// does again; so the tree comes from the dialog in the default skin, which styles a few widgets' sizes
+// only, and from the dialog shown in `skin` only what its first layout settled: the splitters' sizes.
+WidgetTreeShape dialogShape(const AVCEncoderSettings& settings, uint32_t flags, const QString& skin) {
+    const QString defaultSkin = QString::fromLatin1(qv::dialog::kDefaultSkinName);
+    WidgetTreeShape shape = shownDialogShape(settings, flags, defaultSkin);
+    if (skin != defaultSkin) {
+        const WidgetTreeShape skinned = shownDialogShape(settings, flags, skin);
+        for (size_t node = 0; node < shape.nodes.size() && node < skinned.nodes.size(); ++node)
+            shape.nodes[node].splitterSizes = skinned.nodes[node].splitterSizes;
+    }
+    shape.styleSheet = qv::dialog::skinStyleSheet(skin);
+    return shape;
+}
+
 // (b) Building the dialog with both tabs and showing it, after one untimed run that loads the fonts.
 void BM_ConstructAndShowDialog(benchmark::State& state) {
     AVCEncoderSettings settings = highProfileRecord();
@@ -129,13 +160,7 @@ BENCHMARK(BM_ConstructAndShowDialog)
 
 // (b)'s floor: the same widgets in the same tree with the skin's whole style sheet on the top.
 void BM_ConstructAndShowFloor(benchmark::State& state) {
-    AVCEncoderSettings settings = highProfileRecord();
-    WidgetTreeShape shape;
-    {
-        AVCVideoEncoderDlg dialog(&settings, kBothTabs);
-        shape = shapeOf(dialog);
-    }
-    shape.styleSheet = qv::dialog::skinStyleSheet(skinOf(state));
+    const WidgetTreeShape shape = dialogShape(highProfileRecord(), kBothTabs, skinOf(state));
     state.counters["widgets"] = double(shape.nodes.size());
     constructAndShowFloor(shape);
     for (auto _ : state)
@@ -147,6 +172,57 @@ BENCHMARK(BM_ConstructAndShowFloor)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// How closely the floor looks like the dialog: both shown at the dialog's size in one skin, grabbed and
+// compared pixel by pixel. With a folder, both pictures are written there.
+struct Fidelity {
+    QSize size;
+    qint64 differingPixels = -1; // -1: the pictures differ in size
+};
+
+qint64 differingPixels(const QImage& first, const QImage& second) {
+    if (first.size() != second.size())
+        return -1;
+    qint64 differing = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(first.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(second.constScanLine(y));
+        for (int x = 0; x < first.width(); ++x)
+            differing += a[x] != b[x];
+    }
+    return differing;
+}
+
+Fidelity floorFidelity(const QString& skin, const QString& folder) {
+    const WidgetTreeShape shape = dialogShape(highProfileRecord(), kBothTabs, skin);
+    AVCEncoderSettings settings = highProfileRecord();
+    AVCVideoEncoderDlg dialog(&settings, kBothTabs);
+    if (skin != QLatin1String(qv::dialog::kDefaultSkinName))
+        qv::dialog::applySkin(dialog, skin);
+    dialog.show();
+    QCoreApplication::processEvents();
+    const std::unique_ptr<QWidget> floor = buildFloorTree(shape);
+    floor->show();
+    floor->resize(dialog.size());
+    QCoreApplication::processEvents();
+    const QImage ours = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage plain = floor->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (!folder.isEmpty()) {
+        ours.save(QDir(folder).filePath(QStringLiteral("dialog-%1.png").arg(skin)));
+        plain.save(QDir(folder).filePath(QStringLiteral("floor-%1.png").arg(skin)));
+    }
+    return {ours.size(), differingPixels(ours, plain)};
+}
+
+void printFloorFidelity(const QString& folder) {
+    for (const char* skin : kSkins) {
+        const Fidelity fidelity = floorFidelity(QString::fromLatin1(skin), folder);
+        std::printf("floor fidelity, %s skin: %lld differing pixels of %dx%d\n", skin,
+                    static_cast<long long>(fidelity.differingPixels), fidelity.size.width(),
+                    fidelity.size.height());
+    }
+    std::fflush(stdout);
+}
 
 // The offscreen platform's notices would bury the table.
 void dropNotices(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -165,17 +241,31 @@ int main(int argc, char** argv) {
         std::fputs("dialog_bench: the encoder library is not beside the benchmark\n", stderr);
         return 1;
     }
-    // --write-shape=FILE: the dialog's widget tree with the default skin's sheet, for the screenshot peer.
+    // --write-shape=FILE [CONFIG]: the widget tree of the dialog as `avcconfig edit CONFIG` shows it (the
+    // preset's defaults without CONFIG), with the default skin's sheet, for the screenshot peer.
     constexpr std::string_view kWriteShape = "--write-shape=";
-    if (argc == 2 && std::string_view(argv[1]).starts_with(kWriteShape)) {
-        AVCEncoderSettings settings = highProfileRecord();
-        AVCVideoEncoderDlg dialog(&settings, kEditingFlags);
-        WidgetTreeShape shape = shapeOf(dialog);
-        shape.styleSheet = qv::dialog::skinStyleSheet(QString::fromLatin1(qv::dialog::kDefaultSkinName));
+    if ((argc == 2 || argc == 3) && std::string_view(argv[1]).starts_with(kWriteShape)) {
+        AVCEncoderSettings settings{};
+        if (argc == 2)
+            settings = highProfileRecord();
+        else if (qv::settings::loadSettingsFile(&settings, argv[2]) != QV_AVC_OK) {
+            std::fprintf(stderr, "dialog_bench: %s is no config file\n", argv[2]);
+            return 1;
+        }
+        const WidgetTreeShape shape =
+            dialogShape(settings, kEditingFlags, QString::fromLatin1(qv::dialog::kDefaultSkinName));
         const bool written = writeShape(shape, QString::fromLocal8Bit(argv[1] + kWriteShape.size()));
         qv::companions::releaseCompanionLibraries();
         return written ? 0 : 1;
     }
+    // --compare-floor=FOLDER: the fidelity figures, and the dialog's and the floor's pictures in FOLDER.
+    constexpr std::string_view kCompareFloor = "--compare-floor=";
+    if (argc == 2 && std::string_view(argv[1]).starts_with(kCompareFloor)) {
+        printFloorFidelity(QString::fromLocal8Bit(argv[1] + kCompareFloor.size()));
+        qv::companions::releaseCompanionLibraries();
+        return 0;
+    }
+    printFloorFidelity(QString());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     qv::companions::releaseCompanionLibraries();

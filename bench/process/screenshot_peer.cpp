@@ -1,9 +1,11 @@
 // The plain program avcconfig's screenshot is measured against: a QDialog holding the dialog's widget tree
-// (the same widgets of the same kinds, the skin's whole style sheet), shown offscreen, grabbed and saved as
-// PNG. The tree comes from a shape file that dialog_bench --write-shape wrote.
+// (the same widgets with the same properties, contents and layouts, the skin's whole style sheet and the
+// embedded pictures it names), shown offscreen, grabbed and saved as PNG. The tree comes from a shape file
+// that dialog_bench --write-shape wrote.
 // Usage: screenshot_peer SHAPE PNG
 
 #include "WidgetTreeFloor.h"
+#include "res_avc/ResourceRegistration.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -14,6 +16,7 @@ int main(int argc, char** argv) {
         return 2;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    const qv::res::ResourceRegistration resources;
     const std::optional<WidgetTreeShape> shape = readShape(QString::fromLocal8Bit(argv[1]));
     if (!shape || shape->nodes.empty())
         return 1;

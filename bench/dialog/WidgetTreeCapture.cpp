@@ -13,7 +13,6 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -86,33 +85,6 @@ std::vector<ShapeProperty> differingProperties(const QObject& object, const QObj
         if (!name.startsWith("_q_"))
             properties.push_back({name, object.property(name.constData()), -1});
     return properties;
-}
-
-// A text edit's text as its reader sees it: paragraphs set invisible take no room on the screen, but HTML
-// has no such paragraphs, so they are left out of it.
-QString visibleHtml(const QTextEdit& edit) {
-    std::vector<int> hidden;
-    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next())
-        if (!block.isVisible())
-            hidden.push_back(block.blockNumber());
-    if (hidden.empty())
-        return edit.toHtml();
-    // From the last one up, so that the numbers of the ones still to go stay the same.
-    const std::unique_ptr<QTextDocument> copy(edit.document()->clone());
-    for (auto number = hidden.rbegin(); number != hidden.rend(); ++number) {
-        const QTextBlock block = copy->findBlockByNumber(*number);
-        QTextCursor cursor(copy.get());
-        const int end = block.position() + block.length() - 1; // before the block's own break
-        if (block.previous().isValid()) {
-            cursor.setPosition(block.position() - 1); // the break before it
-            cursor.setPosition(end, QTextCursor::KeepAnchor);
-        } else if (block.next().isValid()) {
-            cursor.setPosition(block.position());
-            cursor.setPosition(block.next().position(), QTextCursor::KeepAnchor);
-        }
-        cursor.removeSelectedText();
-    }
-    return copy->toHtml();
 }
 
 class Capture {
@@ -208,10 +180,11 @@ private:
             node.ownClasses.emplace_back(meta->className());
         node.ownClass = ownClassOf(node.ownClasses, kind);
         node.properties = differingProperties(widget, fresh(kind), *kind.metaObject, kPropertiesApart);
+        // HTML has no invisible paragraphs; they are kept by number.
         if (auto* edit = qobject_cast<QTextEdit*>(&widget))
-            for (ShapeProperty& property : node.properties)
-                if (property.name == "html")
-                    property.value = visibleHtml(*edit);
+            for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
+                if (!block.isVisible())
+                    node.hiddenParagraphs.push_back(block.blockNumber());
         if (widget.testAttribute(Qt::WA_SetFont))
             node.properties.push_back({"font", widget.font(), kind.metaObject->indexOfProperty("font")});
         if (widget.testAttribute(Qt::WA_SetPalette))

@@ -10,6 +10,9 @@
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 
 namespace {
 
@@ -20,6 +23,12 @@ void setProperties(QObject& object, const QMetaObject& kind, const std::vector<S
         else
             object.setProperty(property.name.constData(), property.value);
     }
+}
+
+void hideParagraphs(QTextDocument& document, const std::vector<int>& numbers) {
+    for (const int number : numbers)
+        document.findBlockByNumber(number).setVisible(false);
+    document.markContentsDirty(0, document.characterCount());
 }
 
 QSpacerItem* makeSpacer(const LayoutItemShape& item) {
@@ -70,6 +79,8 @@ private:
         setProperties(*widget, *kind.metaObject, node.properties);
         if (auto* splitter = qobject_cast<QSplitter*>(widget); splitter && !node.splitterSizes.empty())
             splitter->setSizes(QList<int>(node.splitterSizes.begin(), node.splitterSizes.end()));
+        if (auto* edit = qobject_cast<QTextEdit*>(widget); edit && !node.hiddenParagraphs.empty())
+            hideParagraphs(*edit->document(), node.hiddenParagraphs);
         if (node.geometry)
             parent == nullptr ? widget->resize(node.geometry->size()) : widget->setGeometry(*node.geometry);
         if (node.explicitlyDisabled)

@@ -107,6 +107,7 @@ struct WidgetShape {
     std::vector<ComboItemShape> comboItems;
     std::optional<TabShape> tab; // when the parent is a tab widget
     std::vector<int> splitterSizes;
+    std::vector<int> hiddenParagraphs; // a text edit's paragraphs set invisible, by number
 };
 
 // The meta-object for `ownClasses` above a widget of `kind`; null without own classes.

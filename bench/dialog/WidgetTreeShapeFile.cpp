@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 
 constexpr quint32 kMagic = 0x51565754; // "QVWT"
@@ -122,7 +124,8 @@ QDataStream& operator<<(QDataStream& out, const WidgetShape& node) {
     out << node.tab.has_value();
     if (node.tab)
         out << node.tab->title << node.tab->icon << node.tab->toolTip << node.tab->enabled;
-    out << QList<int>(node.splitterSizes.begin(), node.splitterSizes.end());
+    out << QList<int>(node.splitterSizes.begin(), node.splitterSizes.end())
+        << QList<int>(node.hiddenParagraphs.begin(), node.hiddenParagraphs.end());
     return out;
 }
 QDataStream& operator>>(QDataStream& in, WidgetShape& node) {
@@ -145,9 +148,10 @@ QDataStream& operator>>(QDataStream& in, WidgetShape& node) {
         in >> tab.title >> tab.icon >> tab.toolTip >> tab.enabled;
         node.tab = tab;
     }
-    QList<int> sizes;
-    in >> sizes;
+    QList<int> sizes, hiddenParagraphs;
+    in >> sizes >> hiddenParagraphs;
     node.splitterSizes.assign(sizes.begin(), sizes.end());
+    node.hiddenParagraphs.assign(hiddenParagraphs.begin(), hiddenParagraphs.end());
     return in;
 }
 
@@ -180,6 +184,9 @@ bool consistent(WidgetTreeShape& shape) {
         for (const QByteArray& name : node.ownClasses)
             if (name.isEmpty())
                 return false;
+        if (std::any_of(node.hiddenParagraphs.begin(), node.hiddenParagraphs.end(),
+                        [](int number) { return number < 0; }))
+            return false;
         node.ownClass = ownClassOf(node.ownClasses, widgetKinds()[size_t(node.kind)]);
     }
     for (int index = 0; index < layouts; ++index) {

@@ -7,7 +7,6 @@
 #include "res_avc/ResourcePaths.h"
 #include "res_avc/ResourceRegistration.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -170,7 +169,9 @@ bool AVCVideoEncoderDlg::eventFilter(QObject* watched, QEvent* event) {
     if (watched == this && event->type() == QEvent::KeyPress) {
         if (const auto skin = qv::dialog::skinForKey(static_cast<QKeyEvent*>(event)->key()))
             qv::dialog::applySkin(*this, *skin);
-    } else if (event->type() == QEvent::ToolTip && watched == form_.presetList->view()->viewport()) {
+    } else if (watched == form_.presetList && event->type() == QEvent::ChildPolished) {
+        watchPresetPopup(static_cast<QChildEvent*>(event)->child());
+    } else if (event->type() == QEvent::ToolTip && watched == presetTipsViewport_) {
         describePresetAt(static_cast<QHelpEvent*>(event)->pos());
     } else if (watched == form_.tabWidget && event->type() == QEvent::DragEnter) {
         handleDragEnter(static_cast<QDragEnterEvent*>(event));

@@ -1,10 +1,8 @@
 #include "dialog/AVCVideoEncoderDlg.h"
 
-#include "dialog/ButtonIcons.h"
 #include "dialog/Skins.h"
 #include "pages/AdvancedPage.h"
 #include "pages/BasicPage.h"
-#include "res_avc/ResourcePaths.h"
 #include "res_avc/ResourceRegistration.h"
 
 #include <QComboBox>
@@ -22,23 +20,9 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include <array>
 #include <cstring>
 
 namespace {
-
-struct ButtonIcon {
-    QPushButton* Ui_IAVCVideoEncoderDlg::*button;
-    const char* path;
-};
-
-constexpr std::array<ButtonIcon, 5> kButtonIcons{{
-    {&Ui_IAVCVideoEncoderDlg::presetButton, qv::res::kRestoreIcon},
-    {&Ui_IAVCVideoEncoderDlg::buttonLoad, qv::res::kLoadIcon},
-    {&Ui_IAVCVideoEncoderDlg::buttonSave, qv::res::kSaveIcon},
-    {&Ui_IAVCVideoEncoderDlg::buttonOk, qv::res::kOkIcon},
-    {&Ui_IAVCVideoEncoderDlg::buttonCancel, qv::res::kCancelIcon},
-}};
 
 // The dialog never grows past this share of the screen, so OK and Cancel stay reachable.
 constexpr int kMaximumHeightPercent = 95;
@@ -56,8 +40,6 @@ AVCVideoEncoderDlg::AVCVideoEncoderDlg(AVCEncoderSettings* record, uint32_t flag
 
     qv::res::registerResources();
     setWindowTitle(tr("Quorvane AVC Video Encoder Dialog"));
-    for (const ButtonIcon& icon : kButtonIcons)
-        (form_.*icon.button)->setIcon(qv::dialog::buttonIcon(icon.path));
 
     fillNameTables();
     keys_.insert(form_.presetList, QStringLiteral("Video Type"));

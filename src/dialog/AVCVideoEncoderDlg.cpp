@@ -1,13 +1,10 @@
 #include "dialog/AVCVideoEncoderDlg.h"
 
-#include "dialog/ButtonIcons.h"
 #include "dialog/Skins.h"
 #include "pages/AdvancedPage.h"
 #include "pages/BasicPage.h"
-#include "res_avc/ResourcePaths.h"
 #include "res_avc/ResourceRegistration.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -23,23 +20,9 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include <array>
 #include <cstring>
 
 namespace {
-
-struct ButtonIcon {
-    QPushButton* Ui_IAVCVideoEncoderDlg::*button;
-    const char* path;
-};
-
-constexpr std::array<ButtonIcon, 5> kButtonIcons{{
-    {&Ui_IAVCVideoEncoderDlg::presetButton, qv::res::kRestoreIcon},
-    {&Ui_IAVCVideoEncoderDlg::buttonLoad, qv::res::kLoadIcon},
-    {&Ui_IAVCVideoEncoderDlg::buttonSave, qv::res::kSaveIcon},
-    {&Ui_IAVCVideoEncoderDlg::buttonOk, qv::res::kOkIcon},
-    {&Ui_IAVCVideoEncoderDlg::buttonCancel, qv::res::kCancelIcon},
-}};
 
 // The dialog never grows past this share of the screen, so OK and Cancel stay reachable.
 constexpr int kMaximumHeightPercent = 95;
@@ -57,8 +40,6 @@ AVCVideoEncoderDlg::AVCVideoEncoderDlg(AVCEncoderSettings* record, uint32_t flag
 
     qv::res::registerResources();
     setWindowTitle(tr("Quorvane AVC Video Encoder Dialog"));
-    for (const ButtonIcon& icon : kButtonIcons)
-        (form_.*icon.button)->setIcon(qv::dialog::buttonIcon(icon.path));
 
     fillNameTables();
     keys_.insert(form_.presetList, QStringLiteral("Video Type"));
@@ -170,7 +151,9 @@ bool AVCVideoEncoderDlg::eventFilter(QObject* watched, QEvent* event) {
     if (watched == this && event->type() == QEvent::KeyPress) {
         if (const auto skin = qv::dialog::skinForKey(static_cast<QKeyEvent*>(event)->key()))
             qv::dialog::applySkin(*this, *skin);
-    } else if (event->type() == QEvent::ToolTip && watched == form_.presetList->view()->viewport()) {
+    } else if (watched == form_.presetList && event->type() == QEvent::ChildPolished) {
+        watchPresetPopup(static_cast<QChildEvent*>(event)->child());
+    } else if (event->type() == QEvent::ToolTip && watched == presetTipsViewport_) {
         describePresetAt(static_cast<QHelpEvent*>(event)->pos());
     } else if (watched == form_.tabWidget && event->type() == QEvent::DragEnter) {
         handleDragEnter(static_cast<QDragEnterEvent*>(event));

@@ -64,6 +64,7 @@ private:
     // Presets and name tables.
     void fillNameTables();
     void fillPresetList();
+    void watchPresetPopup(const QObject* polishedChild);
     void describePresetAt(const QPoint& position);
     void showPreset();
     void applyPreset(const QString& name, int32_t pal);
@@ -112,6 +113,7 @@ private:
     BasicPage* basicPage_ = nullptr;
     AdvancedPage* advancedPage_ = nullptr;
     qv::state::NameTable presetNames_;
+    const QObject* presetTipsViewport_ = nullptr; // the preset list's open list, once it is built
     qv::state::NameTable profileNames_;
     qv::state::NameTable levelNames_;
     // Made with the dialog, so that they follow the translators installed when it opens.

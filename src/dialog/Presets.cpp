@@ -22,7 +22,18 @@ void AVCVideoEncoderDlg::fillPresetList() {
     QComboBox* combo = form_.presetList;
     combo->clear();
     combo->addItems(presetNames_.keys());
-    combo->view()->viewport()->installEventFilter(this);
+    combo->installEventFilter(this);
+}
+
+// The combo box builds its open list only when something asks for it, and polishes it before it first
+// shows: that is when its viewport starts to be watched for the items' tips.
+void AVCVideoEncoderDlg::watchPresetPopup(const QObject* polishedChild) {
+    if (presetTipsViewport_ != nullptr || !polishedChild->isWidgetType() ||
+        !static_cast<const QWidget*>(polishedChild)->isWindow())
+        return;
+    QWidget* const viewport = form_.presetList->view()->viewport();
+    viewport->installEventFilter(this);
+    presetTipsViewport_ = viewport;
 }
 
 // An item of the open list gets its description when the user first points at it: the encoder library's

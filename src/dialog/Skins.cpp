@@ -2,6 +2,7 @@
 
 #include "res_avc/ResourcePaths.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QWidget>
@@ -27,18 +28,31 @@ constexpr std::array kSkinKeys{
 // Marks the widgets whose sheet a scoped sheet set, so that the next one takes it away again.
 constexpr char kSkinnedProperty[] = "qvSkinned";
 
-// One rule of a sheet: its text as written, and the first part of each of its selectors ("#name" or a
-// class name), which names the widgets the rule can only apply at or below.
+// The first part of a selector ("*", "#name" or a class name), which names the widgets the rule can only
+// apply at or below. A selector that starts otherwise names none.
+struct Anchor {
+    enum class Kind { Any, Name, Class };
+    Kind kind = Kind::Class;
+    QString objectName;
+    QByteArray className;
+};
+
+// One rule of a sheet: its text as written, and where each of its selectors starts.
 struct SkinRule {
     QString text;
-    QStringList anchors;
+    std::vector<Anchor> anchors;
 };
 
 // "ToolBox QAbstractScrollArea > QWidget" starts from "ToolBox"; "QTabBar::tab:hover" from "QTabBar".
-QString anchorOf(const QString& selector) {
+Anchor anchorOf(const QString& selector) {
     static const QRegularExpression firstPart(QStringLiteral("^\\s*([#A-Za-z_*][\\w-]*)"));
     const QRegularExpressionMatch match = firstPart.match(selector);
-    return match.hasMatch() ? match.captured(1) : QString();
+    const QString part = match.hasMatch() ? match.captured(1) : QString();
+    if (part == QLatin1String("*"))
+        return {Anchor::Kind::Any, {}, {}};
+    if (part.startsWith(QLatin1Char('#')))
+        return {Anchor::Kind::Name, part.mid(1), {}};
+    return {Anchor::Kind::Class, {}, part.toLatin1()};
 }
 
 std::vector<SkinRule> splitRules(const QString& sheet) {
@@ -55,19 +69,23 @@ std::vector<SkinRule> splitRules(const QString& sheet) {
             break;
         SkinRule rule{text.mid(start, close + 1 - start).trimmed(), {}};
         for (const QString& selector : text.mid(start, open - start).split(QLatin1Char(',')))
-            rule.anchors.append(anchorOf(selector));
+            rule.anchors.push_back(anchorOf(selector));
         rules.push_back(std::move(rule));
         start = close + 1;
     }
     return rules;
 }
 
-bool startsAt(const QString& anchor, const QWidget& widget) {
-    if (anchor == QLatin1String("*"))
+bool startsAt(const Anchor& anchor, const QWidget& widget) {
+    switch (anchor.kind) {
+    case Anchor::Kind::Any:
         return true;
-    if (anchor.startsWith(QLatin1Char('#')))
-        return widget.objectName() == QStringView(anchor).mid(1);
-    return widget.inherits(anchor.toLatin1().constData());
+    case Anchor::Kind::Name:
+        return widget.objectName() == anchor.objectName;
+    case Anchor::Kind::Class:
+        return !anchor.className.isEmpty() && widget.inherits(anchor.className.constData());
+    }
+    return false;
 }
 
 bool insideAny(const QWidget* widget, const std::vector<QWidget*>& outer) {
@@ -105,7 +123,7 @@ void applyScopedStyleSheet(QWidget& top, const QString& sheet) {
     for (size_t i = 0; i < rules.size(); ++i)
         for (QWidget* widget : widgets)
             if (std::any_of(rules[i].anchors.begin(), rules[i].anchors.end(),
-                            [widget](const QString& anchor) { return startsAt(anchor, *widget); })) {
+                            [widget](const Anchor& anchor) { return startsAt(anchor, *widget); })) {
                 starts[i].push_back(widget);
                 all.push_back(widget);
             }
@@ -116,7 +134,7 @@ void applyScopedStyleSheet(QWidget& top, const QString& sheet) {
             outermost.push_back(widget);
 
     for (QWidget* widget : widgets)
-        if (widget->property(kSkinnedProperty).toBool() &&
+        if (!widget->styleSheet().isEmpty() && widget->property(kSkinnedProperty).toBool() &&
             std::find(outermost.begin(), outermost.end(), widget) == outermost.end()) {
             widget->setStyleSheet(QString());
             widget->setProperty(kSkinnedProperty, QVariant());

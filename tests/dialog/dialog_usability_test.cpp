@@ -149,6 +149,7 @@ private slots:
     void tabSwitchingKeysChangeNoValue();
     void tabKeyFollowsTheReadingOrder();
     void sectionsToggleBySpaceAndByTheirTitle();
+    void presetItemsDescribeThemselvesWhenPointedAt_data();
     void presetItemsDescribeThemselvesWhenPointedAt();
     void buttonsNameWhatTheyDoAndTheirKey();
 };
@@ -320,8 +321,19 @@ void DialogUsabilityTest::sectionsToggleBySpaceAndByTheirTitle() {
     QVERIFY(!page->isVisible());
 }
 
+// The open list is built on demand: when it is first asked for, or earlier by a skin switch, which makes
+// every combo box build its list.
+void DialogUsabilityTest::presetItemsDescribeThemselvesWhenPointedAt_data() {
+    QTest::addColumn<int>("skinKey");
+    QTest::newRow("default skin") << 0;
+    QTest::newRow("metal skin first") << int(Qt::Key_F6);
+}
+
 void DialogUsabilityTest::presetItemsDescribeThemselvesWhenPointedAt() {
+    QFETCH(int, skinKey);
     Run run(kBothTabs | QV_AVC_DLG_SKIP_FIRST_CHECK);
+    if (skinKey != 0)
+        QTest::keyClick(run.dialog.get(), Qt::Key(skinKey));
     const int32_t defaultsBefore = encoder().defaultsCalls;
     auto* presets = run.widget<QComboBox>("presetList");
     QAbstractItemView* view = presets->view();

@@ -118,20 +118,12 @@ private:
             layout = makeBox(QBoxLayout::Direction(shape.direction), owner);
             layout->setSpacing(shape.horizontalSpacing);
             break;
-        case LayoutShape::Kind::Grid: {
-            auto* grid = new QGridLayout(owner);
-            grid->setHorizontalSpacing(shape.horizontalSpacing);
-            grid->setVerticalSpacing(shape.verticalSpacing);
-            layout = grid;
+        case LayoutShape::Kind::Grid:
+            layout = makeSpacedBothWays<QGridLayout>(shape, owner);
             break;
-        }
-        case LayoutShape::Kind::Form: {
-            auto* form = new QFormLayout(owner);
-            form->setHorizontalSpacing(shape.horizontalSpacing);
-            form->setVerticalSpacing(shape.verticalSpacing);
-            layout = form;
+        case LayoutShape::Kind::Form:
+            layout = makeSpacedBothWays<QFormLayout>(shape, owner);
             break;
-        }
         case LayoutShape::Kind::Stacked:
             layout = new QStackedLayout(owner);
             break;
@@ -146,6 +138,14 @@ private:
         if (auto* grid = qobject_cast<QGridLayout*>(layout))
             setRowsAndColumns(*grid, shape);
         setProperties(*layout, layoutMetaObject(shape.kind), shape.properties);
+        return layout;
+    }
+
+    template <typename Layout>
+    static Layout* makeSpacedBothWays(const LayoutShape& shape, QWidget* owner) {
+        auto* layout = new Layout(owner);
+        layout->setHorizontalSpacing(shape.horizontalSpacing);
+        layout->setVerticalSpacing(shape.verticalSpacing);
         return layout;
     }
 

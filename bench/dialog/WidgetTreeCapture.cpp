@@ -81,9 +81,11 @@ std::vector<ShapeProperty> differingProperties(const QObject& object, const QObj
             value.convert(QMetaType::fromType<int>());
         properties.push_back({property.name(), std::move(value), index});
     }
-    for (const QByteArray& name : object.dynamicPropertyNames())
-        if (!name.startsWith("_q_"))
-            properties.push_back({name, object.property(name.constData()), -1});
+    for (const QByteArray& name : object.dynamicPropertyNames()) {
+        QVariant value = object.property(name.constData());
+        if (!name.startsWith("_q_") && value.metaType().hasRegisteredDataStreamOperators())
+            properties.push_back({name, std::move(value), -1});
+    }
     return properties;
 }
 
@@ -103,8 +105,11 @@ public:
     }
 
     void describeAll() {
+        // Only a widget of plain children has a layout of the program's: a stacked widget's is its own.
         for (size_t node = 0; node < widgets_.size(); ++node)
-            if (QLayout* layout = widgets_[node]->layout())
+            if (QLayout* layout = widgets_[node]->layout();
+                layout != nullptr &&
+                widgetKinds()[size_t(shape_.nodes[node].kind)].contents == WidgetContents::Children)
                 shape_.nodes[node].layout = describeLayout(*layout);
         for (size_t node = 0; node < widgets_.size(); ++node)
             describe(*widgets_[node], shape_.nodes[node]);

@@ -13,9 +13,11 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -101,9 +103,14 @@ std::unique_ptr<QDialog> sampleForm() {
     auto* content = new QLabel(QStringLiteral("inside the scroll area"));
     area->setWidget(content);
     secondLayout->addWidget(area);
+    auto* stack = new QStackedWidget(second);
+    stack->addWidget(new QLabel(QStringLiteral("behind")));
+    stack->addWidget(new QLabel(QStringLiteral("in front")));
+    stack->setCurrentIndex(1);
+    secondLayout->addWidget(stack);
     tabs->addTab(second, swatch(Qt::yellow), QStringLiteral("Second"));
     tabs->setTabToolTip(1, QStringLiteral("the second page"));
-    tabs->setCurrentIndex(0);
+    tabs->setCurrentIndex(1);
     outer->addWidget(splitter, 1);
     return form;
 }
@@ -153,6 +160,8 @@ private:
 
 private slots:
     void init() {
+        // A layout set twice, or an item the floor cannot place, is a fault even where it shows nothing.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QLayout|QFormLayout|QGridLayout")));
         form_ = sampleForm();
         form_->setStyleSheet(kSheet);
         form_->resize(360, 420);
@@ -166,8 +175,9 @@ private slots:
 
     void capturesOnlyWhatTheProgramMade() {
         // The form, its title, spin box, list, three grid widgets, the form layout's two labels, splitter,
-        // text, tabs, two pages, scroll area and its label: no editors, views, bars or stacks of Qt's own.
-        QCOMPARE(shape_.nodes.size(), size_t(16));
+        // text, tabs, two pages, scroll area and its label, stacked widget and its two labels: no
+        // editors, views, bars or stacks of Qt's own.
+        QCOMPARE(shape_.nodes.size(), size_t(19));
         for (const WidgetShape& node : shape_.nodes)
             QVERIFY(!node.objectName.startsWith(QLatin1String("qt_")));
         bool panelFound = false;

@@ -13,14 +13,18 @@ import subprocess
 import sys
 import tempfile
 
-# (row, benchmark filter, function, the row it is measured against)
+# (row, benchmark filter, function, the row or rows it is measured against)
 CASES = [
     ("construct + show + delete, default skin", "BM_ConstructAndShowDialog/0/", "constructAndShowDialog",
-     "floor, default skin"),
+     ("floor, default skin", "floor with the scoped sheet, default skin")),
     ("floor, default skin", "BM_ConstructAndShowFloor/0/", "constructAndShowFloor", None),
+    ("floor with the scoped sheet, default skin", "BM_ConstructAndShowScopedFloor/0/",
+     "constructAndShowScopedFloor", None),
     ("construct + metal skin + show + delete", "BM_ConstructAndShowDialog/1/", "constructAndShowDialog",
-     "floor, metal skin"),
+     ("floor, metal skin", "floor with the scoped sheet, metal skin")),
     ("floor, metal skin", "BM_ConstructAndShowFloor/1/", "constructAndShowFloor", None),
+    ("floor with the scoped sheet, metal skin", "BM_ConstructAndShowScopedFloor/1/",
+     "constructAndShowScopedFloor", None),
     ("edit round trip, spin box", "BM_EditRoundTrip/spin", "SpinEdit::flip", None),
     ("edit round trip, check box", "BM_EditRoundTrip/check", "CheckEdit::flip", None),
     ("edit round trip, combo box", "BM_EditRoundTrip/combo", "ComboEdit::flip", None),
@@ -64,7 +68,8 @@ def main():
     print("|---|---|---|")
     for row, _, _, peer in [case for _, cases in programs for case in cases]:
         count = counts[row]
-        ratio = f"{count / counts[peer]:.2f}x {peer}" if peer and count and counts[peer] else "–"
+        peers = (peer,) if isinstance(peer, str) else peer or ()
+        ratio = "; ".join(f"{count / counts[p]:.2f}x {p}" for p in peers if count and counts[p]) or "–"
         text = ("not found" if not count else f"{count / 1e6:.2f} M" if count >= 1e6 else f"{count / 1e3:.1f} k")
         print(f"| {row} | {text} | {ratio} |")
 

@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -116,6 +117,23 @@ QString skinOf(const benchmark::State& state) {
     QCoreApplication::processEvents();
 }
 
+// How the floor's tree gets the skin: as one sheet on its top, or each rule given to the widgets it styles
+// by the dialog's own scoping (the cheapest plain program with the same look).
+enum class FloorSheet { Whole, Scoped };
+
+// The floor's tree with `sheet` given the scoped way; `unstyled` carries no sheet of its own.
+std::unique_ptr<QWidget> buildScopedFloorTree(const WidgetTreeShape& unstyled, const QString& sheet) {
+    std::unique_ptr<QWidget> tree = buildFloorTree(unstyled);
+    qv::dialog::applyScopedStyleSheet(*tree, sheet);
+    return tree;
+}
+
+[[gnu::noinline]] void constructAndShowScopedFloor(const WidgetTreeShape& unstyled, const QString& sheet) {
+    std::unique_ptr<QWidget> tree = buildScopedFloorTree(unstyled, sheet);
+    tree->show();
+    QCoreApplication::processEvents();
+}
+
 // The widget tree of the dialog with `flags` on `settings` as it shows in `skin`.
 WidgetTreeShape shownDialogShape(AVCEncoderSettings settings, uint32_t flags, const QString& skin) {
     AVCVideoEncoderDlg dialog(&settings, flags);
@@ -173,6 +191,22 @@ BENCHMARK(BM_ConstructAndShowFloor)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// (b)'s second floor: the same tree with the skin's rules scoped to the widgets they style, as the dialog
+// gives them.
+void BM_ConstructAndShowScopedFloor(benchmark::State& state) {
+    WidgetTreeShape unstyled = dialogShape(highProfileRecord(), kBothTabs, skinOf(state));
+    const QString sheet = std::exchange(unstyled.styleSheet, QString());
+    constructAndShowScopedFloor(unstyled, sheet);
+    for (auto _ : state)
+        constructAndShowScopedFloor(unstyled, sheet);
+    state.SetLabel(skinOf(state).toStdString());
+}
+BENCHMARK(BM_ConstructAndShowScopedFloor)
+    ->DenseRange(0, int(kSkins.size()) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 // How closely the floor looks like the dialog: both shown at the dialog's size in one skin, grabbed and
 // compared pixel by pixel. With a folder, both pictures are written there.
 struct Fidelity {
@@ -193,15 +227,18 @@ qint64 differingPixels(const QImage& first, const QImage& second) {
     return differing;
 }
 
-Fidelity floorFidelity(const QString& skin, const QString& folder) {
-    const WidgetTreeShape shape = dialogShape(highProfileRecord(), kBothTabs, skin);
+Fidelity floorFidelity(const QString& skin, FloorSheet sheet, const QString& folder) {
+    WidgetTreeShape shape = dialogShape(highProfileRecord(), kBothTabs, skin);
     AVCEncoderSettings settings = highProfileRecord();
     AVCVideoEncoderDlg dialog(&settings, kBothTabs);
     if (skin != QLatin1String(qv::dialog::kDefaultSkinName))
         qv::dialog::applySkin(dialog, skin);
     dialog.show();
     QCoreApplication::processEvents();
-    const std::unique_ptr<QWidget> floor = buildFloorTree(shape);
+    const QString skinSheet =
+        sheet == FloorSheet::Scoped ? std::exchange(shape.styleSheet, QString()) : QString();
+    const std::unique_ptr<QWidget> floor =
+        sheet == FloorSheet::Scoped ? buildScopedFloorTree(shape, skinSheet) : buildFloorTree(shape);
     floor->show();
     floor->resize(dialog.size());
     QCoreApplication::processEvents();
@@ -209,18 +246,22 @@ Fidelity floorFidelity(const QString& skin, const QString& folder) {
     const QImage plain = floor->grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (!folder.isEmpty()) {
         ours.save(QDir(folder).filePath(QStringLiteral("dialog-%1.png").arg(skin)));
-        plain.save(QDir(folder).filePath(QStringLiteral("floor-%1.png").arg(skin)));
+        const QString name = sheet == FloorSheet::Scoped ? QStringLiteral("scoped-floor-%1.png")
+                                                         : QStringLiteral("floor-%1.png");
+        plain.save(QDir(folder).filePath(name.arg(skin)));
     }
     return {ours.size(), differingPixels(ours, plain)};
 }
 
 void printFloorFidelity(const QString& folder) {
-    for (const char* skin : kSkins) {
-        const Fidelity fidelity = floorFidelity(QString::fromLatin1(skin), folder);
-        std::printf("floor fidelity, %s skin: %lld differing pixels of %dx%d\n", skin,
-                    static_cast<long long>(fidelity.differingPixels), fidelity.size.width(),
-                    fidelity.size.height());
-    }
+    for (const char* skin : kSkins)
+        for (const FloorSheet sheet : {FloorSheet::Whole, FloorSheet::Scoped}) {
+            const Fidelity fidelity = floorFidelity(QString::fromLatin1(skin), sheet, folder);
+            std::printf("%s fidelity, %s skin: %lld differing pixels of %dx%d\n",
+                        sheet == FloorSheet::Scoped ? "scoped floor" : "floor", skin,
+                        static_cast<long long>(fidelity.differingPixels), fidelity.size.width(),
+                        fidelity.size.height());
+        }
     std::fflush(stdout);
 }
 

@@ -76,6 +76,15 @@ std::vector<SkinRule> splitRules(const QString& sheet) {
     return rules;
 }
 
+// By the class names of the widget's meta-object chain, as a sheet's type selector matches them (a widget
+// whose meta-object was made at run time has no cast of its own to ask).
+bool hasClassNamed(const QWidget& widget, const QByteArray& className) {
+    for (const QMetaObject* meta = widget.metaObject(); meta != nullptr; meta = meta->superClass())
+        if (className == meta->className())
+            return true;
+    return false;
+}
+
 bool startsAt(const Anchor& anchor, const QWidget& widget) {
     switch (anchor.kind) {
     case Anchor::Kind::Any:
@@ -83,7 +92,7 @@ bool startsAt(const Anchor& anchor, const QWidget& widget) {
     case Anchor::Kind::Name:
         return widget.objectName() == anchor.objectName;
     case Anchor::Kind::Class:
-        return !anchor.className.isEmpty() && widget.inherits(anchor.className.constData());
+        return !anchor.className.isEmpty() && hasClassNamed(widget, anchor.className);
     }
     return false;
 }

@@ -17,14 +17,16 @@ def main():
     bin_dir, shape, config, out_dir = sys.argv[1:5]
     rounds = int(sys.argv[5]) if len(sys.argv) > 5 else 21
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LANGUAGE="en", LC_ALL="C.UTF-8", LANG="C.UTF-8")
-    # name: (command, the peer it is measured against)
+    # name: (command, the peer or peers it is measured against)
     commands = {
         "load, ours": ([f"{bin_dir}/load_process", "ours", config], "load, inih"),
         "load, inih": ([f"{bin_dir}/load_process", "inih", config], None),
         "screenshot, avcconfig edit": (
             [f"{bin_dir}/avcconfig", "edit", config, "--screenshot", f"{out_dir}/avcconfig.png"],
-            "screenshot, plain program"),
+            ("screenshot, plain program", "screenshot, plain program with the scoped sheet")),
         "screenshot, plain program": ([f"{bin_dir}/screenshot_peer", shape, f"{out_dir}/peer.png"], None),
+        "screenshot, plain program with the scoped sheet": (
+            [f"{bin_dir}/screenshot_peer", shape, f"{out_dir}/scoped-peer.png", "--scoped"], None),
     }
     times = {name: [] for name in commands}
     for _ in range(rounds + 1):  # the first round only warms the caches
@@ -42,9 +44,8 @@ def main():
     print("|---|---|---|")
     for name, (_, peer) in commands.items():
         median = statistics.median(times[name][1:]) / 1e6
-        ratio = "–"
-        if peer:
-            ratio = f"{median / (statistics.median(times[peer][1:]) / 1e6):.2f}x {peer}"
+        peers = (peer,) if isinstance(peer, str) else peer or ()
+        ratio = "; ".join(f"{median / (statistics.median(times[p][1:]) / 1e6):.2f}x {p}" for p in peers) or "–"
         print(f"| {name} | {median:.2f} ms | {ratio} |")
 
 

@@ -101,6 +101,14 @@ QString skinOf(const benchmark::State& state) {
     return QString::fromLatin1(kSkins[size_t(state.range(0))]);
 }
 
+// A construction benchmark's runs: one per skin, in milliseconds.
+void inEverySkin(benchmark::internal::Benchmark* benchmark) {
+    benchmark->DenseRange(0, int(kSkins.size()) - 1)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+}
+
 // One iteration each, kept out of line so that an instruction count can name it (scripts/bench.sh). The
 // dialog opens in the default skin; another one is the dialog's own switch before it shows.
 [[gnu::noinline]] void constructAndShowDialog(AVCEncoderSettings& settings, const QString& skin) {
@@ -170,11 +178,7 @@ void BM_ConstructAndShowDialog(benchmark::State& state) {
         constructAndShowDialog(settings, skin);
     state.SetLabel(skin.toStdString());
 }
-BENCHMARK(BM_ConstructAndShowDialog)
-    ->DenseRange(0, int(kSkins.size()) - 1)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ConstructAndShowDialog)->Apply(inEverySkin);
 
 // (b)'s floor: the same widgets in the same tree with the skin's whole style sheet on the top.
 void BM_ConstructAndShowFloor(benchmark::State& state) {
@@ -185,11 +189,7 @@ void BM_ConstructAndShowFloor(benchmark::State& state) {
         constructAndShowFloor(shape);
     state.SetLabel(skinOf(state).toStdString());
 }
-BENCHMARK(BM_ConstructAndShowFloor)
-    ->DenseRange(0, int(kSkins.size()) - 1)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ConstructAndShowFloor)->Apply(inEverySkin);
 
 // (b)'s second floor: the same tree with the skin's rules scoped to the widgets they style, as the dialog
 // gives them.
@@ -201,11 +201,7 @@ void BM_ConstructAndShowScopedFloor(benchmark::State& state) {
         constructAndShowScopedFloor(unstyled, sheet);
     state.SetLabel(skinOf(state).toStdString());
 }
-BENCHMARK(BM_ConstructAndShowScopedFloor)
-    ->DenseRange(0, int(kSkins.size()) - 1)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ConstructAndShowScopedFloor)->Apply(inEverySkin);
 
 // How closely the floor looks like the dialog: both shown at the dialog's size in one skin, grabbed and
 // compared pixel by pixel. With a folder, both pictures are written there.

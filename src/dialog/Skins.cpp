@@ -111,6 +111,11 @@ bool contains(const QWidget* outer, const QWidget* widget) {
     return false;
 }
 
+void removeSkinSheet(QWidget& widget) {
+    widget.setStyleSheet(QString());
+    widget.setProperty(kSkinnedProperty, QVariant());
+}
+
 } // namespace
 
 QString skinStyleSheet(const QString& name) {
@@ -142,11 +147,18 @@ void applyScopedStyleSheet(QWidget& top, const QString& sheet) {
             std::find(outermost.begin(), outermost.end(), widget) == outermost.end())
             outermost.push_back(widget);
 
+    // The previous skin's sheets go first, except one around a widget that takes a new sheet: taken away
+    // before that one is set, the pages inside it are laid out again in between and the dialog no longer
+    // looks as one that opened in the new skin (some rows lower by a pixel or two).
+    std::vector<QWidget*> enclosingHolders;
     for (QWidget* widget : widgets)
         if (!widget->styleSheet().isEmpty() && widget->property(kSkinnedProperty).toBool() &&
             std::find(outermost.begin(), outermost.end(), widget) == outermost.end()) {
-            widget->setStyleSheet(QString());
-            widget->setProperty(kSkinnedProperty, QVariant());
+            if (std::any_of(outermost.begin(), outermost.end(),
+                            [widget](const QWidget* holder) { return contains(widget, holder); }))
+                enclosingHolders.push_back(widget);
+            else
+                removeSkinSheet(*widget);
         }
     for (QWidget* holder : outermost) {
         QStringList held;
@@ -157,6 +169,8 @@ void applyScopedStyleSheet(QWidget& top, const QString& sheet) {
         holder->setStyleSheet(held.join(QLatin1Char('\n')));
         holder->setProperty(kSkinnedProperty, true);
     }
+    for (QWidget* widget : enclosingHolders)
+        removeSkinSheet(*widget);
 }
 
 void applySkin(QWidget& dialog, const QString& name) {

@@ -6,11 +6,14 @@
 #include "companions/CompanionLibraries.h"
 #include "settings/SettingsFile.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMimeData>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -172,6 +175,8 @@ private slots:
     void failedSaveIsReported();
     void maximumHeightIs95PercentOfTheScreen();
     void skinKeysSwitchTheStyleSheet();
+    void skinRoundTripLooksAsBefore_data();
+    void skinRoundTripLooksAsBefore();
     void eventFilterLetsEveryEventGoOn();
 };
 
@@ -1052,6 +1057,38 @@ void DialogTest::skinKeysSwitchTheStyleSheet() {
     QTest::keyClick(run.dialog.get(), Qt::Key_F5);
     QCOMPARE(skinSheets(*run.dialog), initial);
     QVERIFY(run.widget<QWidget>("bannerFrame")->isVisible());
+}
+
+// F6 then F5 on the shown dialog: both tabs look as they did before, whichever tab was in front.
+void DialogTest::skinRoundTripLooksAsBefore_data() {
+    QTest::addColumn<int>("frontTab");
+    QTest::newRow("basic tab in front") << 0;
+    QTest::newRow("advanced tab in front") << 1;
+}
+
+void DialogTest::skinRoundTripLooksAsBefore() {
+    QFETCH(int, frontTab);
+    Run run(kQuietStart);
+    auto* tabs = run.widget<QTabWidget>("tabWidget");
+    const auto pictures = [&] {
+        QList<QImage> shots;
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QApplication::processEvents();
+            shots.append(run.dialog->grab().toImage());
+        }
+        return shots;
+    };
+    const QList<QImage> before = pictures();
+    tabs->setCurrentIndex(frontTab);
+    for (const Qt::Key key : {Qt::Key_F6, Qt::Key_F5}) {
+        QTest::keyClick(run.dialog.get(), key);
+        QApplication::processEvents();
+    }
+    const QList<QImage> after = pictures();
+    QCOMPARE(after.size(), 2);
+    for (int tab = 0; tab < after.size(); ++tab)
+        QVERIFY2(after[tab] == before[tab], qPrintable(tabs->tabText(tab)));
 }
 
 // The filter only watches: a skin key or a taken drag still reaches its widget, and objects that are no

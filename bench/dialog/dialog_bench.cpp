@@ -13,7 +13,10 @@
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTextEdit>
 
 #include <benchmark/benchmark.h>
@@ -203,11 +206,13 @@ void BM_ConstructAndShowScopedFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_ConstructAndShowScopedFloor)->Apply(inEverySkin);
 
-// How closely the floor looks like the dialog: both shown at the dialog's size in one skin, grabbed and
-// compared pixel by pixel. With a folder, both pictures are written there.
+// How closely the floor looks like the dialog: both shown at the dialog's size in one skin and grabbed in
+// every view (each tab in front, its sections at the top and scrolled to their ends), compared pixel by
+// pixel. With a folder, the pictures are written there.
 struct Fidelity {
     QSize size;
-    qint64 differingPixels = -1; // -1: the pictures differ in size
+    int views = 0;
+    qint64 differingPixels = -1; // -1: the pictures of a view differ in size
 };
 
 qint64 differingPixels(const QImage& first, const QImage& second) {
@@ -221,6 +226,22 @@ qint64 differingPixels(const QImage& first, const QImage& second) {
             differing += a[x] != b[x];
     }
     return differing;
+}
+
+// Brings `tab` of every tab widget to the front and scrolls every scroll area to its top or its end.
+void showView(QWidget& top, int tab, bool scrolledToEnd) {
+    for (QTabWidget* tabs : top.findChildren<QTabWidget*>())
+        tabs->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    for (QScrollArea* area : top.findChildren<QScrollArea*>()) {
+        QScrollBar* const bar = area->verticalScrollBar();
+        bar->setValue(scrolledToEnd ? bar->maximum() : bar->minimum());
+    }
+    QCoreApplication::processEvents();
+}
+
+QImage picture(QWidget& widget) {
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 Fidelity floorFidelity(const QString& skin, FloorSheet sheet, const QString& folder) {
@@ -238,25 +259,41 @@ Fidelity floorFidelity(const QString& skin, FloorSheet sheet, const QString& fol
     floor->show();
     floor->resize(dialog.size());
     QCoreApplication::processEvents();
-    const QImage ours = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage plain = floor->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    if (!folder.isEmpty()) {
-        ours.save(QDir(folder).filePath(QStringLiteral("dialog-%1.png").arg(skin)));
-        const QString name = sheet == FloorSheet::Scoped ? QStringLiteral("scoped-floor-%1.png")
-                                                         : QStringLiteral("floor-%1.png");
-        plain.save(QDir(folder).filePath(name.arg(skin)));
-    }
-    return {ours.size(), differingPixels(ours, plain)};
+    Fidelity fidelity{dialog.size(), 0, 0};
+    const int tabCount = dialog.findChild<QTabWidget*>(QStringLiteral("tabWidget"))->count();
+    for (int tab = 0; tab < tabCount; ++tab)
+        for (const bool scrolledToEnd : {false, true}) {
+            showView(dialog, tab, scrolledToEnd);
+            showView(*floor, tab, scrolledToEnd);
+            const QImage ours = picture(dialog);
+            const QImage plain = picture(*floor);
+            ++fidelity.views;
+            const qint64 differing = differingPixels(ours, plain);
+            fidelity.differingPixels =
+                differing < 0 || fidelity.differingPixels < 0 ? -1 : fidelity.differingPixels + differing;
+            if (folder.isEmpty())
+                continue;
+            const QString view = QStringLiteral("%1-tab%2%3")
+                                     .arg(skin)
+                                     .arg(tab)
+                                     .arg(scrolledToEnd ? QStringLiteral("-end") : QString());
+            ours.save(QDir(folder).filePath(QStringLiteral("dialog-%1.png").arg(view)));
+            const QString name = sheet == FloorSheet::Scoped ? QStringLiteral("scoped-floor-%1.png")
+                                                             : QStringLiteral("floor-%1.png");
+            plain.save(QDir(folder).filePath(name.arg(view)));
+        }
+    return fidelity;
 }
 
 void printFloorFidelity(const QString& folder) {
     for (const char* skin : kSkins)
         for (const FloorSheet sheet : {FloorSheet::Whole, FloorSheet::Scoped}) {
             const Fidelity fidelity = floorFidelity(QString::fromLatin1(skin), sheet, folder);
-            std::printf("%s fidelity, %s skin: %lld differing pixels of %dx%d\n",
+            std::printf("%s fidelity, %s skin: %lld differing pixels in %d views of %dx%d (each tab, at the "
+                        "top and scrolled to the end)\n",
                         sheet == FloorSheet::Scoped ? "scoped floor" : "floor", skin,
-                        static_cast<long long>(fidelity.differingPixels), fidelity.size.width(),
-                        fidelity.size.height());
+                        static_cast<long long>(fidelity.differingPixels), fidelity.views,
+                        fidelity.size.width(), fidelity.size.height());
         }
     std::fflush(stdout);
 }

@@ -18,6 +18,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QTabWidget>
@@ -102,6 +103,8 @@ private slots:
     void skinsStyleOnlyTheirWidgets();
     void scopedRulesGoToTheOutermostWidgetTheyStartFrom();
     void skinsKeepButtonsAndBanner();
+    void skinsLeaveTheButtonsOfAMessageBox_data();
+    void skinsLeaveTheButtonsOfAMessageBox();
     void skinKeys();
     void dialogRegistrationKeepsTheModulesOne();
 };
@@ -520,6 +523,31 @@ void DialogFormTest::skinsKeepButtonsAndBanner() {
         }
         QVERIFY2(bannerShows(fixture.form.bannerFrame), qPrintable(*skin));
     }
+}
+
+void DialogFormTest::skinsLeaveTheButtonsOfAMessageBox_data() {
+    QTest::addColumn<QString>("skin");
+    QTest::newRow("default") << "default";
+    QTest::newRow("metal") << "metal";
+}
+
+// The skins' button rules are for the dialog's icon buttons: a message box the dialog opens (a failed save's
+// warning) keeps buttons of their own size.
+void DialogFormTest::skinsLeaveTheButtonsOfAMessageBox() {
+    QFETCH(QString, skin);
+    FormFixture fixture;
+    qv::dialog::applySkin(*fixture.dialog, skin);
+    fixture.dialog->show();
+    const auto warning = [](QWidget* parent) {
+        auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, "Save",
+                                                 "The file could not be written.", QMessageBox::Ok, parent);
+        box->show();
+        QApplication::processEvents();
+        return box;
+    };
+    const auto own = warning(fixture.dialog.get());
+    const auto plain = warning(nullptr);
+    QCOMPARE(own->button(QMessageBox::Ok)->size(), plain->button(QMessageBox::Ok)->size());
 }
 
 void DialogFormTest::skinKeys() {

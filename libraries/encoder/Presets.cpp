@@ -221,7 +221,7 @@ void fillDefaults(AVCEncoderSettings& r, int videoType, bool palVariant) {
     r.quant_pP = 22;
     r.quant_pB = 24;
     r.min_quant = 2;
-    r.max_quant = 51;
+    r.max_quant = kMaxQuantizer;
 
     // Stream syntax: VUI timing that matches the frame rate (two ticks per frame).
     r.vui_presentation = 1;

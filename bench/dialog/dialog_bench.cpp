@@ -2,6 +2,7 @@
 // plain widget tree of the same shape built in the same run.
 #include "dialog/AVCVideoEncoderDlg.h"
 
+#include "ScopedFloorTree.h"
 #include "WidgetTreeFloor.h"
 #include "companions/CompanionLibraries.h"
 #include "dialog/Skins.h"
@@ -131,13 +132,6 @@ void inEverySkin(benchmark::internal::Benchmark* benchmark) {
 // How the floor's tree gets the skin: as one sheet on its top, or each rule given to the widgets it styles
 // by the dialog's own scoping (the cheapest plain program with the same look).
 enum class FloorSheet { Whole, Scoped };
-
-// The floor's tree with `sheet` given the scoped way; `unstyled` carries no sheet of its own.
-std::unique_ptr<QWidget> buildScopedFloorTree(const WidgetTreeShape& unstyled, const QString& sheet) {
-    std::unique_ptr<QWidget> tree = buildFloorTree(unstyled);
-    qv::dialog::applyScopedStyleSheet(*tree, sheet);
-    return tree;
-}
 
 [[gnu::noinline]] void constructAndShowScopedFloor(const WidgetTreeShape& unstyled, const QString& sheet) {
     std::unique_ptr<QWidget> tree = buildScopedFloorTree(unstyled, sheet);

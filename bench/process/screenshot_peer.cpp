@@ -5,8 +5,8 @@
 // style, as the dialog gives them, instead of the whole sheet to the top. Usage: screenshot_peer SHAPE PNG
 // [--scoped]
 
+#include "ScopedFloorTree.h"
 #include "WidgetTreeFloor.h"
-#include "dialog/Skins.h"
 #include "res_avc/ResourceRegistration.h"
 
 #include <QApplication>
@@ -27,9 +27,8 @@ int main(int argc, char** argv) {
     if (!shape || shape->nodes.empty())
         return 1;
     const QString scopedSheet = scoped ? std::exchange(shape->styleSheet, QString()) : QString();
-    const std::unique_ptr<QWidget> tree = buildFloorTree(*shape);
-    if (scoped)
-        qv::dialog::applyScopedStyleSheet(*tree, scopedSheet);
+    const std::unique_ptr<QWidget> tree =
+        scoped ? buildScopedFloorTree(*shape, scopedSheet) : buildFloorTree(*shape);
     tree->show();
     QCoreApplication::sendPostedEvents();
     return tree->grab().save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;

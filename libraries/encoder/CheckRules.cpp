@@ -9,10 +9,8 @@
 namespace qv::encoder {
 namespace {
 
-constexpr int kMaxQuantizer = 51;
 constexpr int kMaxThreads = 16;
 constexpr int kMaxReorderingDelay = 4;
-constexpr int kMaxReferenceFrames = 16;
 constexpr int kMinBitDepth = 8;
 constexpr int kMaxBitDepth = 14;
 constexpr double kMaxFrameRate = 300;

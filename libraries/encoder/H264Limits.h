@@ -6,6 +6,10 @@
 
 namespace qv::encoder {
 
+// Bounds of every stream, whatever its profile and level.
+inline constexpr int kMaxQuantizer = 51;
+inline constexpr int kMaxReferenceFrames = 16;
+
 struct ProfileInfo {
     int id; // profile_id
     const char* name;

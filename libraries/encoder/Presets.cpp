@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <numeric>
 
 namespace qv::encoder {
 namespace {
@@ -121,10 +122,6 @@ const Preset& findPreset(int videoType) {
     return kBaselinePreset;
 }
 
-int gcd(int a, int b) {
-    return b == 0 ? a : gcd(b, a % b);
-}
-
 // The largest HRD scale that divides the value exactly, so no precision is lost.
 int hrdScale(int value, int baseShift) {
     int scale = 0;
@@ -159,7 +156,7 @@ void fillDefaults(AVCEncoderSettings& r, int videoType, bool palVariant) {
     r.field_order = 0;
     r.sar_width = picture.sarWidth;
     r.sar_height = picture.sarHeight;
-    const int darGcd = gcd(picture.width * picture.sarWidth, picture.height * picture.sarHeight);
+    const int darGcd = std::gcd(picture.width * picture.sarWidth, picture.height * picture.sarHeight);
     r.pic_ar_x = picture.width * picture.sarWidth / darGcd;
     r.pic_ar_y = picture.height * picture.sarHeight / darGcd;
     r.video_format = palVariant ? 1 : 2;
@@ -224,7 +221,7 @@ void fillDefaults(AVCEncoderSettings& r, int videoType, bool palVariant) {
     r.quant_pP = 22;
     r.quant_pB = 24;
     r.min_quant = 2;
-    r.max_quant = 51;
+    r.max_quant = kMaxQuantizer;
 
     // Stream syntax: VUI timing that matches the frame rate (two ticks per frame).
     r.vui_presentation = 1;

@@ -5,7 +5,6 @@
 namespace qv::encoder {
 namespace {
 
-constexpr int kMaxReferenceFrames = 16;
 constexpr int kUnknownFactor = 1000;
 constexpr int kMbSize = 16;
 

@@ -42,6 +42,7 @@ constexpr const char* kReadFormats =
     "mpeg,mpegts,mpegvideo,m4v,h264,hevc,vc1,mov,mxf,mp3,aac,ac3,eac3,dts,truehd,wav";
 constexpr std::string_view kRefusedFormatLog = "Format not on whitelist";
 constexpr const char* kTooLarge = "the file's headers are larger than this library reads";
+constexpr const char* kTooLong = "reading the file took too long";
 
 struct Deadline {
     std::chrono::steady_clock::time_point end = std::chrono::steady_clock::now() + kTimeLimit;
@@ -138,6 +139,11 @@ std::string errorText(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof text);
     return text;
+}
+
+// What FFmpeg said about a failed call, or else the text of its error code.
+std::string failureDetail(const FfmpegLogCapture& log, int status) {
+    return log.lastError().empty() ? errorText(status) : log.lastError();
 }
 
 int32_t failure(MpegInStreamInfo& info, int32_t code, const std::string& reason, const std::string& detail) {
@@ -287,7 +293,7 @@ int32_t probeOnce(const platform::ReadOnlyFile& file, bool keyPicturesOnly, Dead
     int status = avformat_open_input(&opening, "", nullptr, nullptr);
     if (status < 0) {
         if (deadline.passed)
-            return failure(info, MPEGIN_ERROR_INTERRUPTED, "reading the file took too long", "");
+            return failure(info, MPEGIN_ERROR_INTERRUPTED, kTooLong, "");
         if (reader.exhausted)
             return failure(info, MPEGIN_ERROR_UNREADABLE, kTooLarge, "");
         if (log.lastError().rfind(kRefusedFormatLog, 0) == 0)
@@ -297,7 +303,7 @@ int32_t probeOnce(const platform::ReadOnlyFile& file, bool keyPicturesOnly, Dead
             return failure(info, MPEGIN_ERROR_UNREADABLE,
                            "the file refers to other files, which are not read", "");
         return failure(info, MPEGIN_ERROR_UNREADABLE, "not a media file that can be read",
-                       log.lastError().empty() ? errorText(status) : log.lastError());
+                       failureDetail(log, status));
     }
     std::unique_ptr<AVFormatContext, FormatDeleter> format(opening);
 
@@ -313,12 +319,12 @@ int32_t probeOnce(const platform::ReadOnlyFile& file, bool keyPicturesOnly, Dead
     for (AVDictionary*& streamOptions : options)
         av_dict_free(&streamOptions);
     if (deadline.passed)
-        return failure(info, MPEGIN_ERROR_INTERRUPTED, "reading the file took too long", "");
+        return failure(info, MPEGIN_ERROR_INTERRUPTED, kTooLong, "");
     if (status < 0 && reader.exhausted)
         return failure(info, MPEGIN_ERROR_UNREADABLE, kTooLarge, "");
     if (status < 0)
         return failure(info, MPEGIN_ERROR_UNREADABLE, "the file's streams cannot be read",
-                       log.lastError().empty() ? errorText(status) : log.lastError());
+                       failureDetail(log, status));
 
     setText(info.container, format->iformat->name);
     if (format->duration != AV_NOPTS_VALUE && format->duration > 0)
@@ -346,7 +352,7 @@ int32_t probeOnce(const platform::ReadOnlyFile& file, bool keyPicturesOnly, Dead
     takeSamples(parameters, info);
     takePulldown(*format, *stream, info);
     if (deadline.passed)
-        return failure(info, MPEGIN_ERROR_INTERRUPTED, "reading the file took too long", "");
+        return failure(info, MPEGIN_ERROR_INTERRUPTED, kTooLong, "");
     return MPEGIN_OK;
 }
 

@@ -2,15 +2,16 @@
 
 #include "encoder/EncoderLibraryFixture.h"
 #include "settings/VideoTypes.h"
+#include "support/RunProgram.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,17 +31,14 @@ void* nullCallback(const char*) {
 #ifndef _WIN32
 // The Windows build checks its DLLs' export tables with the cross tools.
 TEST_F(EncoderLibrary, ExportsExactlyTheTwoEntryPoints) {
-    const std::string command = "nm -D --defined-only '" QV_BIN_DIR "/qv_enc_avc.so'";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
+    const qv::testing::TempFolder scratch;
+    const auto nm =
+        qv::testing::runProgram("nm", {"-D", "--defined-only", QV_BIN_DIR "/qv_enc_avc.so"}, scratch);
+    ASSERT_EQ(nm.status, 0) << nm.err;
     std::vector<std::string> symbols;
-    char line[512];
-    while (std::fgets(line, sizeof line, pipe)) {
-        std::string text(line);
-        symbols.push_back(
-            text.substr(text.find_last_of(' ') + 1, text.find_last_not_of('\n') - text.find_last_of(' ')));
-    }
-    pclose(pipe);
+    std::istringstream lines(nm.out);
+    for (std::string line; std::getline(lines, line);)
+        symbols.push_back(line.substr(line.find_last_of(' ') + 1));
     std::sort(symbols.begin(), symbols.end());
     EXPECT_EQ(symbols, (std::vector<std::string>{"h264OutVideoChkSettings", "h264OutVideoDefaults"}));
 }

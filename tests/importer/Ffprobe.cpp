@@ -1,24 +1,20 @@
 #include "importer/Ffprobe.h"
 
-#include <array>
-#include <cstdio>
+#include "support/RunProgram.h"
+
 #include <regex>
 
 namespace qv::testing {
 
 std::map<std::string, std::string> ffprobeVideo(const std::string& path) {
-    const std::string command =
-        "ffprobe -v error -select_streams v:0 -show_entries "
-        "stream=codec_name,width,height,avg_frame_rate,sample_aspect_ratio,field_order,"
-        "pix_fmt:format=format_name,duration,bit_rate -of json '" +
-        path + "'";
-    std::string json;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        std::array<char, 4096> chunk;
-        while (std::size_t n = fread(chunk.data(), 1, chunk.size(), pipe))
-            json.append(chunk.data(), n);
-        pclose(pipe);
-    }
+    const TempFolder scratch;
+    const std::string json = runProgram("ffprobe",
+                                        {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                         "stream=codec_name,width,height,avg_frame_rate,sample_aspect_ratio,"
+                                         "field_order,pix_fmt:format=format_name,duration,bit_rate",
+                                         "-of", "json", path},
+                                        scratch)
+                                 .out;
     // ffprobe writes one member a line; the format object comes after the streams.
     std::map<std::string, std::string> members;
     const std::size_t formatStart = json.find("\"format\"");

@@ -4,7 +4,7 @@
 
 #include "importer/Ffprobe.h"
 #include "importer/StreamFolder.h"
-#include "support/TempFolder.h"
+#include "support/RunProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -143,15 +143,13 @@ TEST(Importer, ReadsTheDisplayedPictureOfA1088LineStream) {
 TEST(Importer, SoftPulldownIsFilmAtItsOwnRate) {
     for (const char* name : {"soft-pulldown.m2v", "soft-pulldown.vob"}) {
         const std::string path = streamFile(name);
-        std::string repeats;
-        const std::string command =
-            "ffprobe -v error -show_entries frame=repeat_pict -of csv=p=0 '" + path + "'";
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            for (int c; (c = fgetc(pipe)) != EOF;)
-                if (c == '0' || c == '1')
-                    repeats += static_cast<char>(c);
-            pclose(pipe);
-        }
+        const qv::testing::TempFolder scratch;
+        std::string repeats =
+            qv::testing::runProgram(
+                "ffprobe", {"-v", "error", "-show_entries", "frame=repeat_pict", "-of", "csv=p=0", path},
+                scratch)
+                .out;
+        std::erase_if(repeats, [](char c) { return c != '0' && c != '1'; });
         EXPECT_EQ(repeats.substr(0, 4), "1010") << name; // every other picture repeats a field
         auto probe = ffprobeVideo(path);
         EXPECT_EQ(probe["avg_frame_rate"], "30000/1001") << name; // the rate the pictures play at

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace qv::dialog {
@@ -97,20 +99,6 @@ bool startsAt(const Anchor& anchor, const QWidget& widget) {
     return false;
 }
 
-bool insideAny(const QWidget* widget, const std::vector<QWidget*>& outer) {
-    for (const QWidget* parent = widget->parentWidget(); parent != nullptr; parent = parent->parentWidget())
-        if (std::find(outer.begin(), outer.end(), parent) != outer.end())
-            return true;
-    return false;
-}
-
-bool contains(const QWidget* outer, const QWidget* widget) {
-    for (; widget != nullptr; widget = widget->parentWidget())
-        if (widget == outer)
-            return true;
-    return false;
-}
-
 void removeSkinSheet(QWidget& widget) {
     widget.setStyleSheet(QString());
     widget.setProperty(kSkinnedProperty, QVariant());
@@ -131,21 +119,45 @@ void applyScopedStyleSheet(QWidget& top, const QString& sheet) {
     widgets.prepend(&top);
     const std::vector<SkinRule> rules = splitRules(sheet);
 
-    // Each rule's widgets, then only the outermost of them all.
+    // Each rule's widgets, and each widget some rule starts from once, in the order first found.
     std::vector<std::vector<QWidget*>> starts(rules.size());
-    std::vector<QWidget*> all;
+    std::vector<QWidget*> started;
+    std::unordered_set<const QWidget*> isStarted;
     for (size_t i = 0; i < rules.size(); ++i)
         for (QWidget* widget : widgets)
             if (std::any_of(rules[i].anchors.begin(), rules[i].anchors.end(),
                             [widget](const Anchor& anchor) { return startsAt(anchor, *widget); })) {
                 starts[i].push_back(widget);
-                all.push_back(widget);
+                if (isStarted.insert(widget).second)
+                    started.push_back(widget);
             }
+
+    // The outermost of them hold the sheets; each one goes with the holder it is in (or is).
+    std::unordered_map<const QWidget*, QWidget*> holderOf;
     std::vector<QWidget*> outermost;
-    for (QWidget* widget : all)
-        if (!insideAny(widget, all) &&
-            std::find(outermost.begin(), outermost.end(), widget) == outermost.end())
+    for (QWidget* widget : started) {
+        QWidget* holder = widget;
+        for (QWidget* parent = widget->parentWidget(); parent != nullptr; parent = parent->parentWidget())
+            if (isStarted.contains(parent))
+                holder = parent;
+        holderOf[widget] = holder;
+        if (holder == widget)
             outermost.push_back(widget);
+    }
+    // A holder's rules in the sheet's order, each once.
+    std::unordered_map<const QWidget*, QStringList> held;
+    for (size_t i = 0; i < rules.size(); ++i) {
+        std::unordered_set<const QWidget*> holdersOfRule;
+        for (const QWidget* widget : starts[i])
+            if (const QWidget* holder = holderOf[widget]; holdersOfRule.insert(holder).second)
+                held[holder].append(rules[i].text);
+    }
+    // The widgets around a holder; a walk up stops at one an earlier walk went through.
+    std::unordered_set<const QWidget*> aroundHolders;
+    for (const QWidget* holder : outermost)
+        for (const QWidget* parent = holder->parentWidget();
+             parent != nullptr && aroundHolders.insert(parent).second;)
+            parent = parent->parentWidget();
 
     // The previous skin's sheets go first, except one around a widget that takes a new sheet: taken away
     // before that one is set, the pages inside it are laid out again in between and the dialog no longer
@@ -153,20 +165,14 @@ void applyScopedStyleSheet(QWidget& top, const QString& sheet) {
     std::vector<QWidget*> enclosingHolders;
     for (QWidget* widget : widgets)
         if (!widget->styleSheet().isEmpty() && widget->property(kSkinnedProperty).toBool() &&
-            std::find(outermost.begin(), outermost.end(), widget) == outermost.end()) {
-            if (std::any_of(outermost.begin(), outermost.end(),
-                            [widget](const QWidget* holder) { return contains(widget, holder); }))
+            !held.contains(widget)) {
+            if (aroundHolders.contains(widget))
                 enclosingHolders.push_back(widget);
             else
                 removeSkinSheet(*widget);
         }
     for (QWidget* holder : outermost) {
-        QStringList held;
-        for (size_t i = 0; i < rules.size(); ++i)
-            if (std::any_of(starts[i].begin(), starts[i].end(),
-                            [holder](const QWidget* widget) { return contains(holder, widget); }))
-                held.append(rules[i].text);
-        holder->setStyleSheet(held.join(QLatin1Char('\n')));
+        holder->setStyleSheet(held[holder].join(QLatin1Char('\n')));
         holder->setProperty(kSkinnedProperty, true);
     }
     for (QWidget* widget : enclosingHolders)

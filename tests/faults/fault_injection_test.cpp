@@ -57,13 +57,6 @@ constexpr Scenario kScenarios[] = {
 constexpr mode_t kOldMode = 0640;
 constexpr unsigned char kUntouched = 0xAB;
 
-std::set<std::string> namesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 std::size_t openDescriptors() {
     return std::size_t(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
 }

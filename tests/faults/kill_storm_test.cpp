@@ -22,13 +22,6 @@ namespace {
 constexpr int kKills = 300;
 constexpr int kLongestLifeMicroseconds = 3000;
 
-std::set<std::string> namesIn(const std::filesystem::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 TEST(KillStorm, AKilledSaveLeavesOneWholeVersionAndTheNextSaveNoTemporaryFile) {
     TempFolder folder;
     const std::string target = folder.file("storm.cfg");

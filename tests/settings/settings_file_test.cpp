@@ -42,13 +42,6 @@ bool sameBytes(const AVCEncoderSettings& a, const AVCEncoderSettings& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-std::set<std::string> namesIn(const std::filesystem::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 std::string withoutCommentLines(const std::string& text) {
     std::istringstream in(text);
     std::string line, kept;

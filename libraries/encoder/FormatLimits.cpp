@@ -118,7 +118,7 @@ const FormatLimits* findFormat(int videoType) {
 }
 
 bool allowsProfile(const FormatLimits& format, int profileId) {
-    return profileId >= 0 && profileId < 32 && (format.profileMask & (1u << profileId)) != 0;
+    return profileId >= 0 && profileId < 32 && (format.profileMask & profileBit(profileId)) != 0;
 }
 
 // A GOP of one second at 29.97 fps holds 30 pictures: the limit rounds up.

@@ -3,7 +3,6 @@
 #include "companions/CompanionLibraries.h"
 #include "settings/FieldMeanings.h"
 
-#include <cstdio>
 #include <initializer_list>
 
 // Marks a text for the translation tools, which read the mark by its name; the text itself stays as it is.
@@ -49,15 +48,9 @@ std::string lowerFirst(std::string text) {
     return text;
 }
 
+// A frame rate as the description gives it: up to three decimals, without trailing zeros.
 std::string rateText(double rate) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", rate);
-    std::string result = text;
-    while (result.back() == '0')
-        result.pop_back();
-    if (result.back() == '.')
-        result.pop_back();
-    return result;
+    return settings::shortDecimal(rate, 3);
 }
 
 std::string nameOf(std::string_view key, int code) {

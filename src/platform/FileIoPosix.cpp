@@ -224,10 +224,19 @@ struct AtomicFileWriter::Temporary {
                 return descriptor >= 0;
         }
         // O_EXCL makes a name taken by anyone else fail, and the next attempt tries another.
+        return takeFreeName([this](const std::string& path) {
+            descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            return descriptor >= 0;
+        });
+    }
+
+    // Tries the temporary names in turn until `claim` gets one; a name that exists already (EEXIST)
+    // moves on to the next, any other failure ends the search.
+    template <typename Claim>
+    bool takeFreeName(Claim claim) {
         for (unsigned attempt = 0; attempt < kNameAttempts; ++attempt) {
             const std::string path = folder + "/" + temporaryName(prefix, attempt);
-            descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-            if (descriptor >= 0) {
+            if (claim(path)) {
                 namedPath = path;
                 return true;
             }
@@ -252,16 +261,9 @@ struct AtomicFileWriter::Temporary {
             return true;
         char self[64];
         std::snprintf(self, sizeof self, "/proc/self/fd/%d", descriptor);
-        for (unsigned attempt = 0; attempt < kNameAttempts; ++attempt) {
-            const std::string path = folder + "/" + temporaryName(prefix, attempt);
-            if (linkat(AT_FDCWD, self, AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-                namedPath = path;
-                return true;
-            }
-            if (errno != EEXIST)
-                return false;
-        }
-        return false;
+        return takeFreeName([&self](const std::string& path) {
+            return linkat(AT_FDCWD, self, AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        });
     }
 
     bool commit() {

@@ -12,8 +12,9 @@ namespace {
 enum : uint8_t { kOrdinary = 0, kBlank = 1, kKeyPartEnd = 2 };
 constexpr std::array<uint8_t, 256> kKeyPartClasses = [] {
     std::array<uint8_t, 256> classes{};
-    for (const char blank : {' ', '\t', '\v', '\f'})
-        classes[uint8_t(blank)] = kBlank;
+    for (unsigned c = 0; c < classes.size(); ++c)
+        if (isConfigBlank(char(c)))
+            classes[c] = kBlank;
     classes[uint8_t('#')] = classes[uint8_t('=')] = kKeyPartEnd;
     return classes;
 }();

@@ -17,6 +17,11 @@ struct ConfigLine {
     std::string_view comment; // comment of a section or entry, without its number sign
 };
 
+// The blanks that part a key from what follows it, and that a line may hold around its parts.
+constexpr bool isConfigBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
 // The first rule that matches: a section header, an entry, or an other line. The line is not empty and
 // holds no line break; NUL bytes and any other bytes are ordinary characters.
 ConfigLineKind classifyConfigLine(std::string_view line);

@@ -13,16 +13,12 @@ using platform::kTextLineBreak;
 constexpr std::size_t kAlignedKeyWidth = 31;
 constexpr std::size_t kWriteChunkBytes = 64 * 1024;
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
-}
-
 // Whether the line's normal form, apart from blanks, still holds every other character of the line as
 // read, in order: the normal form may add an "=" or move blanks, but must drop no text.
 bool normalFormKeepsText(const ConfigLine& line, std::string_view asRead) {
     std::size_t next = 0;
     auto skipBlanks = [&] {
-        while (next < asRead.size() && isBlank(asRead[next]))
+        while (next < asRead.size() && isConfigBlank(asRead[next]))
             ++next;
     };
     auto match = [&](std::string_view part) {

@@ -81,7 +81,8 @@ struct BufferUnits {
 };
 constexpr BufferUnits kBufferUnitTexts[] = {{"bytes", "%"}, {"bits", "bits"}, {"bits", "90 kHz ticks"}};
 
-// A number with up to `decimals` decimals and no trailing zeros.
+} // namespace
+
 std::string shortDecimal(double value, int decimals) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
@@ -94,8 +95,6 @@ std::string shortDecimal(double value, int decimals) {
     }
     return result;
 }
-
-} // namespace
 
 std::span<const CodedField> codedFields() {
     return kCodedFields;

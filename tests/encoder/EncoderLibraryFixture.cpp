@@ -15,22 +15,12 @@ void append(std::vector<std::string>& target, const char* format, va_list args) 
     std::vsnprintf(buffer, sizeof buffer, format, args);
     target.emplace_back(buffer);
 }
-void errorPrinter(const char* format, ...) {
+// The printer of one kind of message: it collects into that kind's lines.
+template <std::vector<std::string> Messages::*Lines>
+void printer(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    append(collected->errors, format, args);
-    va_end(args);
-}
-void warningPrinter(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    append(collected->warnings, format, args);
-    va_end(args);
-}
-void informationPrinter(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    append(collected->informations, format, args);
+    append(collected->*Lines, format, args);
     va_end(args);
 }
 
@@ -38,11 +28,11 @@ void informationPrinter(const char* format, ...) {
 
 void* collectingCallback(const char* name) {
     if (std::strcmp(name, "err_printf") == 0)
-        return reinterpret_cast<void*>(&errorPrinter);
+        return reinterpret_cast<void*>(&printer<&Messages::errors>);
     if (std::strcmp(name, "wrn_printf") == 0)
-        return reinterpret_cast<void*>(&warningPrinter);
+        return reinterpret_cast<void*>(&printer<&Messages::warnings>);
     if (std::strcmp(name, "inf_printf") == 0)
-        return reinterpret_cast<void*>(&informationPrinter);
+        return reinterpret_cast<void*>(&printer<&Messages::informations>);
     return nullptr;
 }
 

@@ -14,7 +14,8 @@ using qv::testing::expectedLanguage;
 
 namespace {
 
-constexpr const char* kTargetAboveMaximum = "Target bit rate of %.12g kbit/s is above the maximum bit rate of %.12g kbit/s.";
+constexpr const char* kTargetAboveMaximum =
+    "Target bit rate of %.12g kbit/s is above the maximum bit rate of %.12g kbit/s.";
 
 bool localizationLibraryMapped(const QString& folder = {}) {
     QFile maps("/proc/self/maps");
@@ -55,7 +56,8 @@ private slots:
 
             qv::host::releaseLocalization();
             QVERIFY2(!localizationLibraryMapped(), qPrintable(QString("run %1").arg(run)));
-            QCOMPARE(printedError(), QString("Target bit rate of 1 kbit/s is above the maximum bit rate of 2 kbit/s."));
+            QCOMPARE(printedError(),
+                     QString("Target bit rate of 1 kbit/s is above the maximum bit rate of 2 kbit/s."));
             // The translator stays installed until the next start.
             QCOMPARE(QCoreApplication::translate("IBitratePage", "Units"), expected.unitsLabel);
         }
@@ -84,9 +86,10 @@ private slots:
         QCOMPARE(QCoreApplication::translate("IBitratePage", "Units"), expected.unitsLabel);
         QCOMPARE(localizationLibraryMapped(second.path()), expected.translated && libraryBesideFile);
         QCOMPARE(localizationLibraryMapped(QV_BIN_DIR), false);
-        QCOMPARE(printedError(), libraryBesideFile
-                                     ? expected.targetAboveMaximum
-                                     : QString("Target bit rate of 1 kbit/s is above the maximum bit rate of 2 kbit/s."));
+        QCOMPARE(printedError(),
+                 libraryBesideFile
+                     ? expected.targetAboveMaximum
+                     : QString("Target bit rate of 1 kbit/s is above the maximum bit rate of 2 kbit/s."));
         qv::host::releaseLocalization();
         QCoreApplication::setLibraryPaths(paths);
         QVERIFY(!localizationLibraryMapped());

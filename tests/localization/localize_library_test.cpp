@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr const char* kFormat = "Target bit rate of %.12g kbit/s is above the maximum bit rate of %.12g kbit/s.";
+constexpr const char* kFormat =
+    "Target bit rate of %.12g kbit/s is above the maximum bit rate of %.12g kbit/s.";
 
 class LocalizeLibraryTest : public ::testing::Test {
 protected:
@@ -33,17 +34,22 @@ protected:
 };
 
 TEST_F(LocalizeLibraryTest, TranslatesIntoTheLanguageLastSet) {
-    EXPECT_EQ(converted(0x07, kFormat), "Die Zielbitrate von %.12g kbit/s liegt über der maximalen Bitrate von %.12g kbit/s.");
-    EXPECT_EQ(converted(0x11, kFormat), "目標ビットレート %.12g kbit/s が最大ビットレート %.12g kbit/s を超えています。");
+    EXPECT_EQ(converted(0x07, kFormat),
+              "Die Zielbitrate von %.12g kbit/s liegt über der maximalen Bitrate von %.12g kbit/s.");
+    EXPECT_EQ(converted(0x11, kFormat),
+              "目標ビットレート %.12g kbit/s が最大ビットレート %.12g kbit/s を超えています。");
     // Only the primary language counts: Swiss German is German.
-    EXPECT_EQ(converted(0x0807, kFormat), "Die Zielbitrate von %.12g kbit/s liegt über der maximalen Bitrate von %.12g kbit/s.");
+    EXPECT_EQ(converted(0x0807, kFormat),
+              "Die Zielbitrate von %.12g kbit/s liegt über der maximalen Bitrate von %.12g kbit/s.");
 }
 
 TEST_F(LocalizeLibraryTest, GivesNullForOtherLanguagesUnknownFormatsAndNull) {
     EXPECT_EQ(converted(0x0C, kFormat), "(null)");
     EXPECT_EQ(converted(0x09, kFormat), "(null)");
     EXPECT_EQ(converted(0, kFormat), "(null)");
-    EXPECT_EQ(converted(0x07, "Target bit rate of %.12g kbit/s is above the maximum bit rate of %.12g kbit/s"), "(null)");
+    EXPECT_EQ(
+        converted(0x07, "Target bit rate of %.12g kbit/s is above the maximum bit rate of %.12g kbit/s"),
+        "(null)");
     EXPECT_EQ(converted(0x07, ""), "(null)");
     setLanguage_(0x07);
     EXPECT_EQ(convert_(nullptr), nullptr);

@@ -61,6 +61,8 @@ constexpr Picture kPalSd = pal(720, 576, 25, kInterlaced, 12, 11);
 constexpr Picture kNtscSd = ntsc(720, 480, 30, kInterlaced, 10, 11);
 constexpr Picture kPal1080i = pal(1920, 1080, 25, kInterlaced);
 constexpr Picture kNtsc1080i = ntsc(1920, 1080, 30, kInterlaced);
+constexpr Picture kPal1440i = pal(1440, 1080, 25, kInterlaced, 4, 3);
+constexpr Picture kNtsc1440i = ntsc(1440, 1080, 30, kInterlaced, 4, 3);
 constexpr Picture kPal1080p = pal(1920, 1080, 25, kProgressive);
 constexpr Picture kNtsc1080p = ntsc(1920, 1080, 30, kProgressive);
 constexpr Picture kPalQvga = pal(320, 240, 25, kProgressive);
@@ -91,7 +93,7 @@ constexpr std::array kPresets{
     Preset{6,  kHigh,     30, kPalSd,                         kNtscSd,                               kVariableBitRate, 6000000,  9800000,  9000000,  0.5, 2, 6,  kCabac, 1, k420, 8,  false, false},
     Preset{7,  kHigh,     41, kPal1080i,                      kNtsc1080i,                            kVariableBitRate, 18000000, 29400000, 30000000, 1.0, 3, 4,  kCabac, 1, k420, 8,  true,  true},
     Preset{8,  kHigh,     41, kPal1080i,                      kNtsc1080i,                            kVariableBitRate, 25000000, 40000000, 30000000, 1.0, 3, 4,  kCabac, 4, k420, 8,  true,  true},
-    Preset{9,  kHigh,     41, pal(1440, 1080, 25, kInterlaced, 4, 3), ntsc(1440, 1080, 30, kInterlaced, 4, 3), kVariableBitRate, 25000000, 40000000, 30000000, 1.0, 3, 4, kCabac, 4, k420, 8, true, true},
+    Preset{9,  kHigh,     41, kPal1440i,                      kNtsc1440i,                            kVariableBitRate, 25000000, 40000000, 30000000, 1.0, 3, 4,  kCabac, 4, k420, 8,  true,  true},
     Preset{10, kMain,     21, kPalQvga,                       kNtscQvga,                             kVariableBitRate, 600000,   768000,   2000000,  1.0, 2, 2,  kCabac, 1, k420, 8,  false, false},
     Preset{11, kHigh,     32, pal(1280, 720, 50, kProgressive), ntsc(1280, 720, 60, kProgressive),   kVariableBitRate, 10000000, 16000000, 16000000, 1.0, 2, 4,  kCabac, 1, k420, 8,  false, false},
     Preset{12, kHigh,     40, kPal1080i,                      kNtsc1080i,                            kVariableBitRate, 15000000, 20000000, 20000000, 0.5, 2, 4,  kCabac, 1, k420, 8,  false, false},
@@ -100,7 +102,7 @@ constexpr std::array kPresets{
     Preset{15, kBaseline, 30, kPalVga,                        kNtscVga,                              kVariableBitRate, 1500000,  2500000,  2500000,  1.0, 0, 1,  kCavlc, 1, k420, 8,  false, false},
     Preset{16, kBaseline, 12, kPalQvga,                       kNtscQvga,                             kVariableBitRate, 256000, 384000, 1000000, 2.0, 0, 1, kCavlc, 1, k420, 8, false, false},
     Preset{17, kHigh10,   41, kPal1080i,                      kNtsc1080i,                            kConstantBitRate, 60000000, 60000000, 60000000, 0,   0, 1,  kCabac, 1, k420, 10, false, false},
-    Preset{18, kHigh10,   41, pal(1440, 1080, 25, kInterlaced, 4, 3), ntsc(1440, 1080, 30, kInterlaced, 4, 3), kConstantBitRate, 50000000, 50000000, 50000000, 0, 0, 1, kCabac, 1, k420, 10, false, false},
+    Preset{18, kHigh10,   41, kPal1440i,                      kNtsc1440i,                            kConstantBitRate, 50000000, 50000000, 50000000, 0,   0, 1,  kCabac, 1, k420, 10, false, false},
     Preset{19, kHigh422,  41, kPal1080i,                      kNtsc1080i,                            kConstantBitRate, 100000000, 100000000, 80000000, 0, 0, 1,  kCavlc, 1, k422, 10, false, false},
     Preset{20, kMain,     21, pal(480, 272, 25, kProgressive), ntsc(480, 272, 30, kProgressive),     kVariableBitRate, 600000,   768000,   2000000,  1.0, 2, 2,  kCabac, 1, k420, 8,  false, false},
     Preset{21, kMain,     30, kPalVga,                        kNtscVga,                              kVariableBitRate, 1500000,  4000000,  10000000, 1.0, 2, 3,  kCabac, 1, k420, 8,  false, false},

@@ -4,6 +4,7 @@
 #include "dialog/AVCVideoEncoderDlg.h"
 
 #include "companions/StreamImporter.h"
+#include "settings/FieldMeanings.h"
 #include "settings/StreamPicture.h"
 
 #include <QFile>
@@ -33,13 +34,6 @@ struct CodeText {
     int32_t code;
     const char* text;
 };
-
-constexpr std::array<CodeText, 4> kChromaNames{{
-    {MPEGIN_CHROMA_400, "4:0:0"},
-    {MPEGIN_CHROMA_420, "4:2:0"},
-    {MPEGIN_CHROMA_422, "4:2:2"},
-    {MPEGIN_CHROMA_444, "4:4:4"},
-}};
 
 // 25, 29.97, 23.976: at most three decimals, none that are zero.
 QString rateText(const MpegInStreamInfo& info) {
@@ -93,9 +87,9 @@ QString AVCVideoEncoderDlg::takenPictureText(const QString& fileName, const Mpeg
         parts << tr("top field first");
     if (info.scan == MPEGIN_SCAN_INTERLACED && info.field_order == MPEGIN_FIELDS_BOTTOM_FIRST)
         parts << tr("bottom field first");
-    for (const CodeText& chroma : kChromaNames)
-        if (chroma.code == info.chroma_format)
-            parts << QLatin1String(chroma.text);
+    // The importer's chroma codes are the record's.
+    if (const auto chroma = qv::settings::codeName("chroma_format", info.chroma_format))
+        parts << QString::fromLatin1(chroma->data(), qsizetype(chroma->size()));
     if (info.bit_depth_luma > 0 && info.bit_depth_chroma > 0 && info.bit_depth_luma != info.bit_depth_chroma)
         parts << tr("%1/%2 bits").arg(info.bit_depth_luma).arg(info.bit_depth_chroma);
     else if (info.bit_depth_luma > 0)

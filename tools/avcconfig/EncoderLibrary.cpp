@@ -4,6 +4,7 @@
 #include "companions/MessagePrinters.h"
 #include "companions/ResourceCallback.h"
 #include "platform/DynamicLibrary.h"
+#include "settings/SectionIndex.h"
 #include "settings/VideoTypes.h"
 
 #include <algorithm>
@@ -29,10 +30,8 @@ void EncoderLibrary::fillDefaults(AVCEncoderSettings& settings, int videoType, b
 }
 
 std::optional<int> videoTypeOf(const std::string& presetName) {
-    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
     for (const auto& type : qv::settings::kVideoTypes)
-        if (std::equal(type.name.begin(), type.name.end(), presetName.begin(), presetName.end(),
-                       [&upper](char a, char b) { return upper(a) == upper(b); }))
+        if (qv::settings::equalIgnoringCase(type.name, presetName))
             return type.id;
     return std::nullopt;
 }

@@ -58,7 +58,7 @@ void readInt64(std::string_view text, void* element) {
 }
 
 void writeDouble(std::string& out, const void* element) {
-    appendFixed10(out, loadElement<double>(element));
+    appendFixed(out, loadElement<double>(element), 10);
 }
 
 void readDouble(std::string_view text, void* element) {

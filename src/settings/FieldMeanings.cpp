@@ -1,11 +1,11 @@
 #include "settings/FieldMeanings.h"
 
+#include "settings/NumberText.h"
 #include "settings/SettingsKeys.h"
 #include "settings/VideoTypes.h"
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 namespace qv::settings {
@@ -84,9 +84,8 @@ constexpr BufferUnits kBufferUnitTexts[] = {{"bytes", "%"}, {"bits", "bits"}, {"
 } // namespace
 
 std::string shortDecimal(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string result = text;
+    std::string result;
+    appendFixed(result, value, decimals);
     if (result.find('.') != std::string::npos) {
         while (result.back() == '0')
             result.pop_back();

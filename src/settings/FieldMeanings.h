@@ -32,7 +32,8 @@ std::span<const CodeName> levelNames();
 // The record's bit-rate fields, in bits per second.
 bool isBitRateKey(std::string_view key);
 
-// A number with up to `decimals` decimals and no trailing zeros: "29.97", "25".
+// A number with up to `decimals` decimals and no trailing zeros, with a decimal point whatever the locale:
+// "29.97", "25".
 std::string shortDecimal(double value, int decimals);
 // A rate in bits per second in the largest unit that keeps it short: "20 Mbit/s", "1.5 Mbit/s", "384 kbit/s".
 std::string bitRateText(long long bitsPerSecond);

@@ -149,11 +149,11 @@ void appendUnsigned(std::string& out, uint64_t value) {
     out.append(buffer.data(), result.ptr);
 }
 
-void appendFixed10(std::string& out, double value) {
-    // The largest double has 309 integer digits; sign, point and ten decimals fit in the rest.
+void appendFixed(std::string& out, double value, int decimals) {
+    // The largest double has 309 integer digits; sign, point and up to 17 decimals fit in the rest.
     std::array<char, 330> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 10);
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, decimals);
     out.append(buffer.data(), result.ptr);
 }
 

@@ -43,7 +43,8 @@ double parseDoubleText(std::string_view text);
 
 void appendInteger(std::string& out, int64_t value);
 void appendUnsigned(std::string& out, uint64_t value);
-// Fixed notation with ten decimals: 25 gives "25.0000000000".
-void appendFixed10(std::string& out, double value);
+// Fixed notation with the given number of decimals (0 to 17), whatever the locale: 25 with ten gives
+// "25.0000000000".
+void appendFixed(std::string& out, double value, int decimals);
 
 } // namespace qv::settings

@@ -1,6 +1,7 @@
 // Typed values between memory and the store: every value type, arrays and the number texts.
 
 #include "settings/ConfigValues.h"
+#include "settings/FieldMeanings.h"
 #include "settings/NumberText.h"
 
 #include <gtest/gtest.h>
@@ -267,6 +268,22 @@ TEST(ConfigValueLocale, NumbersAreTheSameUnderAGermanLocale) {
     std::setlocale(LC_ALL, previous.c_str());
     EXPECT_EQ(saved, "25.0000000000");
     EXPECT_EQ(loaded, 23.976);
+}
+
+// The texts shown beside values and in the presets' descriptions, inside a host whose toolkit took the
+// user's locale.
+TEST(ConfigValueLocale, ShortDecimalsKeepTheirPointUnderAGermanLocale) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) {
+        GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed (Debian package locales-all)";
+    }
+    const std::string rate = shortDecimal(29.97, 3);
+    const std::string whole = shortDecimal(25.0, 6);
+    const std::string bitRate = bitRateText(1'500'000);
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_EQ(rate, "29.97");
+    EXPECT_EQ(whole, "25");
+    EXPECT_EQ(bitRate, "1.5 Mbit/s");
 }
 
 } // namespace

@@ -7,22 +7,10 @@ namespace qv::settings {
 
 namespace {
 
-// ASCII only: names are compared the same whatever the locale, and other bytes stay as they are.
-char foldCase(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
 // Room for a section of the key table's size without growing.
 constexpr std::size_t kInitialBuckets = 512;
 
 } // namespace
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    if (a == b)
-        return true;
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return foldCase(x) == foldCase(y); });
-}
 
 bool SectionIndex::isFor(std::string_view section) const {
     return valid_ && (section == givenSection_ || equalIgnoringCase(givenSection_, section));

@@ -2,6 +2,8 @@
 // The entries of one section by key (ASCII case ignored), built in one pass over the store so that
 // looking up all of a section's keys costs no scan per key.
 
+#include "settings/AsciiCase.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,8 +12,6 @@
 namespace qv::settings {
 
 inline constexpr uint32_t kNoLine = UINT32_MAX;
-
-bool equalIgnoringCase(std::string_view a, std::string_view b);
 
 class SectionIndex {
 public:

@@ -1,5 +1,7 @@
 #include "settings/SettingsKeys.h"
 
+#include "settings/AsciiCase.h"
+
 #include <cstddef>
 #include <type_traits>
 
@@ -162,19 +164,6 @@ constexpr SettingsKey kKeys[] = {
 
 static_assert(std::size(kKeys) == kSettingsKeyCount);
 
-constexpr char foldedCase(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-constexpr bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (foldedCase(a[i]) != foldedCase(b[i]))
-            return false;
-    return true;
-}
-
 // A load looks all keys up in one walk over the file, which needs them distinct ignoring case and each a
 // possible key of a line: not empty, without blanks, "#" or "=".
 constexpr bool keysFitOneWalk() {
@@ -183,7 +172,7 @@ constexpr bool keysFitOneWalk() {
         if (key.empty() || key.find_first_of(" \t\v\f#=") != std::string_view::npos)
             return false;
         for (std::size_t j = 0; j < i; ++j)
-            if (sameIgnoringCase(key, kKeys[j].key))
+            if (equalIgnoringCase(key, kKeys[j].key))
                 return false;
     }
     return true;

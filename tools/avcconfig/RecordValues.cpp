@@ -32,7 +32,7 @@ std::string formatElement(const unsigned char* field, std::string_view type, int
         std::memcpy(&value, field + index * sizeof value, sizeof value);
         if (notation == Notation::AsSaved) {
             std::string text;
-            qv::settings::appendFixed10(text, value);
+            qv::settings::appendFixed(text, value, 10);
             return text;
         }
         char text[64];

@@ -5,6 +5,7 @@
 
 #include "companions/CompanionLibraries.h"
 #include "settings/SettingsFile.h"
+#include "support/SameRecord.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -53,9 +54,7 @@ AVCEncoderSettings sampleRecord() {
     return record;
 }
 
-bool sameBytes(const AVCEncoderSettings& a, const AVCEncoderSettings& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+using qv::testing::sameBytes;
 
 struct Run : DialogRun {
     explicit Run(uint32_t flags, const AVCEncoderSettings& record = sampleRecord())

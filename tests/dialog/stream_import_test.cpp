@@ -6,6 +6,7 @@
 
 #include "companions/CompanionLibraries.h"
 #include "importer/StreamFolder.h"
+#include "support/SameRecord.h"
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -78,9 +79,7 @@ AVCEncoderSettings withPictureOf(AVCEncoderSettings record, const AVCEncoderSett
     return record;
 }
 
-bool sameBytes(const AVCEncoderSettings& a, const AVCEncoderSettings& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+using qv::testing::sameBytes;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "FaultShim.h"
 #include "settings/RealisticSettings.h"
 #include "settings/SettingsFile.h"
+#include "support/SameRecord.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -70,10 +71,6 @@ AVCEncoderSettings untouchedRecord() {
     AVCEncoderSettings record;
     std::memset(&record, kUntouched, sizeof record);
     return record;
-}
-
-bool sameBytes(const AVCEncoderSettings& a, const AVCEncoderSettings& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 class FaultInjection : public ::testing::Test {

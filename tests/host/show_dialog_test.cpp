@@ -2,6 +2,7 @@
 #include "qv_config_avc/qv_config_avc.h"
 
 #include "host/ShowDialog.h"
+#include "support/SameRecord.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -76,9 +77,7 @@ AVCEncoderSettings sampleRecord() {
     return settings;
 }
 
-bool sameBytes(const AVCEncoderSettings& a, const AVCEncoderSettings& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+using qv::testing::sameBytes;
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "support/TempFolder.h"
 
 #include "qv_config_avc/qv_config_avc.h"
+#include "support/SameRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +37,6 @@ AVCEncoderSettings filledRecord(unsigned char byte) {
     AVCEncoderSettings record;
     std::memset(&record, byte, sizeof record);
     return record;
-}
-
-bool sameBytes(const AVCEncoderSettings& a, const AVCEncoderSettings& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 std::string withoutCommentLines(const std::string& text) {

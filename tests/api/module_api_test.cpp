@@ -3,6 +3,7 @@
 
 #include "qv_config_avc/qv_config_avc.h"
 #include "qv_config_avc/qv_config_avc_loader.h"
+#include "support/RunProgram.h"
 #include "support/SharedLibrary.h"
 #include "support/TempFolder.h"
 
@@ -10,11 +11,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
+#include <sstream>
 #include <string>
+#include <string_view>
 
 extern "C" size_t qv_test_settings_size_from_c(void);
 
@@ -105,25 +106,26 @@ TEST_F(ModuleApi, DialogOfABuildWithoutTheToolkitIsNotStarted) {
 
 #ifndef _WIN32
 // What the ELF files say about themselves; the Windows build checks its DLLs' tables with the cross tools.
-std::string runCommand(const std::string& command) {
-    std::string output;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-        return output;
-    std::array<char, 4096> chunk;
-    while (size_t n = fread(chunk.data(), 1, chunk.size(), pipe.get()))
-        output.append(chunk.data(), n);
-    return output;
-}
-
 TEST(ModuleBinary, ExportsOnlyTheEntryFunction) {
-    const std::string symbols = runCommand("nm -D --defined-only --format=posix '" + kModulePath +
-                                           "' | awk '$2 ~ /[TtDdBbRrVvWwi]/ {print $1}'");
+    const qv::testing::TempFolder scratch;
+    const auto nm =
+        qv::testing::runProgram("nm", {"-D", "--defined-only", "--format=posix", kModulePath}, scratch);
+    ASSERT_EQ(nm.status, 0) << nm.err;
+    // Functions and data, not the linker's absolute markers.
+    constexpr std::string_view kExportedTypes = "TtDdBbRrVvWwi";
+    std::string symbols;
+    std::istringstream lines(nm.out);
+    for (std::string name, type, rest; lines >> name >> type && std::getline(lines, rest);)
+        if (type.find_first_of(kExportedTypes) != std::string::npos)
+            symbols += name + "\n";
     EXPECT_EQ(symbols, "AVCConfigGetAPIExt\n");
 }
 
 TEST(ModuleBinary, SearchesOnlyBesideItself) {
-    const std::string dynamic = runCommand("readelf -d '" + kModulePath + "'");
+    const qv::testing::TempFolder scratch;
+    const auto readelf = qv::testing::runProgram("readelf", {"-d", kModulePath}, scratch);
+    ASSERT_EQ(readelf.status, 0) << readelf.err;
+    const std::string& dynamic = readelf.out;
     EXPECT_NE(dynamic.find("(RUNPATH)            Library runpath: [$ORIGIN]\n"), std::string::npos)
         << dynamic;
     EXPECT_EQ(dynamic.find("(RPATH)"), std::string::npos) << dynamic;

@@ -1,4 +1,5 @@
 #include "platform/FileIo.h"
+#include "platform/FileTargetPosix.h"
 #include "platform/ReadToEnd.h"
 
 #include <cerrno>
@@ -18,84 +19,11 @@ namespace qv::platform {
 
 namespace {
 
-constexpr int kMaxLinkHops = 40;
+using posix::FileTarget;
+using posix::OwnedDescriptor;
+
 constexpr unsigned kNameAttempts = 100;
 constexpr const char* kTemporaryEnding = ".tmp";
-
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string_view fileNameOf(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-// A link in a folder that is sticky and writable by all is followed only when the folder's owner or the
-// caller owns it, so that no other user can aim a save at a file of the caller's.
-bool mayFollowLink(const std::string& linkPath, const struct stat& link) {
-    struct stat folder {};
-    if (stat(folderOf(linkPath).c_str(), &folder) != 0)
-        return false;
-    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
-    return !shared || link.st_uid == folder.st_uid || link.st_uid == geteuid();
-}
-
-// Where a save of path ends up, and what is there now.
-struct Target {
-    std::string path;
-    bool exists = false;
-    struct stat info {};
-};
-
-// Walks the path a part at a time, as the system does, and follows each link on the way, in the folders
-// of the path as at its end, only where mayFollowLink allows. False when a link may not be followed, the
-// chain is too long, or the system cannot say what a name is (anything but "no such file" at the end then
-// fails the save rather than guessing). The target's path then holds no links.
-bool resolveTarget(const std::string& path, Target& target) {
-    std::string walked = path.starts_with('/') ? "" : ".";
-    std::string rest = path;
-    int hops = 0;
-    while (!rest.empty()) {
-        const std::size_t slash = rest.find('/');
-        const std::string part = rest.substr(0, slash);
-        rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
-        if (part.empty() || part == ".")
-            continue;
-        const std::string here = walked + "/" + part;
-        const bool last = rest.find_first_not_of('/') == std::string::npos;
-        if (lstat(here.c_str(), &target.info) != 0) {
-            target.path = here;
-            target.exists = false;
-            return last && errno == ENOENT;
-        }
-        if (S_ISLNK(target.info.st_mode)) {
-            if (++hops > kMaxLinkHops || !mayFollowLink(here, target.info))
-                return false;
-            std::string text(std::size_t(target.info.st_size > 0 ? target.info.st_size : 255) + 1, '\0');
-            const ssize_t length = readlink(here.c_str(), text.data(), text.size());
-            if (length <= 0 || std::size_t(length) >= text.size())
-                return false;
-            text.resize(std::size_t(length));
-            if (text.front() == '/')
-                walked.clear();
-            rest = rest.empty() ? text : text + "/" + rest;
-            continue;
-        }
-        if (last) {
-            target.path = here;
-            target.exists = true;
-            return true;
-        }
-        if (!S_ISDIR(target.info.st_mode))
-            return false;
-        walked = here;
-    }
-    return false;
-}
 
 std::string temporaryName(const std::string& prefix, unsigned attempt) {
     static const auto seed = unsigned(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -121,10 +49,15 @@ bool saveIsOver(int folderDescriptor, const char* name, long pid) {
 }
 
 // Removes the temporary files of saves of the same target that are over (killed mid-way).
-void removeStaleTemporaries(const std::string& folder, const std::string& prefix) {
-    DIR* listing = opendir(folder.c_str());
-    if (!listing)
+void removeStaleTemporaries(int folderDescriptor, const std::string& prefix) {
+    const int listed = openat(folderDescriptor, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0)
         return;
+    DIR* listing = fdopendir(listed);
+    if (!listing) {
+        close(listed);
+        return;
+    }
     while (const dirent* entry = readdir(listing)) {
         const std::string_view name = entry->d_name;
         if (!name.starts_with(prefix) || !name.ends_with(kTemporaryEnding))
@@ -137,23 +70,6 @@ void removeStaleTemporaries(const std::string& folder, const std::string& prefix
             unlinkat(dirfd(listing), entry->d_name, 0);
     }
     closedir(listing);
-}
-
-// The permission bits a newly created file gets. The process's mask is read without changing it, so that
-// no other thread creates a file under a cleared mask meanwhile.
-mode_t newFileMode() {
-    mode_t mask = 022;
-    if (FILE* status = std::fopen("/proc/self/status", "re")) {
-        char line[128];
-        unsigned value = 0;
-        while (std::fgets(line, sizeof line, status))
-            if (std::sscanf(line, "Umask: %o", &value) == 1) {
-                mask = mode_t(value);
-                break;
-            }
-        std::fclose(status);
-    }
-    return 0666 & ~mask;
 }
 
 bool writeAll(int descriptor, std::string_view bytes) {
@@ -197,14 +113,15 @@ FileContents readWholeFile(const std::string& path) {
 }
 
 struct AtomicFileWriter::Temporary {
-    Target target;
-    std::string folder;
+    FileTarget target; // the folder is the one the path was checked in: every name below is looked up there
     std::string prefix;
-    std::string namedPath; // empty while the file has no name
+    std::string name; // the temporary file's; empty while it has none
     int descriptor = -1;
     bool failed = false;
 
     ~Temporary() { abandon(); }
+
+    int folder() const { return target.folder.get(); }
 
     // The lock tells saves that cannot see this process that the file is in use (see saveIsOver); a file
     // system without locks only loses that.
@@ -219,13 +136,14 @@ struct AtomicFileWriter::Temporary {
         // Unnamed where the file system allows: nobody can open it, and a kill leaves nothing behind. It
         // gets its name through /proc, so without /proc it would be written in vain.
         if (access("/proc/self/fd", X_OK) == 0) {
-            descriptor = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+            descriptor = openat(folder(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
             if (descriptor >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
                 return descriptor >= 0;
         }
         // O_EXCL makes a name taken by anyone else fail, and the next attempt tries another.
-        return takeFreeName([this](const std::string& path) {
-            descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        return takeFreeName([this](const std::string& candidate) {
+            descriptor = openat(folder(), candidate.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             return descriptor >= 0;
         });
     }
@@ -235,9 +153,9 @@ struct AtomicFileWriter::Temporary {
     template <typename Claim>
     bool takeFreeName(Claim claim) {
         for (unsigned attempt = 0; attempt < kNameAttempts; ++attempt) {
-            const std::string path = folder + "/" + temporaryName(prefix, attempt);
-            if (claim(path)) {
-                namedPath = path;
+            const std::string candidate = temporaryName(prefix, attempt);
+            if (claim(candidate)) {
+                name = candidate;
                 return true;
             }
             if (errno != EEXIST)
@@ -249,7 +167,7 @@ struct AtomicFileWriter::Temporary {
     // Only once the contents are on the disk does the file get the old file's owner and mode.
     bool takeOverFileAttributes() {
         if (!target.exists)
-            return fchmod(descriptor, newFileMode()) == 0;
+            return fchmod(descriptor, posix::newFileMode()) == 0;
         // An ordinary user may not give a file away; the file is then the caller's, with the old mode.
         if (fchown(descriptor, target.info.st_uid, target.info.st_gid) != 0 && errno != EPERM)
             return false;
@@ -257,32 +175,35 @@ struct AtomicFileWriter::Temporary {
     }
 
     bool giveName() {
-        if (!namedPath.empty())
+        if (!name.empty())
             return true;
         char self[64];
         std::snprintf(self, sizeof self, "/proc/self/fd/%d", descriptor);
-        return takeFreeName([&self](const std::string& path) {
-            return linkat(AT_FDCWD, self, AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        return takeFreeName([this, &self](const std::string& candidate) {
+            return linkat(AT_FDCWD, self, folder(), candidate.c_str(), AT_SYMLINK_FOLLOW) == 0;
         });
     }
 
     bool commit() {
         if (descriptor < 0 || failed)
             return false;
+        // Only a save that made a named file could have been preceded by a killed one that left its file.
+        const bool named = !name.empty();
         if (fsync(descriptor) != 0 || !takeOverFileAttributes() || !giveName())
             return false;
         const bool closed = close(descriptor) == 0;
         descriptor = -1;
-        if (!closed || rename(namedPath.c_str(), target.path.c_str()) != 0)
+        if (!closed || renameat(folder(), name.c_str(), folder(), target.name.c_str()) != 0)
             return false;
-        namedPath.clear();
+        name.clear();
         // Makes the rename itself durable; some file systems cannot sync a folder, which changes nothing now.
-        const int folderDescriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (folderDescriptor >= 0) {
-            fsync(folderDescriptor);
-            close(folderDescriptor);
+        const int folderToSync = openat(folder(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folderToSync >= 0) {
+            fsync(folderToSync);
+            close(folderToSync);
         }
-        removeStaleTemporaries(folder, prefix);
+        if (named)
+            removeStaleTemporaries(folder(), prefix);
         return true;
     }
 
@@ -291,24 +212,23 @@ struct AtomicFileWriter::Temporary {
             close(descriptor);
             descriptor = -1;
         }
-        if (!namedPath.empty()) {
-            unlink(namedPath.c_str());
-            namedPath.clear();
+        if (!name.empty()) {
+            unlinkat(folder(), name.c_str(), 0);
+            name.clear();
         }
     }
 };
 
 AtomicFileWriter::AtomicFileWriter(const std::string& path, TargetNameCheck acceptsTarget) {
     auto temporary = std::make_unique<Temporary>();
-    if (!resolveTarget(path, temporary->target))
+    if (!posix::resolveFileTarget(path, temporary->target))
         return;
     // Only a regular file is replaced: renaming over a device or a folder would do harm or fail late.
     if (temporary->target.exists && !S_ISREG(temporary->target.info.st_mode))
         return;
-    const std::string_view fileName = fileNameOf(temporary->target.path);
+    const std::string_view fileName = temporary->target.name;
     if (fileName.empty() || (acceptsTarget && !acceptsTarget(fileName)))
         return;
-    temporary->folder = folderOf(temporary->target.path);
     temporary->prefix = temporaryNamePrefix(fileName);
     if (temporary->open())
         temporary_ = std::move(temporary);

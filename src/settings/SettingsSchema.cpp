@@ -1,5 +1,6 @@
 #include "settings/SettingsSchema.h"
 
+#include "platform/FileLock.h"
 #include "settings/ConfigStore.h"
 #include "settings/ConfigValues.h"
 #include "settings/FileNames.h"
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace qv::settings {
 
@@ -60,6 +62,11 @@ void exchangeSettings(SchemaMode mode, ConfigStore& store, AVCEncoderSettings& s
 }
 
 SchemaResult exchangeSettings(SchemaMode mode, const std::string& path, AVCEncoderSettings& settings) {
+    // A save holds the file's lock from its read to its write, so that it never undoes a change another
+    // save made in between; a load reads a file that is always whole and needs none.
+    std::optional<platform::FileLock> lock;
+    if (mode == SchemaMode::Save && !lock.emplace(path).held())
+        return SchemaResult::NotWritten;
     ConfigStore store = readConfigFile(path);
     if (mode == SchemaMode::Load && store.holdsOneLine())
         return SchemaResult::NothingToLoad;

@@ -3,6 +3,7 @@
 // load never stores part of a file.
 
 #include "FaultShim.h"
+#include "platform/FileLock.h"
 #include "settings/RealisticSettings.h"
 #include "settings/SettingsFile.h"
 #include "support/SameRecord.h"
@@ -29,14 +30,17 @@ struct Fault {
 };
 
 constexpr Fault kFaults[] = {
-    {"open", QV_FAULT_IO_ERROR},   {"open", QV_FAULT_INTERRUPTED},  {"open", QV_FAULT_NOT_SUPPORTED},
-    {"read", QV_FAULT_IO_ERROR},   {"read", QV_FAULT_INTERRUPTED},  {"read", QV_FAULT_SHORT},
-    {"write", QV_FAULT_IO_ERROR},  {"write", QV_FAULT_NO_SPACE},    {"write", QV_FAULT_INTERRUPTED},
-    {"write", QV_FAULT_SHORT},     {"fsync", QV_FAULT_IO_ERROR},    {"fsync", QV_FAULT_NO_SPACE},
-    {"close", QV_FAULT_IO_ERROR},  {"close", QV_FAULT_INTERRUPTED}, {"rename", QV_FAULT_IO_ERROR},
-    {"linkat", QV_FAULT_IO_ERROR}, {"linkat", QV_FAULT_NO_SPACE},   {"fstat", QV_FAULT_IO_ERROR},
-    {"stat", QV_FAULT_IO_ERROR},   {"lstat", QV_FAULT_IO_ERROR},    {"fchmod", QV_FAULT_IO_ERROR},
-    {"fchown", QV_FAULT_IO_ERROR}, {"unlink", QV_FAULT_IO_ERROR},   {"readlink", QV_FAULT_IO_ERROR},
+    {"open", QV_FAULT_IO_ERROR},     {"open", QV_FAULT_INTERRUPTED},    {"open", QV_FAULT_NOT_SUPPORTED},
+    {"openat", QV_FAULT_IO_ERROR},   {"openat", QV_FAULT_INTERRUPTED},  {"openat", QV_FAULT_NOT_SUPPORTED},
+    {"read", QV_FAULT_IO_ERROR},     {"read", QV_FAULT_INTERRUPTED},    {"read", QV_FAULT_SHORT},
+    {"write", QV_FAULT_IO_ERROR},    {"write", QV_FAULT_NO_SPACE},      {"write", QV_FAULT_INTERRUPTED},
+    {"write", QV_FAULT_SHORT},       {"fsync", QV_FAULT_IO_ERROR},      {"fsync", QV_FAULT_NO_SPACE},
+    {"close", QV_FAULT_IO_ERROR},    {"close", QV_FAULT_INTERRUPTED},   {"renameat", QV_FAULT_IO_ERROR},
+    {"linkat", QV_FAULT_IO_ERROR},   {"linkat", QV_FAULT_NO_SPACE},     {"fstat", QV_FAULT_IO_ERROR},
+    {"fstatat", QV_FAULT_IO_ERROR},  {"fchmod", QV_FAULT_IO_ERROR},     {"fchown", QV_FAULT_IO_ERROR},
+    {"unlinkat", QV_FAULT_IO_ERROR}, {"readlinkat", QV_FAULT_IO_ERROR}, {"fcntl", QV_FAULT_IO_ERROR},
+    {"fcntl", QV_FAULT_INTERRUPTED}, {"pread", QV_FAULT_IO_ERROR},      {"pwrite", QV_FAULT_IO_ERROR},
+    {"pwrite", QV_FAULT_NO_SPACE},
 };
 
 enum class Operation { Save, Load };
@@ -134,7 +138,9 @@ protected:
         const bool created = operation == Operation::Save && result == 0 && !*scenario.realFile;
         if (!created && !*scenario.realFile)
             expectedNames.erase(scenario.path);
-        EXPECT_EQ(namesIn(folder.path()), expectedNames) << label;
+        std::set<std::string> names = namesIn(folder.path());
+        names.erase(lockFileOf(scenario));
+        EXPECT_EQ(names, expectedNames) << label;
         if (scenario.linked) {
             EXPECT_TRUE(fs::is_symlink(folder.file(scenario.path))) << label;
         }
@@ -156,6 +162,20 @@ protected:
                 EXPECT_EQ(modeOf(contentsFile), kOldMode) << label;
             }
         }
+    }
+
+    std::string lockFileOf(const Scenario& scenario) const {
+        return platform::lockFileName(*scenario.realFile ? scenario.realFile : scenario.path);
+    }
+
+    // A save that fails before it holds its lock may leave the lock's file; it blocks nobody, and the next
+    // save takes it over and removes it.
+    void expectLeftLockFileTakenOver(const Scenario& scenario, const std::string& label) {
+        if (!fs::exists(folder.file(lockFileOf(scenario))))
+            return;
+        AVCEncoderSettings again = newRecord;
+        EXPECT_EQ(settings::saveSettingsFile(&again, folder.file(scenario.path).c_str()), 0) << label;
+        EXPECT_FALSE(fs::exists(folder.file(lockFileOf(scenario)))) << label;
     }
 
     QvFaultArmFn arm = nullptr;
@@ -193,6 +213,7 @@ TEST_F(FaultInjection, EveryCallOfASaveAndOfALoadFailsInTurn) {
                         disarm();
                         EXPECT_EQ(openDescriptors(), descriptors) << label;
                         expectHonestOutcome(scenario, operation, result, record, label);
+                        expectLeftLockFileTakenOver(scenario, label);
                         ++casesRun;
                     }
                 }

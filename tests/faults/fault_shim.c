@@ -78,24 +78,40 @@ __attribute__((constructor)) static void readEnvironment(void) {
     state.refuseUnnamed = refuse && strcmp(refuse, "1") == 0;
 }
 
-__attribute__((visibility("default"))) int open(const char* path, int flags, ...) {
-    va_list modes;
-    va_start(modes, flags);
-    const mode_t mode = (flags & O_CREAT) || (flags & __O_TMPFILE) == __O_TMPFILE ? va_arg(modes, mode_t) : 0;
-    va_end(modes);
+// Only an unnamed temporary file can be refused as not supported; other opens fail as asked. Both names
+// reach the system's openat.
+static int openIn(const char* call, int folder, const char* path, int flags, va_list modes) {
     const int unnamed = (flags & __O_TMPFILE) == __O_TMPFILE;
-    // Only an unnamed temporary file can be refused as not supported; other opens fail as asked.
-    if (strikes("open") && (state.fault != QV_FAULT_NOT_SUPPORTED || unnamed))
+    const mode_t mode = (flags & O_CREAT) || unnamed ? va_arg(modes, mode_t) : 0;
+    if (strikes(call) && (state.fault != QV_FAULT_NOT_SUPPORTED || unnamed))
         return failure();
     if (unnamed && state.refuseUnnamed) {
         errno = EOPNOTSUPP;
         return -1;
     }
-    return NEXT(open)(path, flags, mode);
+    return NEXT(openat)(folder, path, flags, mode);
+}
+
+__attribute__((visibility("default"))) int open(const char* path, int flags, ...) {
+    va_list modes;
+    va_start(modes, flags);
+    const int result = openIn("open", AT_FDCWD, path, flags, modes);
+    va_end(modes);
+    return result;
+}
+
+__attribute__((visibility("default"))) int openat(int folder, const char* path, int flags, ...) {
+    va_list modes;
+    va_start(modes, flags);
+    const int result = openIn("openat", folder, path, flags, modes);
+    va_end(modes);
+    return result;
 }
 
 // On 64-bit systems the two names are one function.
 __attribute__((visibility("default"), alias("open"))) int open64(const char* path, int flags, ...);
+__attribute__((visibility("default"), alias("openat"))) int openat64(int folder, const char* path, int flags,
+                                                                     ...);
 
 // Short transfers move half of what was asked, at least one byte.
 __attribute__((visibility("default"))) ssize_t read(int fd, void* buffer, size_t size) {
@@ -130,13 +146,28 @@ __attribute__((visibility("default"))) int close(int fd) {
 }
 
 FAILING(int, fsync, (int fd), (fd))
-FAILING(int, rename, (const char* from, const char* to), (from, to))
+FAILING(int, renameat, (int fromFolder, const char* from, int toFolder, const char* to),
+        (fromFolder, from, toFolder, to))
 FAILING(int, linkat, (int fromFolder, const char* from, int toFolder, const char* to, int flags),
         (fromFolder, from, toFolder, to, flags))
-FAILING(int, unlink, (const char* path), (path))
+FAILING(int, unlinkat, (int folder, const char* path, int flags), (folder, path, flags))
 FAILING(int, fstat, (int fd, struct stat* info), (fd, info))
-FAILING(int, stat, (const char* path, struct stat* info), (path, info))
-FAILING(int, lstat, (const char* path, struct stat* info), (path, info))
+FAILING(int, fstatat, (int folder, const char* path, struct stat* info, int flags),
+        (folder, path, info, flags))
 FAILING(int, fchmod, (int fd, mode_t mode), (fd, mode))
 FAILING(int, fchown, (int fd, uid_t owner, gid_t group), (fd, owner, group))
-FAILING(ssize_t, readlink, (const char* path, char* buffer, size_t size), (path, buffer, size))
+FAILING(ssize_t, readlinkat, (int folder, const char* path, char* buffer, size_t size),
+        (folder, path, buffer, size))
+FAILING(ssize_t, pread, (int fd, void* buffer, size_t size, off_t offset), (fd, buffer, size, offset))
+FAILING(ssize_t, pwrite, (int fd, const void* buffer, size_t size, off_t offset), (fd, buffer, size, offset))
+
+// Every command's argument is passed on as the word it was given in.
+__attribute__((visibility("default"))) int fcntl(int fd, int command, ...) {
+    va_list arguments;
+    va_start(arguments, command);
+    void* argument = va_arg(arguments, void*);
+    va_end(arguments);
+    if (strikes("fcntl"))
+        return failure();
+    return NEXT(fcntl)(fd, command, argument);
+}

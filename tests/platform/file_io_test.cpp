@@ -81,8 +81,18 @@ TEST(AtomicFileWriter, SavesFilesOfTheLongestNameTheSystemAllows) {
     EXPECT_EQ(namesIn(folder.path()).size(), 3u);
 }
 
+// Whether a save in the folder keeps its new contents in a named file meanwhile (where the file system has
+// no unnamed ones).
+bool savesThroughNamedFiles(const TempFolder& folder) {
+    const AtomicFileWriter writer(folder.file("probe.cfg"));
+    return !namesIn(folder.path()).empty();
+}
+
+// Only a save that itself needs a named file looks for those of killed saves: where unnamed files are
+// made, no save leaves one, and the folder is not listed.
 TEST(AtomicFileWriter, ASaveRemovesTheTemporaryFilesOfKilledSavesOfTheSameFile) {
     TempFolder folder;
+    const bool named = savesThroughNamedFiles(folder);
     const std::string target = folder.file("job.cfg");
     writeFile(target, "old\n");
     const pid_t gone = fork();
@@ -104,6 +114,12 @@ TEST(AtomicFileWriter, ASaveRemovesTheTemporaryFilesOfKilledSavesOfTheSameFile) 
     ASSERT_EQ(flock(unseenWriter, LOCK_EX), 0);
 
     ASSERT_TRUE(save(target, "new\n"));
+    if (!named) {
+        EXPECT_EQ(namesIn(folder.path()),
+                  (std::set<std::string>{"job.cfg", stale, running, otherFile, unseen}));
+        close(unseenWriter);
+        return;
+    }
     EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"job.cfg", running, otherFile, unseen}));
 
     close(unseenWriter); // that save was killed

@@ -7,6 +7,7 @@
 #include "RecordValues.h"
 #include "StreamSource.h"
 
+#include "platform/FileLock.h"
 #include "settings/StreamPicture.h"
 
 #include <cstdio>
@@ -84,6 +85,18 @@ int runSet(const CommandLine& line) {
     Module module;
     if (!module.load())
         return kExitFailed;
+    // Held from the load to the save (which takes it again), so that no other program's save in between
+    // is undone.
+    const qv::platform::FileLock lock(path);
+    if (lock.result() == qv::platform::FileLockResult::Busy) {
+        std::fprintf(stderr, "avcconfig: %s: another program holds the file; try again when it is done\n",
+                     path.c_str());
+        return kExitFailed;
+    }
+    if (!lock.held()) {
+        std::fprintf(stderr, "avcconfig: %s: could not be locked for saving\n", path.c_str());
+        return kExitFailed;
+    }
     AVCEncoderSettings settings{};
     if (!module.loadSettings(path, settings))
         return kExitFailed;

@@ -12,9 +12,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace qv::testing {
 namespace {
@@ -187,6 +190,65 @@ TEST_F(LinkedSave, TheFileALinkLeadsToMustHaveAnAcceptedName) {
     fs::create_symlink("victim.cfg", folder.file("link.cfg"));
     EXPECT_TRUE(save(folder.file("link.cfg"), "x\n", endsInCfg));
     EXPECT_EQ(readFile(victim), "x\n");
+}
+
+// A folder of the path is swapped for a link to another folder while a save is under way. There the file
+// of the same name is a link to a file a save may not write, so no save that looked at the link could
+// write there: whatever reaches that folder came through a folder the save had checked.
+class FolderSwap : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directory(checked);
+        fs::create_directory(elsewhere);
+        writeFile(elsewhere + "/victim.txt", "victim's own\n");
+        fs::create_symlink("victim.txt", elsewhere + "/x.cfg");
+        fs::create_symlink("elsewhere", swapped);
+    }
+
+    // The checked folder and the link trade names at once, as a swapping attacker does.
+    bool swap() const {
+        return renameat2(AT_FDCWD, checked.c_str(), AT_FDCWD, swapped.c_str(), RENAME_EXCHANGE) == 0;
+    }
+
+    void expectElsewhereUntouched() const {
+        EXPECT_EQ(namesIn(elsewhere), (std::set<std::string>{"victim.txt", "x.cfg"}));
+        EXPECT_TRUE(fs::is_symlink(elsewhere + "/x.cfg"));
+        EXPECT_EQ(readFile(elsewhere + "/victim.txt"), "victim's own\n");
+    }
+
+    TempFolder folder;
+    const std::string checked = folder.file("checked");
+    const std::string swapped = folder.file("swapped");
+    const std::string elsewhere = folder.file("elsewhere");
+    const std::string target = checked + "/x.cfg";
+};
+
+TEST_F(FolderSwap, AFolderSwappedAfterTheCheckIsNotWrittenThrough) {
+    AtomicFileWriter writer(target, endsInCfg);
+    ASSERT_TRUE(writer.write("new\n"));
+    ASSERT_TRUE(swap());
+    EXPECT_TRUE(writer.commit());
+    EXPECT_EQ(readFile(swapped + "/x.cfg"), "new\n"); // the checked folder, under its new name
+    EXPECT_EQ(namesIn(swapped), std::set<std::string>{"x.cfg"});
+    expectElsewhereUntouched();
+}
+
+TEST_F(FolderSwap, SavesRacingASwapperNeverWriteOutsideTheCheckedFolder) {
+    constexpr int kSaves = 400;
+    std::atomic<bool> done{false};
+    std::atomic<int> swaps{0};
+    std::thread swapper([&] {
+        while (!done)
+            swaps += swap() ? 1 : 0;
+    });
+    int saved = 0;
+    for (int round = 0; round < kSaves; ++round)
+        saved += save(target, "round " + std::to_string(round) + "\n", endsInCfg) ? 1 : 0;
+    done = true;
+    swapper.join();
+    expectElsewhereUntouched();
+    EXPECT_GT(saved, 0);
+    EXPECT_GT(swaps, 0);
 }
 
 TEST(ReadWholeFile, ReadsRegularFilesOnlyAndTellsMissingFromUnreadable) {

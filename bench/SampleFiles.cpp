@@ -82,15 +82,16 @@ std::filesystem::path freshFolder(const std::string& base, const char* what) {
     return pattern;
 }
 
+} // namespace
+
 std::string diskFolderBase() {
     const char* chosen = std::getenv("QV_BENCH_DISK_FOLDER");
     return chosen != nullptr && *chosen != '\0' ? chosen : "/var/tmp";
 }
 
-} // namespace
-
 SampleFolder::SampleFolder()
-    : folder_(freshFolder("/dev/shm", "RAM-backed")), diskFolder_(freshFolder(diskFolderBase(), "disk-backed")) {
+    : folder_(freshFolder("/dev/shm", "RAM-backed")),
+      diskFolder_(freshFolder(diskFolderBase(), "disk-backed")) {
     add(folder_, "typical", typicalFileText());
     add(folder_, "commented", commentedFileText());
     add(folder_, "sections100", manySectionsFileText(99));

@@ -21,6 +21,9 @@ std::string commentedFileText();
 // "AVC Settings" last, after `otherSectionCount` sections holding the same 133 keys.
 std::string manySectionsFileText(int otherSectionCount);
 
+// The disk-backed folder the benchmarks save in: $QV_BENCH_DISK_FOLDER, /var/tmp by default.
+std::string diskFolderBase();
+
 // The ending of the names of the files kept on the disk-backed folder.
 inline constexpr char kOnDisk[] = "@disk";
 

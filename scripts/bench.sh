@@ -11,7 +11,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${BUILD_DIR:-$root/build}
 disk_folder=${QV_BENCH_DISK_FOLDER:-/var/tmp}
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_BENCH=ON >&2
-cmake --build "$build_dir" --target config_bench crafted_keys_bench dialog_bench probe_bench load_process \
+cmake --build "$build_dir" --target config_bench crafted_keys_bench folder_size_bench dialog_bench probe_bench load_process \
     screenshot_peer avcconfig >&2
 bin="$build_dir/bin"
 interleaved=(--benchmark_color=false --benchmark_enable_random_interleaving=true)
@@ -19,6 +19,7 @@ interleaved=(--benchmark_color=false --benchmark_enable_random_interleaving=true
 echo "File systems: /dev/shm is $(stat -f -c %T /dev/shm), $disk_folder is $(stat -f -c %T "$disk_folder")"
 QV_BENCH_DISK_FOLDER="$disk_folder" "$bin/config_bench" "${interleaved[@]}" "$@"
 "$bin/crafted_keys_bench" "${interleaved[@]}" "$@"
+QV_BENCH_DISK_FOLDER="$disk_folder" "$bin/folder_size_bench" "${interleaved[@]}" "$@"
 QT_QPA_PLATFORM=offscreen "$bin/dialog_bench" "${interleaved[@]}" "$@"
 
 work=$(mktemp -d)

@@ -5,6 +5,7 @@
 #include "platform/BinaryFolders.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/FileIo.h"
+#include "platform/FileLock.h"
 #include "settings/SettingsFile.h"
 #include "support/TempFolder.h"
 
@@ -12,10 +13,12 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace qv::testing {
 namespace {
@@ -176,6 +179,32 @@ TEST(WindowsTextFiles, TheModuleWritesEveryLineWithCrLf) {
 
 // A library planted in the current folder, or in a folder on PATH, is never what a bare name loads; one
 // beside the binary holding the loader is.
+// The save lock is the holding thread's: it may take it again, under any spelling of the path, while
+// another thread waits and gives up; once the holder lets go, the other thread gets it at once.
+TEST(WindowsFileLock, TheHoldingThreadMayTakeItAgainWhileAnotherThreadWaits) {
+    TempFolder folder;
+    const std::string path = folder.file("job.cfg");
+    const auto otherThreadGets = [&path] {
+        platform::FileLockResult result = platform::FileLockResult::Failed;
+        std::thread([&] {
+            result = platform::FileLock(path, std::chrono::milliseconds(50)).result();
+        }).join();
+        return result;
+    };
+    {
+        const platform::FileLock outer(path);
+        ASSERT_TRUE(outer.held());
+        {
+            const platform::FileLock inner(folder.file("JOB.CFG"), std::chrono::milliseconds(0));
+            EXPECT_TRUE(inner.held());
+        }
+        EXPECT_EQ(otherThreadGets(), platform::FileLockResult::Busy);
+        AVCEncoderSettings record{};
+        EXPECT_EQ(settings::saveSettingsFile(&record, path.c_str()), 0); // the save takes it again
+    }
+    EXPECT_EQ(otherThreadGets(), platform::FileLockResult::Held);
+}
+
 TEST(WindowsLibrarySearch, FindsLibrariesBesideItselfButNeverInTheCurrentFolderOrOnPath) {
     const std::string fixture = QV_LOADER_FIXTURE_NAME;
     const fs::path fixtureFolder = pathFromUtf8(QV_LOADER_FIXTURE_FOLDER).make_preferred();

@@ -1,4 +1,5 @@
 #include "platform/FileIo.h"
+#include "platform/FileLockPosix.h"
 #include "platform/FileTargetPosix.h"
 #include "platform/ReadToEnd.h"
 
@@ -187,7 +188,9 @@ struct AtomicFileWriter::Temporary {
     bool commit() {
         if (descriptor < 0 || failed)
             return false;
-        // Only a save that made a named file could have been preceded by a killed one that left its file.
+        // A save killed while its file had a name left that file; the next save that can tell looks for
+        // it: one that makes a named file itself (the file system has no unnamed ones), or one whose lock
+        // a killed holder left. Others never list the folder.
         const bool named = !name.empty();
         if (fsync(descriptor) != 0 || !takeOverFileAttributes() || !giveName())
             return false;
@@ -202,7 +205,7 @@ struct AtomicFileWriter::Temporary {
             fsync(folderToSync);
             close(folderToSync);
         }
-        if (named)
+        if (named || posix::heldAfterAKilledHolder(folder(), target.name))
             removeStaleTemporaries(folder(), prefix);
         return true;
     }

@@ -28,6 +28,9 @@ using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
 constexpr const char* kLockEnding = "lock";
+// The byte after the holder's identity: whether the holder before it was killed holding the lock.
+constexpr char kAfterKilledHolder = 'k';
+constexpr char kAfterRelease = '-';
 constexpr milliseconds kFirstPause{1};
 constexpr milliseconds kLongestPause{20};
 
@@ -49,8 +52,10 @@ unsigned long long processStart() {
 }
 
 // The calling thread, the same text in every copy of this code in the process, of a fixed length.
+constexpr std::size_t kIdentityLength = 10 + 1 + 10 + 1 + 20 + 1;
+
 std::string threadIdentity() {
-    char identity[64];
+    char identity[kIdentityLength + 1];
     std::snprintf(identity, sizeof identity, "%010d %010d %020llu\n", int(getpid()), int(gettid()),
                   processStart());
     return identity;
@@ -63,7 +68,7 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 bool namesThisThread(int descriptor, const std::string& identity) {
     char written[64];
     const ssize_t length = pread(descriptor, written, sizeof written, 0);
-    return length == ssize_t(identity.size()) &&
+    return length > ssize_t(identity.size()) &&
            identity.compare(0, identity.size(), written, identity.size()) == 0;
 }
 
@@ -79,6 +84,20 @@ bool lockAtOnce(int descriptor) {
 std::string lockFileName(std::string_view fileName) {
     return temporaryNamePrefix(fileName) + kLockEnding;
 }
+
+namespace posix {
+
+bool heldAfterAKilledHolder(int folderDescriptor, std::string_view fileName) {
+    const OwnedDescriptor file(openat(folderDescriptor, lockFileName(fileName).c_str(),
+                                      O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!file.valid())
+        return errno != ENOENT; // unknown: a needless look costs less than a file left behind
+    char marker = 0;
+    const ssize_t length = pread(file.get(), &marker, 1, off_t(kIdentityLength));
+    return length != 1 || marker != kAfterRelease;
+}
+
+} // namespace posix
 
 struct FileLock::Hold {
     OwnedDescriptor folder;
@@ -118,7 +137,12 @@ FileLock::FileLock(const std::string& path, milliseconds wait) {
                 return;
             if (stillNamed && sameFile(named, opened)) {
                 hold->file = std::move(file);
-                if (pwrite(hold->file.get(), identity.data(), identity.size(), 0) != ssize_t(identity.size()))
+                // A holder that let go removed the file: one that still holds words was killed holding it.
+                char previous = 0;
+                const bool afterKilledHolder = pread(hold->file.get(), &previous, 1, 0) != 0;
+                const std::string written =
+                    identity + (afterKilledHolder ? kAfterKilledHolder : kAfterRelease);
+                if (pwrite(hold->file.get(), written.data(), written.size(), 0) != ssize_t(written.size()))
                     return; // the hold goes, and the file with it
                 hold_ = std::move(hold);
                 result_ = FileLockResult::Held;

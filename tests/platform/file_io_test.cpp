@@ -91,8 +91,9 @@ bool savesThroughNamedFiles(const TempFolder& folder) {
     return !namesIn(folder.path()).empty();
 }
 
-// Only a save that itself needs a named file looks for those of killed saves: where unnamed files are
-// made, no save leaves one, and the folder is not listed.
+// Only a save that itself needs a named file looks for those of killed saves (or one whose lock a killed
+// holder left, see the lock's tests): where unnamed files are made, no save leaves one for long, and the
+// folder is not listed.
 TEST(AtomicFileWriter, ASaveRemovesTheTemporaryFilesOfKilledSavesOfTheSameFile) {
     TempFolder folder;
     const bool named = savesThroughNamedFiles(folder);

@@ -1,6 +1,7 @@
 // The lock a save holds on its file's name: what other processes and threads get meanwhile, how long they
 // wait, and that a killed holder blocks nobody.
 
+#include "platform/FileIo.h"
 #include "platform/FileLock.h"
 #include "support/LockHolder.h"
 #include "support/TempFolder.h"
@@ -35,6 +36,26 @@ TEST(FileLock, AHolderKilledMidWayBlocksNobody) {
     // What the killed holder left behind is there, and blocks nobody.
     EXPECT_TRUE(fs::exists(folder.file(platform::lockFileName("job.cfg"))));
     EXPECT_TRUE(FileLock(path, kNoWait).held());
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"job.cfg"});
+}
+
+// A save killed between naming its new file and renaming it leaves the named file, even where the file
+// system has unnamed ones; the save that takes over its lock removes it.
+TEST(FileLock, ASaveUnderALockTakenFromAKilledHolderRemovesTheFilesThatHolderLeft) {
+    TempFolder folder;
+    const std::string path = folder.file("job.cfg");
+    writeFile(path, "old\n");
+    const std::string stale = platform::temporaryNamePrefix("job.cfg") + "999999999-0badf00d.tmp";
+    writeFile(folder.file(stale), "left over"); // by a process that is gone
+    const auto saveUnderTheLock = [&path] {
+        const FileLock lock(path);
+        platform::AtomicFileWriter writer(path);
+        return lock.held() && writer.write("new\n") && writer.commit();
+    };
+    LockHolder holder(path);
+    ASSERT_TRUE(holder.holding());
+    holder.kill();
+    ASSERT_TRUE(saveUnderTheLock());
     EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"job.cfg"});
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/FileIo.h"
 #include "platform/FileLock.h"
+#include "platform/FileLockPosix.h"
 #include "platform/FileTargetPosix.h"
 
 #include <algorithm>

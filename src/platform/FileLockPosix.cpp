@@ -5,9 +5,9 @@
 // this code (a host holding it around a module's save) is told it holds it already. The holder removes the
 // file before it lets go; a waiter that then gets the lock of a removed file tries again.
 
+#include "platform/FileLockPosix.h"
 #include "platform/FileIo.h"
 #include "platform/FileLock.h"
-#include "platform/FileLockPosix.h"
 #include "platform/FileTargetPosix.h"
 
 #include <algorithm>
@@ -71,6 +71,11 @@ bool namesThisThread(int descriptor, const std::string& identity) {
     const ssize_t length = pread(descriptor, written, sizeof written, 0);
     return length > ssize_t(identity.size()) &&
            identity.compare(0, identity.size(), written, identity.size()) == 0;
+}
+
+// What a file system without locks (or a kernel without this kind) answers.
+bool withoutLocks(int error) {
+    return error == ENOLCK || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
 }
 
 bool lockAtOnce(int descriptor) {
@@ -155,6 +160,12 @@ FileLock::FileLock(const std::string& path, milliseconds wait) {
                 return;
             }
             continue;
+        }
+        if (withoutLocks(errno)) {
+            // The save goes on unguarded, as every save did before it took a lock; the file guards nothing.
+            unlinkat(hold->folder.get(), hold->name.c_str(), 0);
+            result_ = FileLockResult::Held;
+            return;
         }
         if (errno != EAGAIN && errno != EACCES)
             return;

@@ -12,6 +12,7 @@ enum QvFault {
     QV_FAULT_INTERRUPTED,   // EINTR
     QV_FAULT_SHORT,         // read or write moves only half of what was asked
     QV_FAULT_NOT_SUPPORTED, // EOPNOTSUPP for an unnamed temporary file
+    QV_FAULT_NO_LOCKS,      // ENOLCK, as from a file system without locks
 };
 
 // Fails the nth call (counted from 1) of the system call named `call` from now on; nth 0 only counts.

@@ -39,8 +39,8 @@ constexpr Fault kFaults[] = {
     {"linkat", QV_FAULT_IO_ERROR},   {"linkat", QV_FAULT_NO_SPACE},     {"fstat", QV_FAULT_IO_ERROR},
     {"fstatat", QV_FAULT_IO_ERROR},  {"fchmod", QV_FAULT_IO_ERROR},     {"fchown", QV_FAULT_IO_ERROR},
     {"unlinkat", QV_FAULT_IO_ERROR}, {"readlinkat", QV_FAULT_IO_ERROR}, {"fcntl", QV_FAULT_IO_ERROR},
-    {"fcntl", QV_FAULT_INTERRUPTED}, {"pread", QV_FAULT_IO_ERROR},      {"pwrite", QV_FAULT_IO_ERROR},
-    {"pwrite", QV_FAULT_NO_SPACE},
+    {"fcntl", QV_FAULT_INTERRUPTED}, {"fcntl", QV_FAULT_NO_LOCKS},      {"pread", QV_FAULT_IO_ERROR},
+    {"pwrite", QV_FAULT_IO_ERROR},   {"pwrite", QV_FAULT_NO_SPACE},
 };
 
 enum class Operation { Save, Load };
@@ -186,6 +186,18 @@ protected:
     std::string oldText, savedOverOld, savedAsNew;
     mode_t newFileMode = 0;
 };
+
+// Where the file system has no locks, a save goes on as saves did before they locked, and leaves nothing.
+TEST_F(FaultInjection, ASaveWhereTheFileSystemHasNoLocksStillSaves) {
+    const Scenario& existing = kScenarios[0];
+    prepare(existing);
+    arm("fcntl", 1, QV_FAULT_NO_LOCKS);
+    AVCEncoderSettings record{};
+    EXPECT_EQ(run(existing, Operation::Save, record), 0);
+    disarm();
+    EXPECT_EQ(readFile(folder.file(existing.path)), savedOverOld);
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{existing.path});
+}
 
 // Once where the file system has unnamed temporary files, once where it has not (named ones then).
 TEST_F(FaultInjection, EveryCallOfASaveAndOfALoadFailsInTurn) {

@@ -40,6 +40,9 @@ static int failure(void) {
     case QV_FAULT_NOT_SUPPORTED:
         errno = EOPNOTSUPP;
         break;
+    case QV_FAULT_NO_LOCKS:
+        errno = ENOLCK;
+        break;
     default:
         errno = EIO;
         break;

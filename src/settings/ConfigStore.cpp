@@ -129,7 +129,7 @@ void writeText(const ConfigStore& store, bool aligned, Sink&& sink) {
         writeLinesWithoutAMark(store, aligned, sink);
         return;
     }
-    if (!isUtf16(encoding)) {
+    if (encoding == TextEncoding::Utf8WithMark) {
         writeLines(store, aligned, sink);
         return;
     }

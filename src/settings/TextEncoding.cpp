@@ -103,8 +103,6 @@ char* appendUtf8(char* out, char32_t value) {
 } // namespace
 
 TextEncoding detectTextEncoding(std::string_view bytes) {
-    if (bytes.starts_with(kUtf8Mark))
-        return TextEncoding::Utf8WithMark;
     // An odd number of bytes is no UTF-16: the file is then taken as the bytes it holds.
     if (bytes.size() % 2 == 0 && bytes.starts_with(kUtf16LittleEndianMark))
         return TextEncoding::Utf16LittleEndian;
@@ -112,7 +110,7 @@ TextEncoding detectTextEncoding(std::string_view bytes) {
         return TextEncoding::Utf16BigEndian;
     if (!bytes.empty() && std::memchr(bytes.data(), '\0', bytes.size()))
         return TextEncoding::NotText;
-    return TextEncoding::Utf8;
+    return bytes.starts_with(kUtf8Mark) ? TextEncoding::Utf8WithMark : TextEncoding::Utf8;
 }
 
 std::string_view byteOrderMark(TextEncoding encoding) {

@@ -42,6 +42,9 @@ TEST(TextEncoding, IsFoundFromTheMarkAndTheNulBytes) {
          TextEncoding::Utf8},
         {"[\0A\0"s, TextEncoding::NotText}, // UTF-16 without its mark
         {"a = 1\n\0\0\0\0"s, TextEncoding::NotText},
+        {"\xEF\xBB\xBF"
+         "a = 1\n\0"s,
+         TextEncoding::NotText},
     };
     for (const Case& c : cases)
         EXPECT_EQ(detectTextEncoding(c.bytes), c.expected) << testing::PrintToString(c.bytes);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <type_traits>
+#include <vector>
 
 namespace qv::settings {
 
@@ -73,7 +74,9 @@ void writeText(std::string& out, const void* element) {
 void readText(std::string_view text, void* element) {
     auto* copy = static_cast<char*>(std::malloc(text.size() + 1));
     if (copy) {
-        std::memcpy(copy, text.data(), text.size());
+        // An empty value may be a view of no text at all, which memcpy must not be given.
+        if (!text.empty())
+            std::memcpy(copy, text.data(), text.size());
         copy[text.size()] = '\0';
     }
     storeElement(element, copy);
@@ -157,14 +160,35 @@ constexpr ConfigValueType kValueTypes[] = {
     valueType<const char*, writeText, readText>("str"),
 };
 
+// Whether loading text would leave the field as it is. A "str" load makes a copy of the text, which is
+// the same value only when the texts are the same.
+bool loadLeavesField(std::string_view text, const ConfigValueType& type, const void* data, const int* count) {
+    if (type.read == readText)
+        return false;
+    const auto* field = static_cast<const unsigned char*>(data);
+    std::vector<unsigned char> loaded(field, field + type.elementSize * std::size_t(count ? *count : 1));
+    int loadedCount = count ? *count : 0;
+    loadConfigValue(text, type, loaded.data(), count ? &loadedCount : nullptr);
+    return std::equal(loaded.begin(), loaded.end(), field);
+}
+
+// A line that holds the field's value in other words keeps them.
+void setValue(ConfigStore& store, std::string_view section, std::string_view key, std::string_view text,
+              const ConfigValueType& type, const void* data, const int* count) {
+    store.set(section, key, text,
+              [&](std::string_view valueAsRead) { return loadLeavesField(valueAsRead, type, data, count); });
+}
+
 int32_t saveValue(ConfigStore& store, std::string_view section, std::string_view key,
                   const ConfigValueType* type, const void* data, const int* count) {
     std::string text;
     if (!count) {
-        if (type && data)
+        if (type && data) {
             type->write(text, data);
-        if (type == nullptr || data != nullptr)
+            setValue(store, section, key, text, *type, data, count);
+        } else if (type == nullptr) {
             store.set(section, key, text);
+        }
         return 0;
     }
     if (!type || !data || *count < 1)
@@ -177,7 +201,7 @@ int32_t saveValue(ConfigStore& store, std::string_view section, std::string_view
         type->write(text, element);
     }
     text.push_back('}');
-    store.set(section, key, text);
+    setValue(store, section, key, text, *type, data, count);
     return 0;
 }
 

@@ -51,18 +51,24 @@ constexpr Command kCommands[] = {
      "Prints the errors, warnings and informations; exit status 0 when the settings pass, 1 when not.\n",
      {},
      runCheck},
+    {"lint",
+     "FILE...",
+     "print what the module's load reads of FILE where FILE may not say what it means",
+     "Prints, with line numbers, keys that are no setting (with the nearest one), values read only in part\n"
+     "or cut to their setting, keys given twice, sections the load does not take for its own, and a file\n"
+     "without the section: the warnings show, check and set print before their output. Exit status 0\n"
+     "when no file gives any, 1 when one does or cannot be read.\n",
+     {},
+     runLint},
     {"new", "FILE --preset NAME [--pal] [--from STREAM] [--force]", "write the defaults of a preset to FILE",
      "FILE must not exist yet (unless --force is given) and its name must end in .cfg or .ini.\n"
      "With --from, the video file's picture settings replace the preset's and the encoder library's\n"
      "verdict is printed.\n",
      kNewOptions, runNew},
-    {"probe",
-     "STREAM [--raw]",
-     "print the picture settings the importer library reads from a video file",
+    {"probe", "STREAM [--raw]", "print the picture settings the importer library reads from a video file",
      "Prints them as key = value lines, as show does, then the codec, container, duration and bit rate.\n"
      "Exit status 1, with the reason, when STREAM cannot be read as a video stream.\n",
-     kShowOptions,
-     runProbe},
+     kShowOptions, runProbe},
     {"presets", "", "list the presets with their video type ids and what they are", "", {}, runPresets},
     {"edit", "FILE [--flags HEX] [--preset NAME] [--skin NAME] [--screenshot PICTURE]",
      "edit FILE in the dialog and save it on OK",

@@ -222,6 +222,11 @@ Möchten Sie sie überschreiben?</translation>
             <source>there is no section [%1]: no setting is read</source>
             <translation>Es gibt keinen Abschnitt [%1]: Es wird keine Einstellung gelesen</translation>
         </message>
+        <message>
+            <location filename="../src/dialog/DialogFiles.cpp" line="54" />
+            <source>Not shown: %1 more of the file's warnings.</source>
+            <translation>Weitere Warnungen zur Datei, nicht angezeigt: %1.</translation>
+        </message>
     </context>
     <context>
         <name>AdvancedPage</name>

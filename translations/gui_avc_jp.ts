@@ -222,6 +222,11 @@ Do you want to overwrite it?</source>
             <source>there is no section [%1]: no setting is read</source>
             <translation>セクション [%1] がありません。設定は何も読み込まれません</translation>
         </message>
+        <message>
+            <location filename="../src/dialog/DialogFiles.cpp" line="54" />
+            <source>Not shown: %1 more of the file's warnings.</source>
+            <translation>表示されていないファイルの警告: あと %1 件</translation>
+        </message>
     </context>
     <context>
         <name>AdvancedPage</name>

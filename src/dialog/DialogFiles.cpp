@@ -43,10 +43,18 @@ QString firstLocalFile(const QMimeData* data) {
     return data->urls().constFirst().toLocalFile();
 }
 
+// More would bury the check's own messages and say nothing a user could take in.
+constexpr std::size_t kMostFileWarnings = 100;
+
 // The lint's findings on a loaded file, their fixed words translated; the file's own text stays as it is.
 QStringList fileWarnings(const std::vector<qv::settings::LintFinding>& findings) {
     QStringList warnings;
     for (const qv::settings::LintFinding& finding : findings) {
+        if (std::size_t(warnings.size()) == kMostFileWarnings) {
+            warnings << AVCVideoEncoderDlg::tr("Not shown: %1 more of the file's warnings.")
+                            .arg(findings.size() - kMostFileWarnings);
+            break;
+        }
         const QByteArray text = AVCVideoEncoderDlg::tr(qv::settings::lintText(finding.kind).data()).toUtf8();
         const std::string filled = qv::settings::fillPlaceholders(
             std::string_view(text.constData(), std::size_t(text.size())), finding.arguments);

@@ -8,6 +8,7 @@
 #include "settings/LineSplit.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsSchema.h"
+#include "settings/ShownText.h"
 
 #include <algorithm>
 #include <array>
@@ -49,32 +50,6 @@ constexpr LintText kLintTexts[] = {
     {LintKind::NoSection,
      QT_TRANSLATE_NOOP("AVCVideoEncoderDlg", "there is no section [%1]: no setting is read")},
 };
-
-// Enough of a value to recognise it; the rest of a long one says nothing more.
-constexpr std::size_t kMostShownBytes = 64;
-
-// A text of the file as a message shows it: control characters as \xNN, so that no byte of the file
-// reaches a terminal as a command, and a long text cut at a character's start.
-std::string shownText(std::string_view text) {
-    static constexpr char kHexDigits[] = "0123456789ABCDEF";
-    std::string shown;
-    std::size_t end = std::min(text.size(), kMostShownBytes);
-    while (end < text.size() && end > 0 && (uint8_t(text[end]) & 0xC0) == 0x80)
-        --end;
-    for (const char c : text.substr(0, end)) {
-        const auto byte = uint8_t(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            shown += "\\x";
-            shown += kHexDigits[byte >> 4];
-            shown += kHexDigits[byte & 0xF];
-        } else {
-            shown += c;
-        }
-    }
-    if (end < text.size())
-        shown += "...";
-    return shown;
-}
 
 std::string lineNumberText(std::size_t line) {
     return std::to_string(line);

@@ -1007,6 +1007,21 @@ void DialogTest::loadingWarnsOfWhatTheFileDoesNotSay() {
     edited.spin("threadsSpin")->setValue(2);
     QCOMPARE(paragraphs(edited.log())[0].text, QString("check warning"));
 
+    // A flood of them is cut short, and the check's own messages still show.
+    QByteArray flood = "[AVC Settings]\n";
+    for (int i = 0; i < 120; ++i)
+        flood += "unknown_" + QByteArray::number(i) + " = 1\n";
+    const QString flooded = folder.filePath("flooded.cfg");
+    writeText(flooded, flood);
+    Run cut(kQuietStart);
+    cut.dialog->loadAnswers = {flooded};
+    cut.dialog->slotLoadSettings();
+    const QList<Paragraph> cutShown = paragraphs(cut.log());
+    QCOMPARE(cutShown.size(), 100 + 2 + 2);
+    QCOMPARE(cutShown[99].text, QString("line 101: unknown_99 is not a setting"));
+    QCOMPARE(cutShown[100].text, QString("Not shown: 20 more of the file's warnings."));
+    QCOMPARE(cutShown[101].text, QString("check warning"));
+
     MarkingTranslator translator("[de] ");
     QVERIFY(QCoreApplication::installTranslator(&translator));
     Run translated(kQuietStart);

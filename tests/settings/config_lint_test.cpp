@@ -5,6 +5,7 @@
 #include "settings/KeySuggestion.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsKeys.h"
+#include "settings/ShownText.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,30 @@ INSTANTIATE_TEST_SUITE_P(Files, ConfigLintCase, ::testing::ValuesIn(lintCases())
 TEST(ConfigLint, AFileThatCannotBeReadGivesNothing) {
     testing::TempFolder folder;
     EXPECT_TRUE(lintConfigFile(folder.file("missing.cfg")).empty());
+}
+
+TEST(ShownText, KeepsPrintableCharactersAndShowsEveryOtherByteAsItsCode) {
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"plain ASCII, ü, 設定, 😀", "plain ASCII, ü, 設定, 😀"},
+        {"\x1b[2J\t\x7f", "\\x1B[2J\\x09\\x7F"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"\xc2\x9b"
+         "1m",
+         "\\xC2\\x9B1m"}, // a C1 control, as some terminals read it
+        {"\x9b"
+         "1m\xff",
+         "\\x9B1m\\xFF"},                                        // bytes of no character
+        {"\xc0\xaf \xed\xa0\x80", "\\xC0\\xAF \\xED\\xA0\\x80"}, // overlong, surrogate
+        {"\xe8\xa8", "\\xE8\\xA8"},                              // a character cut short
+        {std::string(63, 'x') + "ü", std::string(63, 'x') + "ü"},
+        {std::string(63, 'x') + "üy", std::string(63, 'x') + "ü..."},
+        {std::string(70, 'x'), std::string(64, 'x') + "..."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shownText(c.text), c.shown) << c.text;
 }
 
 TEST(ConfigLint, PlaceholdersAreFilledInOnePass) {

@@ -227,6 +227,11 @@ Möchten Sie sie überschreiben?</translation>
             <source>Not shown: %1 more of the file's warnings.</source>
             <translation>Weitere Warnungen zur Datei, nicht angezeigt: %1.</translation>
         </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="48" />
+            <source>[%1] is not a section header: blanks stand before it</source>
+            <translation>[%1] ist keine Abschnittsüberschrift: Vor ihr stehen Leerzeichen</translation>
+        </message>
     </context>
     <context>
         <name>AdvancedPage</name>

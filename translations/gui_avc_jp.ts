@@ -227,6 +227,11 @@ Do you want to overwrite it?</source>
             <source>Not shown: %1 more of the file's warnings.</source>
             <translation>表示されていないファイルの警告: あと %1 件</translation>
         </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="48" />
+            <source>[%1] is not a section header: blanks stand before it</source>
+            <translation>[%1] の前に空白があるため、セクションの見出しとして読み込まれません</translation>
+        </message>
     </context>
     <context>
         <name>AdvancedPage</name>

@@ -44,6 +44,8 @@ constexpr LintText kLintTexts[] = {
      QT_TRANSLATE_NOOP("AVCVideoEncoderDlg", "%1 stands before the section [%2] and is not read")},
     {LintKind::OtherSection,
      QT_TRANSLATE_NOOP("AVCVideoEncoderDlg", "[%1] is another section than [%2]; its keys are not read")},
+    {LintKind::IndentedHeader,
+     QT_TRANSLATE_NOOP("AVCVideoEncoderDlg", "[%1] is not a section header: blanks stand before it")},
     {LintKind::SectionAgain,
      QT_TRANSLATE_NOOP("AVCVideoEncoderDlg",
                        "[%1] is given again (first on line %2); a save changes only the first one")},
@@ -129,7 +131,7 @@ public:
     std::vector<LintFinding> run(std::string_view text) {
         LineCounter counter(text);
         forEachNonEmptyLine(text, [&](std::string_view line) {
-            visit(counter.numberOf(line), parseConfigLine(line));
+            visit(counter.numberOf(line), line);
             return true;
         });
         if (firstHeader_ == 0)
@@ -145,17 +147,36 @@ private:
         lineFindings_.push_back({line, kind, std::move(arguments)});
     }
 
-    void visit(std::size_t line, const ConfigLine& parsed) {
-        if (parsed.kind == kSectionLine)
+    void visit(std::size_t line, std::string_view text) {
+        const ConfigLine parsed = parseConfigLine(text);
+        if (parsed.kind == kSectionLine) {
             header(line, parsed.name);
-        else if (parsed.kind == kEntryLine && !parsed.name.empty())
-            entry(line, parsed);
+        } else if (parsed.kind == kEntryLine && !parsed.name.empty()) {
+            if (const std::optional<std::string_view> name = ourHeaderAfterBlanks(text))
+                add(line, LintKind::IndentedHeader, {shownText(*name)});
+            else
+                entry(line, parsed);
+        }
+    }
+
+    static bool namesOurSection(std::string_view name) {
+        return equalIgnoringCase(withoutBlanks(name), withoutBlanks(kSettingsSection));
+    }
+
+    // A header of the section that blanks before it make an entry: the name it would have without them.
+    static std::optional<std::string_view> ourHeaderAfterBlanks(std::string_view text) {
+        const std::size_t start = std::size_t(
+            std::find_if(text.begin(), text.end(), [](char c) { return !isConfigBlank(c); }) - text.begin());
+        if (start == 0 || start == text.size() || classifyConfigLine(text.substr(start)) != kSectionLine)
+            return std::nullopt;
+        const std::string_view name = parseConfigLine(text.substr(start)).name;
+        return namesOurSection(name) ? std::optional(name) : std::nullopt;
     }
 
     void header(std::size_t line, std::string_view name) {
         if (!equalIgnoringCase(name, kSettingsSection)) {
             place_ = Place::OtherSection;
-            if (equalIgnoringCase(withoutBlanks(name), withoutBlanks(kSettingsSection)))
+            if (namesOurSection(name))
                 add(line, LintKind::OtherSection, {shownText(name), std::string(kSettingsSection)});
             return;
         }

@@ -22,6 +22,7 @@ enum class LintKind : uint8_t {
     GivenAgain,      // %1 the key, %2 the line whose value counts
     OutsideSection,  // %1 the key, %2 the section's name
     OtherSection,    // %1 the header's name, %2 the section's name
+    IndentedHeader,  // %1 the header's name
     SectionAgain,    // %1 the header's name, %2 the line of the section's first header
     NoSection,       // %1 the section's name
 };

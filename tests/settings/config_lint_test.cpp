@@ -93,6 +93,11 @@ const std::vector<LintCase>& lintCases() {
          {"line 1: [ AVC Settings ] is another section than [AVC Settings]; its keys are not read",
           "line 3: [AVCSettings] is another section than [AVC Settings]; its keys are not read",
           "line 4: [AVC\\x09Settings] is another section than [AVC Settings]; its keys are not read"}},
+        {"IndentedHeadersAreEntries",
+         "# mine\n  [AVC Settings]\nprofile_id = 3\n\t[Other]\n",
+         {"there is no section [AVC Settings]: no setting is read",
+          "line 2: [AVC Settings] is not a section header: blanks stand before it",
+          "line 3: profile_id stands before the section [AVC Settings] and is not read"}},
         {"LinesEndAsTheReaderEndsThem",
          "[AVC Settings]\r\n\r\nprofle_id = 1\rlevel = 2\r\rlevel_id = x\n",
          {"line 3: profle_id is not a setting; did you mean profile_id?", "line 4: level is not a setting",
@@ -152,6 +157,21 @@ TEST_P(ConfigLintCase, WhatALineIsReadAsIsWhatTheLoadStores) {
 
 INSTANTIATE_TEST_SUITE_P(Files, ConfigLintCase, ::testing::ValuesIn(lintCases()),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// The line the lint says counts is the one whose value the load stores.
+TEST(ConfigLint, AKeyGivenTwiceIsReadWhereTheLintSays) {
+    testing::TempFolder folder;
+    const std::string path = folder.file("twice.cfg");
+    const auto& twice = *std::find_if(lintCases().begin(), lintCases().end(), [](const LintCase& c) {
+        return std::string_view(c.name) == "KeysGivenTwiceCountWhereTheyFirstStand";
+    });
+    std::ofstream(testing::pathFromUtf8(path), std::ios::binary) << twice.text;
+    AVCEncoderSettings loaded{};
+    ASSERT_EQ(loadSettingsFile(&loaded, path.c_str()), QV_AVC_OK);
+    EXPECT_EQ(loaded.profile_id, 1);     // line 2, not line 4 nor the other section's
+    EXPECT_EQ(loaded.level_id, 40);      // line 3, not the second run's line 8
+    EXPECT_EQ(loaded.bit_rate, 8000000); // a key only the second run gives is read from it
+}
 
 TEST(ConfigLint, AFileThatCannotBeReadGivesNothing) {
     testing::TempFolder folder;

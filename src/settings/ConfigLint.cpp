@@ -77,7 +77,8 @@ std::optional<std::size_t> rowOf(std::string_view key) {
     return std::size_t(found - names.begin());
 }
 
-// The value as the load stores it, frame-rate snapping included, in the notation a save writes.
+// The value as the load stores it, frame-rate snapping included, in the shortest notation that reads back as
+// exactly that (whole: the writer's own text is safe to show, and a user needs all of it).
 std::string readAs(const SettingsKey& row, const ConfigValueType& type, std::string_view value) {
     AVCEncoderSettings scratch{};
     auto* field = reinterpret_cast<unsigned char*>(&scratch) + row.offset;
@@ -87,14 +88,14 @@ std::string readAs(const SettingsKey& row, const ConfigValueType& type, std::str
     snapFrameRate(scratch);
     std::string text;
     if (!isList) {
-        type.write(text, field);
+        type.writeExact(text, field);
         return text;
     }
     text += '{';
     for (int i = 0; i < count; ++i) {
         if (i > 0)
             text += ',';
-        type.write(text, field + std::size_t(i) * type.elementSize);
+        type.writeExact(text, field + std::size_t(i) * type.elementSize);
     }
     text += '}';
     return text;
@@ -229,11 +230,10 @@ private:
         if (!reading.isList)
             add(line, LintKind::NotAList, {key, shownText(parsed.value)});
         else if (!reading.takenWhole)
-            add(line, LintKind::ReadInPart,
-                {key, shownText(parsed.value), shownText(readAs(row, *type, parsed.value))});
+            add(line, LintKind::ReadInPart, {key, shownText(parsed.value), readAs(row, *type, parsed.value)});
         else if (!reading.fitsField)
             add(line, LintKind::BeyondField,
-                {key, shownText(parsed.value), shownText(readAs(row, *type, parsed.value))});
+                {key, shownText(parsed.value), readAs(row, *type, parsed.value)});
     }
 
     Place place_ = Place::BeforeAnySection;

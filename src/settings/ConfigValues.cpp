@@ -62,6 +62,10 @@ void writeDouble(std::string& out, const void* element) {
     appendFixed(out, loadElement<double>(element), 10);
 }
 
+void writeShortestDouble(std::string& out, const void* element) {
+    appendShortest(out, loadElement<double>(element));
+}
+
 void readDouble(std::string_view text, void* element) {
     storeElement(element, parseDoubleText(text));
 }
@@ -184,16 +188,17 @@ ElementReading inspectText(std::string_view) {
     return {true, true};
 }
 
-template <typename T, void (*Write)(std::string&, const void*), void (*Read)(std::string_view, void*),
-          ElementReading (*Inspect)(std::string_view)>
+template <typename T, void (*Write)(std::string&, const void*), void (*WriteExact)(std::string&, const void*),
+          void (*Read)(std::string_view, void*), ElementReading (*Inspect)(std::string_view)>
 constexpr ConfigValueType valueType(std::string_view name) {
-    return {name, sizeof(T), Write, Read, readList<readListElement<Read>, sizeof(T)>, Inspect};
+    return {name, sizeof(T), Write, WriteExact, Read, readList<readListElement<Read>, sizeof(T)>, Inspect};
 }
 
 template <typename T>
 constexpr ConfigValueType integerType(std::string_view name) {
     return {name,
             sizeof(T),
+            writeInteger<T>,
             writeInteger<T>,
             readInteger<T>,
             readList<readIntegerListElement<T>, sizeof(T)>,
@@ -210,9 +215,9 @@ constexpr ConfigValueType kValueTypes[] = {
     integerType<uint32_t>("uint32"),
     integerType<int32_t>("int32"),
     integerType<int32_t>("int"),
-    valueType<int64_t, writeInteger<int64_t>, readInt64, inspectInt64>("int64"),
-    valueType<double, writeDouble, readDouble, inspectDouble>("dbl"),
-    valueType<const char*, writeText, readText, inspectText>("str"),
+    valueType<int64_t, writeInteger<int64_t>, writeInteger<int64_t>, readInt64, inspectInt64>("int64"),
+    valueType<double, writeDouble, writeShortestDouble, readDouble, inspectDouble>("dbl"),
+    valueType<const char*, writeText, writeText, readText, inspectText>("str"),
 };
 
 int32_t saveValue(ConfigStore& store, std::string_view section, std::string_view key,

@@ -22,6 +22,9 @@ struct ConfigValueType {
     std::string_view name;
     std::size_t elementSize; // bytes of one element in memory
     void (*write)(std::string& out, const void* element);
+    // The shortest text that reads back as exactly the element (the same as write but for doubles, which a
+    // save writes with ten decimals).
+    void (*writeExact)(std::string& out, const void* element);
     void (*read)(std::string_view text, void* element);
     // Reads the elements of a brace list, at most *count of them, and sets *count to the number read.
     void (*readList)(std::string_view text, void* elements, int* count);

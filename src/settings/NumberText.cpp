@@ -188,3 +188,14 @@ void appendFixed(std::string& out, double value, int decimals) {
 }
 
 } // namespace qv::settings
+
+namespace qv::settings {
+
+void appendShortest(std::string& out, double value) {
+    // Seventeen significant digits and an exponent of three: the longest shortest form.
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    out.append(buffer.data(), result.ptr);
+}
+
+} // namespace qv::settings

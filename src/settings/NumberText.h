@@ -61,5 +61,8 @@ void appendUnsigned(std::string& out, uint64_t value);
 // Fixed notation with the given number of decimals (0 to 17), whatever the locale: 25 with ten gives
 // "25.0000000000".
 void appendFixed(std::string& out, double value, int decimals);
+// The shortest text that parseDoubleText reads back as exactly the value: 25 gives "25", 30/1.001 gives
+// "29.970029970029973".
+void appendShortest(std::string& out, double value);
 
 } // namespace qv::settings

@@ -60,13 +60,16 @@ const std::vector<LintCase>& lintCases() {
          {"line 14: bit_rate = 8,000,000 is read as 8", "line 15: max_bit_rate = 25M is read as 25",
           "line 16: level_id = \"41\" is read as 0", "line 17: def_horizontal_size = 1 920 is read as 1",
           "line 18: profile_id = 3;High is read as 3",
-          "line 19: frame_rate = 29.97 fps is read as 29.9700299700",
+          "line 19: frame_rate = 29.97 fps is read as 29.970029970029973",
           "line 20: idr_interval = High is read as 0",
           "line 21: max_frame_size = {1, x, 3} is read as {1,0,3}",
           "line 22: adaptive_quant_strength = {1,2}junk is read as {1,2}",
           "line 23: seq_scaling_list_present_flag = 1,2 is not read: the setting takes a list in braces, "
           "{...}",
           "line 24: quant_pI = 0x is read as 0", "line 25: search_range has no value and is read as 0"}},
+        {"DoublesShowAsTheyAreStored",
+         "[AVC Settings]\nframe_rate = 25.123456789012345x\n",
+         {"line 2: frame_rate = 25.123456789012345x is read as 25.123456789012344"}},
         {"ValuesBeyondTheirFields",
          "[AVC Settings]\nbit_rate = 5000000000\nlevel_id = -3000000000\nframe_rate = 1e999\n"
          "intra_y_4x4_scaling_list[16] = {16, 300, -1}\n"

@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace qv::settings {
 
@@ -220,14 +221,35 @@ constexpr ConfigValueType kValueTypes[] = {
     valueType<const char*, writeText, writeText, readText, inspectText>("str"),
 };
 
+// Whether loading text would leave the field as it is. A "str" load makes a copy of the text, which is
+// the same value only when the texts are the same.
+bool loadLeavesField(std::string_view text, const ConfigValueType& type, const void* data, const int* count) {
+    if (type.read == readText)
+        return false;
+    const auto* field = static_cast<const unsigned char*>(data);
+    std::vector<unsigned char> loaded(field, field + type.elementSize * std::size_t(count ? *count : 1));
+    int loadedCount = count ? *count : 0;
+    loadConfigValue(text, type, loaded.data(), count ? &loadedCount : nullptr);
+    return std::equal(loaded.begin(), loaded.end(), field);
+}
+
+// A line that holds the field's value in other words keeps them.
+void setValue(ConfigStore& store, std::string_view section, std::string_view key, std::string_view text,
+              const ConfigValueType& type, const void* data, const int* count) {
+    store.set(section, key, text,
+              [&](std::string_view valueAsRead) { return loadLeavesField(valueAsRead, type, data, count); });
+}
+
 int32_t saveValue(ConfigStore& store, std::string_view section, std::string_view key,
                   const ConfigValueType* type, const void* data, const int* count) {
     std::string text;
     if (!count) {
-        if (type && data)
+        if (type && data) {
             type->write(text, data);
-        if (type == nullptr || data != nullptr)
+            setValue(store, section, key, text, *type, data, count);
+        } else if (type == nullptr) {
             store.set(section, key, text);
+        }
         return 0;
     }
     if (!type || !data || *count < 1)
@@ -240,7 +262,7 @@ int32_t saveValue(ConfigStore& store, std::string_view section, std::string_view
         type->write(text, element);
     }
     text.push_back('}');
-    store.set(section, key, text);
+    setValue(store, section, key, text, *type, data, count);
     return 0;
 }
 

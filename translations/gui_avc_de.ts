@@ -232,6 +232,16 @@ Möchten Sie sie überschreiben?</translation>
             <source>[%1] is not a section header: blanks stand before it</source>
             <translation>[%1] ist keine Abschnittsüberschrift: Vor ihr stehen Leerzeichen</translation>
         </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="59" />
+            <source>the file is %1 with a byte-order mark: the load reads it as text, and a save writes it back so</source>
+            <translation>Die Datei ist %1 mit Byte-Order-Mark: Sie wird als Text gelesen und beim Speichern wieder so geschrieben</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="64" />
+            <source>the file holds NUL bytes and is not UTF-16: it is not a text file, and a save refuses to replace it</source>
+            <translation>Die Datei enthält NUL-Bytes und ist kein UTF-16: Sie ist keine Textdatei, und beim Speichern wird sie nicht ersetzt</translation>
+        </message>
     </context>
     <context>
         <name>AdvancedPage</name>

@@ -232,6 +232,16 @@ Do you want to overwrite it?</source>
             <source>[%1] is not a section header: blanks stand before it</source>
             <translation>[%1] の前に空白があるため、セクションの見出しとして読み込まれません</translation>
         </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="59" />
+            <source>the file is %1 with a byte-order mark: the load reads it as text, and a save writes it back so</source>
+            <translation>このファイルは BOM 付きの %1 です。テキストとして読み込まれ、保存時も同じ形式で書き戻されます</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="64" />
+            <source>the file holds NUL bytes and is not UTF-16: it is not a text file, and a save refuses to replace it</source>
+            <translation>このファイルには NUL バイトが含まれ、UTF-16 でもありません。テキストファイルではないため、保存時に置き換えられません</translation>
+        </message>
     </context>
     <context>
         <name>AdvancedPage</name>

@@ -9,9 +9,11 @@
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsSchema.h"
 #include "settings/ShownText.h"
+#include "settings/TextEncoding.h"
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 
 // Marks the texts for the dialog's translation tools, which read this file as well; here each is the text
@@ -51,6 +53,16 @@ constexpr LintText kLintTexts[] = {
                        "[%1] is given again (first on line %2); a save changes only the first one")},
     {LintKind::NoSection,
      QT_TRANSLATE_NOOP("AVCVideoEncoderDlg", "there is no section [%1]: no setting is read")},
+    {LintKind::MarkedText,
+     QT_TRANSLATE_NOOP(
+         "AVCVideoEncoderDlg",
+         "the file is %1 with a byte-order mark: the load reads it as text, and a save writes it "
+         "back so")},
+    {LintKind::NotText,
+     QT_TRANSLATE_NOOP(
+         "AVCVideoEncoderDlg",
+         "the file holds NUL bytes and is not UTF-16: it is not a text file, and a save refuses "
+         "to replace it")},
 };
 
 std::string lineNumberText(std::size_t line) {
@@ -127,8 +139,34 @@ private:
     std::size_t number_ = 1;
 };
 
+struct EncodingName {
+    TextEncoding encoding;
+    const char* name;
+};
+
+constexpr EncodingName kMarkedEncodings[] = {
+    {TextEncoding::Utf8WithMark, "UTF-8"},
+    {TextEncoding::Utf16LittleEndian, "UTF-16 LE"},
+    {TextEncoding::Utf16BigEndian, "UTF-16 BE"},
+};
+
+// What the file's bytes are, where that is other than plain UTF-8.
+std::optional<LintFinding> encodingFinding(TextEncoding encoding) {
+    if (encoding == TextEncoding::NotText)
+        return LintFinding{0, LintKind::NotText, {}};
+    for (const EncodingName& marked : kMarkedEncodings)
+        if (marked.encoding == encoding)
+            return LintFinding{0, LintKind::MarkedText, {marked.name}};
+    return std::nullopt;
+}
+
 class Linter {
 public:
+    explicit Linter(TextEncoding encoding) {
+        if (std::optional<LintFinding> finding = encodingFinding(encoding))
+            fileFindings_.push_back(std::move(*finding));
+    }
+
     std::vector<LintFinding> run(std::string_view text) {
         LineCounter counter(text);
         forEachNonEmptyLine(text, [&](std::string_view line) {
@@ -245,8 +283,16 @@ private:
 
 } // namespace
 
-std::vector<LintFinding> lintConfigText(std::string_view text) {
-    return Linter().run(text);
+std::vector<LintFinding> lintConfigText(std::string_view bytes) {
+    // The text the store reads of the bytes: after the mark, UTF-16 decoded to UTF-8.
+    const TextEncoding encoding = detectTextEncoding(bytes);
+    std::string_view text = bytes.substr(byteOrderMark(encoding).size());
+    std::unique_ptr<char[]> decoded;
+    if (isUtf16(encoding)) {
+        decoded = std::make_unique_for_overwrite<char[]>(decodedUtf16Capacity(text.size()));
+        text = std::string_view(decoded.get(), decodeUtf16(text, encoding, decoded.get()));
+    }
+    return Linter(encoding).run(text);
 }
 
 std::vector<LintFinding> lintConfigFile(const std::string& path) {

@@ -25,6 +25,8 @@ enum class LintKind : uint8_t {
     IndentedHeader,  // %1 the header's name
     SectionAgain,    // %1 the header's name, %2 the line of the section's first header
     NoSection,       // %1 the section's name
+    MarkedText,      // %1 the encoding the byte-order mark names
+    NotText,         // no arguments
 };
 
 struct LintFinding {
@@ -34,9 +36,10 @@ struct LintFinding {
     std::vector<std::string> arguments;
 };
 
-// The findings of a file's text, the file's own first, then in line order. Lines end as the reader ends
-// them (LF, CR LF or CR), and empty lines count.
-std::vector<LintFinding> lintConfigText(std::string_view text);
+// The findings of a file's bytes, read as text as the store reads them (see TextEncoding.h): the file's
+// own first, then in line order. Lines end as the reader ends them (LF, CR LF or CR), and empty lines
+// count.
+std::vector<LintFinding> lintConfigText(std::string_view bytes);
 // The same for the file as the load reads it; a file that cannot be read gives none (callers say so
 // first).
 std::vector<LintFinding> lintConfigFile(const std::string& path);

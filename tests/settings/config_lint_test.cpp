@@ -36,6 +36,16 @@ std::vector<std::string> shownFindings(const std::vector<LintFinding>& findings)
     return shown;
 }
 
+// An ASCII text in UTF-16 with its mark, as PowerShell and TextEdit write it.
+std::string utf16(std::string_view ascii, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char c : ascii) {
+        bytes += bigEndian ? '\0' : c;
+        bytes += bigEndian ? c : '\0';
+    }
+    return bytes;
+}
+
 const std::vector<LintCase>& lintCases() {
     static const std::vector<LintCase> cases = {
         {"Clean",
@@ -101,6 +111,25 @@ const std::vector<LintCase>& lintCases() {
          {"there is no section [AVC Settings]: no setting is read",
           "line 2: [AVC Settings] is not a section header: blanks stand before it",
           "line 3: profile_id stands before the section [AVC Settings] and is not read"}},
+        {"Utf8MarkIsSkipped",
+         "\xEF\xBB\xBF[AVC Settings]\r\nprofle_id = 3\r\n",
+         {"the file is UTF-8 with a byte-order mark: the load reads it as text, and a save writes it back so",
+          "line 2: profle_id is not a setting; did you mean profile_id?"}},
+        {"Utf16LittleEndian",
+         utf16("[AVC Settings]\r\nbit_rate = 8,000,000\r\n", false),
+         {"the file is UTF-16 LE with a byte-order mark: the load reads it as text, and a save writes it "
+          "back so",
+          "line 2: bit_rate = 8,000,000 is read as 8"}},
+        {"Utf16BigEndian",
+         utf16("[AVC Settings]\nlevel_id = 4.1\n", true),
+         {"the file is UTF-16 BE with a byte-order mark: the load reads it as text, and a save writes it "
+          "back so",
+          "line 2: level_id = 4.1 is read as 4"}},
+        {"NotText",
+         std::string("[AVC Settings]\nprofile_id = 3\0\n", 31),
+         {"the file holds NUL bytes and is not UTF-16: it is not a text file, and a save refuses to replace "
+          "it",
+          "line 2: profile_id = 3\\x00 is read as 3"}},
         {"LinesEndAsTheReaderEndsThem",
          "[AVC Settings]\r\n\r\nprofle_id = 1\rlevel = 2\r\rlevel_id = x\n",
          {"line 3: profle_id is not a setting; did you mean profile_id?", "line 4: level is not a setting",

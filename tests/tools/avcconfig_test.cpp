@@ -176,6 +176,8 @@ TEST_F(AvcConfig, LintPrintsOnlyTheWarningsAndFailsWhenThereAreAny) {
     const std::string bare = write("bare.cfg", "profile_id = 3\n").string();
     const std::string missing = (folder / "missing.cfg").string();
     const std::string text = write("notes.txt", kHandEdited).string();
+    const std::string marked =
+        write("notepad.cfg", "\xEF\xBB\xBF[AVC Settings]\r\nprofile_id = 3\r\n").string();
     const struct {
         std::vector<std::string> files;
         int status;
@@ -190,6 +192,11 @@ TEST_F(AvcConfig, LintPrintsOnlyTheWarningsAndFailsWhenThereAreAny) {
              ": there is no section [AVC Settings]: no setting is read\n"
              "warning: " +
              bare + ":1: profile_id stands before the section [AVC Settings] and is not read\n"},
+        {{marked},
+         1,
+         "warning: " + marked +
+             ": the file is UTF-8 with a byte-order mark: the load reads it as text, and a save writes it "
+             "back so\n"},
         {{missing, clean}, 1, "avcconfig: " + missing + ": no such file\n"},
         {{text}, 1, "avcconfig: " + text + ": not a config file (the name must end in .cfg or .ini)\n"},
     };

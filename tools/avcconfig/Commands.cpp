@@ -55,9 +55,10 @@ constexpr Command kCommands[] = {
      "FILE...",
      "print what the module's load reads of FILE where FILE may not say what it means",
      "Prints, with line numbers, keys that are no setting (with the nearest one), values read only in part\n"
-     "or cut to their setting, keys given twice, sections the load does not take for its own, and a file\n"
-     "without the section: the warnings show, check and set print before their output. Exit status 0\n"
-     "when no file gives any, 1 when one does or cannot be read.\n",
+     "or cut to their setting, keys given twice, sections the load does not take for its own, a file\n"
+     "without the section, and a file in UTF-16 or with a byte-order mark: the warnings show, check and\n"
+     "set print before their output. Exit status 0 when no file gives any, 1 when one does or cannot be\n"
+     "read.\n",
      {},
      runLint},
     {"new", "FILE --preset NAME [--pal] [--from STREAM] [--force]", "write the defaults of a preset to FILE",

@@ -65,10 +65,6 @@ constexpr LintText kLintTexts[] = {
          "to replace it")},
 };
 
-std::string lineNumberText(std::size_t line) {
-    return std::to_string(line);
-}
-
 const std::array<std::string_view, kSettingsKeyCount>& keyNames() {
     static const auto names = [] {
         std::array<std::string_view, kSettingsKeyCount> keys{};
@@ -223,7 +219,7 @@ private:
         if (firstHeader_ == 0)
             firstHeader_ = line;
         else
-            add(line, LintKind::SectionAgain, {shownText(name), lineNumberText(firstHeader_)});
+            add(line, LintKind::SectionAgain, {shownText(name), std::to_string(firstHeader_)});
     }
 
     void entry(std::size_t line, const ConfigLine& parsed) {
@@ -244,7 +240,7 @@ private:
         }
         // The first entry of a key in file order, in any run of the section, is the one the load reads.
         if (firstLines_[*row] != 0) {
-            add(line, LintKind::GivenAgain, {shownText(parsed.name), lineNumberText(firstLines_[*row])});
+            add(line, LintKind::GivenAgain, {shownText(parsed.name), std::to_string(firstLines_[*row])});
             return;
         }
         firstLines_[*row] = line;

@@ -66,10 +66,13 @@ constexpr Command kCommands[] = {
      "With --from, the video file's picture settings replace the preset's and the encoder library's\n"
      "verdict is printed.\n",
      kNewOptions, runNew},
-    {"probe", "STREAM [--raw]", "print the picture settings the importer library reads from a video file",
+    {"probe",
+     "STREAM [--raw]",
+     "print the picture settings the importer library reads from a video file",
      "Prints them as key = value lines, as show does, then the codec, container, duration and bit rate.\n"
      "Exit status 1, with the reason, when STREAM cannot be read as a video stream.\n",
-     kShowOptions, runProbe},
+     kShowOptions,
+     runProbe},
     {"presets", "", "list the presets with their video type ids and what they are", "", {}, runPresets},
     {"edit", "FILE [--flags HEX] [--preset NAME] [--skin NAME] [--screenshot PICTURE]",
      "edit FILE in the dialog and save it on OK",

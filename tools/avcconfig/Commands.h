@@ -42,10 +42,10 @@ int runInfo(const CommandLine& line);
 int runShow(const CommandLine& line);
 int runSet(const CommandLine& line);
 int runCheck(const CommandLine& line);
+int runLint(const CommandLine& line);
 int runNew(const CommandLine& line);
 int runPresets(const CommandLine& line);
 int runEdit(const CommandLine& line);
 int runProbe(const CommandLine& line);
-int runLint(const CommandLine& line);
 
 } // namespace avcconfig

@@ -94,11 +94,41 @@ void writeLines(const ConfigStore& store, bool aligned, Sink&& sink) {
     });
 }
 
+// The lines of a file without a mark. A first line that begins with the bytes of a mark (after empty
+// lines or blanks that the writer drops) would be taken for one by the next read: it follows a line
+// break, which reads as nothing.
+template <typename Sink>
+void writeLinesWithoutAMark(const ConfigStore& store, bool aligned, Sink&& sink) {
+    std::string start;
+    bool started = false;
+    auto begin = [&] {
+        if (startsWithAMark(start))
+            sink(store.lineBreak());
+        sink(start);
+        started = true;
+    };
+    writeLines(store, aligned, [&](std::string_view part) {
+        if (started) {
+            sink(part);
+            return;
+        }
+        start.append(part);
+        if (start.size() >= kLongestMark)
+            begin();
+    });
+    if (!started)
+        begin();
+}
+
 // The store's bytes: the mark of its encoding, then its lines in that encoding.
 template <typename Sink>
 void writeText(const ConfigStore& store, bool aligned, Sink&& sink) {
     const TextEncoding encoding = store.encoding();
     sink(byteOrderMark(encoding));
+    if (encoding == TextEncoding::Utf8 || encoding == TextEncoding::NotText) {
+        writeLinesWithoutAMark(store, aligned, sink);
+        return;
+    }
     if (!isUtf16(encoding)) {
         writeLines(store, aligned, sink);
         return;

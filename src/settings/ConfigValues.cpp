@@ -79,7 +79,9 @@ void writeText(std::string& out, const void* element) {
 void readText(std::string_view text, void* element) {
     auto* copy = static_cast<char*>(std::malloc(text.size() + 1));
     if (copy) {
-        std::memcpy(copy, text.data(), text.size());
+        // An empty value may be a view of no text at all, which memcpy must not be given.
+        if (!text.empty())
+            std::memcpy(copy, text.data(), text.size());
         copy[text.size()] = '\0';
     }
     storeElement(element, copy);

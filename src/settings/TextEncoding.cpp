@@ -134,6 +134,11 @@ bool isUtf16(TextEncoding encoding) {
     return encoding == TextEncoding::Utf16LittleEndian || encoding == TextEncoding::Utf16BigEndian;
 }
 
+bool startsWithAMark(std::string_view bytes) {
+    return bytes.starts_with(kUtf8Mark) || bytes.starts_with(kUtf16LittleEndianMark) ||
+           bytes.starts_with(kUtf16BigEndianMark);
+}
+
 std::size_t decodeUtf16(std::string_view units, TextEncoding encoding, char* out) {
     char* const begin = out;
     for (std::size_t at = 0; at + 1 < units.size(); at += 2) {

@@ -26,6 +26,10 @@ std::string_view byteOrderMark(TextEncoding encoding);
 
 bool isUtf16(TextEncoding encoding);
 
+// Whether the bytes start with any of the marks, whatever follows; the longest mark is kLongestMark bytes.
+bool startsWithAMark(std::string_view bytes);
+inline constexpr std::size_t kLongestMark = 3;
+
 // The most bytes of text decodeUtf16 makes of a file of `size` bytes.
 constexpr std::size_t decodedUtf16Capacity(std::size_t size) {
     return size / 2 * 3;

@@ -131,5 +131,26 @@ TEST(TextEncodingStore, TheWriterKeepsTheFilesLineBreak) {
     EXPECT_EQ(ConfigStore::fromText("a = 1").lineBreak(), platform::kTextLineBreak);
 }
 
+// What the writer drops before a file's first line (empty lines, blanks) may uncover the bytes of a mark;
+// they then follow a line break, so that the file still reads as it did.
+TEST(TextEncodingStore, AFileWithoutAMarkGainsNoneOnSaving) {
+    auto linesOf = [](const ConfigStore& store) {
+        std::vector<std::string> lines;
+        store.forEachLine([&](const ConfigLine& line) {
+            lines.push_back(std::to_string(line.kind) + "|" + std::string(line.name) + "|" +
+                            std::string(line.value));
+        });
+        return lines;
+    };
+    for (const std::string& text :
+         {"\n\xEF\xBB\xBF[AVC Settings]\n"s, "\r\n  \xFF\xFEx=1\r\n"s, "\n\n\xFE\xFF"s}) {
+        const ConfigStore store = ConfigStore::fromText(text);
+        const std::string written = formatConfigText(store, true);
+        EXPECT_EQ(written.substr(0, store.lineBreak().size()), store.lineBreak());
+        EXPECT_EQ(detectTextEncoding(written), TextEncoding::Utf8) << testing::PrintToString(written);
+        EXPECT_EQ(linesOf(ConfigStore::fromText(written)), linesOf(store));
+    }
+}
+
 } // namespace
 } // namespace qv::settings

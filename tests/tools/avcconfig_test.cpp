@@ -315,6 +315,20 @@ TEST_F(AvcConfig, SaveFailureIsAnError) {
     EXPECT_EQ(readFile(target), "not a config\n");
 }
 
+// A file with NUL bytes that is not UTF-16 is no config file: set and new --force leave it as it was.
+TEST_F(AvcConfig, SavingOverAFileThatIsNotTextSaysSo) {
+    const std::string binary("[AVC Settings]\nprofile_id = 1\n\0\x7f\0\x01\n", 35);
+    const auto target = write("binary.cfg", binary);
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"set", target.string(), "profile_id=3"},
+          std::vector<std::string>{"new", target.string(), "--preset", "H264_HIGH", "--force"}}) {
+        const CommandResult r = run(command);
+        EXPECT_EQ(r.status, 1) << command.front();
+        EXPECT_EQ(r.err, "avcconfig: " + target.string() + ": not a text file\n") << command.front();
+        EXPECT_EQ(readFile(target), binary) << command.front();
+    }
+}
+
 struct BadFile {
     std::vector<std::string> command; // FILE stands for the path
     std::string path;                 // relative to the test's folder

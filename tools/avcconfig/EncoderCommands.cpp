@@ -61,7 +61,7 @@ int runNew(const CommandLine& line) {
     if (stream)
         qv::settings::takePicture(stream->info, 0, settings);
     if (module.saveFile()(&settings, path.c_str()) != QV_AVC_OK) {
-        std::fprintf(stderr, "avcconfig: %s: could not be saved\n", path.c_str());
+        reportFailedSave(path);
         return kExitFailed;
     }
     if (stream)

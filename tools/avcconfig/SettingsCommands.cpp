@@ -115,7 +115,7 @@ int runSet(const CommandLine& line) {
         }
     }
     if (module.saveFile()(&settings, path.c_str()) != QV_AVC_OK) {
-        std::fprintf(stderr, "avcconfig: %s: could not be saved\n", path.c_str());
+        reportFailedSave(path);
         return kExitFailed;
     }
     std::printf("saved to %s\n", path.c_str());

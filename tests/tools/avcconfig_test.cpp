@@ -324,7 +324,17 @@ TEST_F(AvcConfig, SavingOverAFileThatIsNotTextSaysSo) {
           std::vector<std::string>{"new", target.string(), "--preset", "H264_HIGH", "--force"}}) {
         const CommandResult r = run(command);
         EXPECT_EQ(r.status, 1) << command.front();
-        EXPECT_EQ(r.err, "avcconfig: " + target.string() + ": not a text file\n") << command.front();
+        // set first warns of what its load read, as of every file.
+        const std::string warnings = command.front() == "set"
+                                         ? "warning: " + target.string() +
+                                               ": the file holds NUL bytes and is not UTF-16: it is not a "
+                                               "text file, and a save refuses "
+                                               "to replace it\n"
+                                               "warning: " +
+                                               target.string() + ":3: \\x00\\x7F\\x00\\x01 is not a setting\n"
+                                         : "";
+        EXPECT_EQ(r.err, warnings + "avcconfig: " + target.string() + ": not a text file\n")
+            << command.front();
         EXPECT_EQ(readFile(target), binary) << command.front();
     }
 }

@@ -1,6 +1,7 @@
 // Load and save through the built module's exported entry, the way a host reaches them.
 
 #include "RealisticSettings.h"
+#include "settings/ConfigLint.h"
 #include "settings/SettingsKeys.h"
 #include "support/SharedLibrary.h"
 #include "support/TempFolder.h"
@@ -282,7 +283,7 @@ struct EditorFile {
     std::vector<std::pair<std::string_view, double>> loaded; // keys and the values the load gives them
     std::string_view changedKey;
     int32_t changedTo;
-    // The lint's lines for the file, one per line: filled in with the lint.
+    // The lint's lines for the file as written, one per line.
     const char* lintLines;
 };
 
@@ -292,13 +293,20 @@ TEST_F(SettingsFile, FilesAsEditorsWriteThemSurviveASaveOfOneChangedKey) {
          {{"profile_id", 100}, {"level_id", 40}, {"bit_rate", 6000000}, {"frame_rate", 25}},
          "bit_rate",
          8000000,
-         ""},
+         "the file is UTF-8 with a byte-order mark: the load reads it as text, and a save writes it back "
+         "so\n"},
         {"powershell-utf16le",
          {{"profile_id", 100}, {"level_id", 41}, {"bit_rate", 12000000}, {"num_threads", 8}},
          "bit_rate",
          15000000,
-         ""},
-        {"utf16be", {{"profile_id", 77}, {"level_id", 31}, {"search_range", 64}}, "level_id", 40, ""},
+         "the file is UTF-16 LE with a byte-order mark: the load reads it as text, and a save writes it back "
+         "so\n"},
+        {"utf16be",
+         {{"profile_id", 77}, {"level_id", 31}, {"search_range", 64}},
+         "level_id",
+         40,
+         "the file is UTF-16 BE with a byte-order mark: the load reads it as text, and a save writes it back "
+         "so\n"},
         {"textedit-lf",
          {{"profile_id", 77},
           {"idr_interval", 50},
@@ -321,12 +329,21 @@ TEST_F(SettingsFile, FilesAsEditorsWriteThemSurviveASaveOfOneChangedKey) {
           {"def_vertical_size", 1080}},
          "def_vertical_size",
          720,
-         ""},
+         "line 4: profile_id = 3 ; High profile, do not change is read as 3\n"
+         "line 5: level_id = \"41\" is read as 0\n"
+         "line 6: bit_rate = 8,000,000 is read as 8\n"
+         "line 7: max_bit_rate = 25M is read as 25\n"
+         "line 8: def_horizontal_size = 1 920 is read as 1\n"},
     };
     for (const EditorFile& file : files) {
         SCOPED_TRACE(file.name);
         const std::string path = folder.file(std::string(file.name) + ".cfg");
         writeFile(path, readFile(kFixtures + "editors/" + file.name + ".cfg"));
+        std::string lintLines;
+        for (const settings::LintFinding& finding : settings::lintConfigFile(path))
+            lintLines += (finding.line == 0 ? "" : "line " + std::to_string(finding.line) + ": ") +
+                         settings::lintMessage(finding) + "\n";
+        EXPECT_EQ(lintLines, file.lintLines);
         // As a host holds it before the load (avcconfig set starts from zeros).
         AVCEncoderSettings record{};
         ASSERT_EQ(load(&record, path.c_str()), 0);

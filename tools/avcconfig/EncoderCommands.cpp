@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "EncoderLibrary.h"
 #include "FileChecks.h"
+#include "FileWarnings.h"
 #include "Module.h"
 #include "StreamSource.h"
 
@@ -20,6 +21,7 @@ int runCheck(const CommandLine& line) {
         return usageError("check", *problem);
     if (!passes(line.plain()[0], problemReadingFile(line.plain()[0])))
         return kExitFailed;
+    printFileWarnings(line.plain()[0]);
     Module module;
     EncoderLibrary encoder;
     if (!module.load() || !encoder.load())

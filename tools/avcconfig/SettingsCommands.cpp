@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "EncoderLibrary.h"
 #include "FileChecks.h"
+#include "FileWarnings.h"
 #include "Module.h"
 #include "RecordValues.h"
 #include "StreamSource.h"
@@ -61,6 +62,7 @@ int runShow(const CommandLine& line) {
         return usageError("show", *problem);
     if (!passes(line.plain()[0], problemReadingFile(line.plain()[0])))
         return kExitFailed;
+    printFileWarnings(line.plain()[0]);
     Module module;
     if (!module.load())
         return kExitFailed;
@@ -82,6 +84,7 @@ int runSet(const CommandLine& line) {
     // set changes files that exist; new makes them.
     if (!passes(path, problemReadingFile(path)))
         return kExitFailed;
+    printFileWarnings(path);
     Module module;
     if (!module.load())
         return kExitFailed;

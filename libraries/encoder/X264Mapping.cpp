@@ -245,6 +245,8 @@ constexpr FieldVerdict kChromaOffsetsRefused =
 constexpr FieldVerdict kSubpelSubstituted =
     substituted("x264 refines vectors to quarter samples after its full or half sample search "
                 "(subme 1 or 2): quarter-sample vectors are valid at every level");
+constexpr FieldVerdict kInterlacedWithoutWeights = substituted(
+    "x264 has no weighted P prediction for interlaced coding: P slices are coded without weights");
 constexpr FieldVerdict kIntraRefreshRefused =
     refused("x264's periodic intra refresh replaces the IDR pictures idr_interval asks for; set air_mode "
             "to 0");
@@ -493,8 +495,9 @@ constexpr FieldMapping kMappings[] = {
     {"me_subpel_mode", "analyse.i_subpel_refine", mapped("2 quarter samples: subme 5 to 7 (see rd_optimization)"),
         [](R r) { return r.me_subpel_mode == 0 || r.me_subpel_mode == 1 ? &kSubpelSubstituted : nullptr; },
         [](F f, P p) { p.analyse.i_subpel_refine = subpelRefinement(f.record); }},
-    {"me_weighted_p_mode", "analyse.i_weighted_pred", mapped("weighted prediction of P slices (smart)"), kUsual,
-        [](F f, P p) { p.analyse.i_weighted_pred = f.record.me_weighted_p_mode != 0 && f.record.profile_id != kBaseline
+    {"me_weighted_p_mode", "analyse.i_weighted_pred", mapped("weighted prediction of P slices (smart)"),
+        [](R r) { return r.me_weighted_p_mode != 0 && r.interlace_mode != 0 ? &kInterlacedWithoutWeights : nullptr; },
+        [](F f, P p) { p.analyse.i_weighted_pred = f.record.me_weighted_p_mode != 0 && f.record.profile_id != kBaseline && !f.interlaced
             ? X264_WEIGHTP_SMART : X264_WEIGHTP_NONE; }},
     {"me_weighted_b_mode", "analyse.b_weighted_bipred", mapped("implicit weighted bi-prediction of B slices"),
         kUsual, [](F f, P p) { p.analyse.b_weighted_bipred = f.record.me_weighted_b_mode != 0 ? 1 : 0; }},
@@ -641,7 +644,7 @@ int writtenProfile(const AVCEncoderSettings& r) {
         return kHigh10;
     if (transform8x8(r) || customMatrix(r) || r.chroma_format == kMonochrome)
         return kHigh;
-    const bool weighted = r.me_weighted_p_mode != 0 && r.profile_id != kBaseline;
+    const bool weighted = r.me_weighted_p_mode != 0 && r.profile_id != kBaseline && r.interlace_mode == 0;
     if (r.entropy_coding_mode != 0 || bFrames(r) > 0 || r.interlace_mode != 0 || weighted)
         return kMain;
     return kBaseline;

@@ -65,8 +65,10 @@ bool cappedQuality(R r) {
 bool keepsBuffer(R r) {
     return rateControlled(r) || cappedQuality(r);
 }
-bool pulldown(R r) {
-    return r.video_pulldown_flag != 0;
+// x264 turns a constant quantizer of 0 into lossless coding (transform bypass).
+bool codesLossless(R r) {
+    return r.bit_rate_mode == kConstantQuantizer && r.quant_pP + quantizerOffset(r) <= 0 &&
+           r.profile_id != kHigh444;
 }
 int bFrames(R r) {
     return std::max(r.reordering_delay - 1, 0);
@@ -250,6 +252,9 @@ constexpr FieldVerdict kInterlacedWithoutWeights = substituted(
 constexpr FieldVerdict kMatrixInPps = substituted(
     "x264 writes the record's lists as a custom matrix (X264_CQM_CUSTOM) in the PPS "
     "(pic_scaling_matrix_present_flag) instead of the SPS: the same lists apply to every picture");
+constexpr FieldVerdict kLosslessRefused =
+    refused("x264 codes quantizer 0 losslessly, which only the High 4:4:4 profile allows; choose quant_pP "
+            "1 or more, or profile_id 6 (High 4:4:4)");
 constexpr FieldVerdict kIntraRefreshRefused =
     refused("x264's periodic intra refresh replaces the IDR pictures idr_interval asks for; set air_mode "
             "to 0");
@@ -342,7 +347,8 @@ constexpr FieldMapping kMappings[] = {
     {"quant_pI", "rc.f_ip_factor", mapped("at a constant or average quantizer: the I quantizer's distance "
         "from the P quantizer"), {&kQuantizerOnly}, quantizerOnly, kSetsNothing},
     {"quant_pP", "rc.i_qp_constant, rc.f_rf_constant", mapped("constant quantizer: i_qp_constant (plus 6 per "
-        "bit above 8); average quantizer: the rate factor f_rf_constant"), {&kQuantizerOnly}, quantizerOnly, kSetsNothing},
+        "bit above 8); average quantizer: the rate factor f_rf_constant"), {&kQuantizerOnly, &kLosslessRefused},
+        [](R r) { return rateControlled(r) ? 0 : codesLossless(r) ? 1 : kUsualVerdict; }, kSetsNothing},
     {"quant_pB", "rc.f_pb_factor", mapped("at a constant or average quantizer: the B quantizer's distance "
         "from the P quantizer"), {&kQuantizerOnly}, quantizerOnly, kSetsNothing},
     {"bit_rate_mode", "rc.i_rc_method", mapped("0 CBR and 2 VBR: ABR with the VBV; 1 constant quantizer: "
@@ -385,13 +391,13 @@ constexpr FieldMapping kMappings[] = {
                 return;
             }
             // x264 writes time_scale = 2 x i_timebase_den; pulldown needs a unit of one field tick.
-            const bool halves = r.time_scale % 2 == 0 && !pulldown(r);
+            const bool halves = r.time_scale % 2 == 0 && !timedByPulldown(r);
             p.i_timebase_num = static_cast<uint32_t>(r.num_units_in_tick);
             p.i_timebase_den = static_cast<uint32_t>(halves ? r.time_scale / 2 : r.time_scale); }},
     {"time_scale", "i_timebase_den", mapped("time_scale as the record has it (i_timebase_den = time_scale / 2)"),
         {&kTimingFromRate, &kTimingDoubled}, [](R r) -> int {
             if (r.num_units_in_tick <= 0 || r.time_scale <= 0) return 0;
-            return r.time_scale % 2 != 0 || pulldown(r) ? 1 : kUsualVerdict; }, kSetsNothing},
+            return r.time_scale % 2 != 0 || timedByPulldown(r) ? 1 : kUsualVerdict; }, kSetsNothing},
     {"vbv_buffer_fullness", "rc.f_vbv_buffer_init", mapped("the buffer's initial fullness as a fraction "
         "(from percent, bits or 90 kHz ticks)"), {}, kUsual, kSetsNothing},
     {"vbv_buffer_fullness_trg", "-", noEffect("x264's rate control keeps no final target fullness"), {}, kUsual,
@@ -428,7 +434,7 @@ constexpr FieldMapping kMappings[] = {
     {"video_pulldown_flag", "b_pic_struct, i_pic_struct", mapped("soft pulldown: i_pic_struct per picture "
         "(2:3, 3:2, 2:2, 3:3 by fields; the P forms by frame doubling and tripling) with picture timing SEI"),
         {&kAutoPulldownRefused}, [](R r) { return r.video_pulldown_flag == kAutoPulldown ? 0 : kUsualVerdict; },
-        [](F f, P p) { if (pulldown(f.record)) p.b_pic_struct = 1; }},
+        [](F f, P p) { if (timedByPulldown(f.record)) p.b_pic_struct = 1; }},
     {"stream_type", "-", noEffect("the library writes an elementary stream; its container is the host's"),
         {}, kUsual, kSetsNothing},
     {"frame_mbs_mode", "-", noEffect("frame_mbs_only_flag follows from interlace_mode"), {}, kUsual, kSetsNothing},
@@ -660,6 +666,10 @@ void applyMappings(const StreamFacts& facts, x264_param_t& param) {
     for (const auto& mapping : kMappings)
         if (mapping.apply)
             mapping.apply(facts, param);
+}
+
+bool timedByPulldown(const AVCEncoderSettings& record) {
+    return record.video_pulldown_flag != 0;
 }
 
 PictureStructure pictureStructure(const AVCEncoderSettings& record, int64_t index) {

@@ -45,6 +45,9 @@ int writtenProfile(const AVCEncoderSettings& record);
 // x264's colour space for the record's chroma format and bit depth.
 int x264Colorspace(const AVCEncoderSettings& record);
 
+// Whether the record asks for soft pulldown: the encoder then times the pictures itself, in field ticks.
+bool timedByPulldown(const AVCEncoderSettings& record);
+
 // How picture `index` (0 up) is shown: x264's pic_struct and the field ticks it lasts.
 struct PictureStructure {
     int picStruct;

@@ -9,8 +9,6 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <new>
-#include <string>
 #include <vector>
 
 namespace {

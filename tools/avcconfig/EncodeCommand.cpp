@@ -18,17 +18,13 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 
 namespace avcconfig {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct OutputKind {
     const char* suffix;
@@ -44,13 +40,8 @@ constexpr const char* kOutputSuffixes = ".264, .h264, .mp4, .mkv, .ts or .m2ts";
 // The longest pattern: a day.
 constexpr double kLongestPattern = 86400;
 
-// Paths arrive as UTF-8; a path made from a plain string would take the local code page on Windows.
-fs::path pathOf(const std::string& utf8) {
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
 std::optional<int32_t> containerOf(const std::string& path) {
-    std::string name = pathOf(path).filename().string();
+    std::string name = path;
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
     for (const OutputKind& kind : kOutputKinds) {
@@ -72,25 +63,6 @@ std::optional<double> patternSeconds(const std::string& text) {
     if (used != text.size() || !(seconds > 0) || seconds > kLongestPattern)
         return std::nullopt;
     return seconds;
-}
-
-// What is wrong with writing OUT, found before anything is encoded.
-std::optional<std::string> problemWritingStream(const std::string& path) {
-    std::error_code error;
-    const fs::file_status status = fs::status(pathOf(path), error);
-    if (status.type() == fs::file_type::directory)
-        return "is a folder";
-    if (status.type() != fs::file_type::not_found && status.type() != fs::file_type::regular)
-        return "not a regular file";
-    const fs::path folder = pathOf(path).parent_path();
-    if (!fs::is_directory(folder.empty() ? fs::path(".") : folder, error))
-        return "the folder does not exist";
-    return std::nullopt;
-}
-
-bool sameFile(const std::string& a, const std::string& b) {
-    std::error_code error;
-    return fs::equivalent(pathOf(a), pathOf(b), error);
 }
 
 const char* chromaName(int32_t chromaFormat) {
@@ -390,7 +362,7 @@ int runEncode(const CommandLine& line) {
     if (!request)
         return status;
     if (!passes(request->config, problemReadingFile(request->config)) ||
-        !passes(request->out, problemWritingStream(request->out)))
+        !passes(request->out, problemWritingFile(request->out)))
         return kExitFailed;
     Module module;
     EncoderLibrary encoder;

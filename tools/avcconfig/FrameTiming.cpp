@@ -3,9 +3,11 @@
 namespace avcconfig {
 
 FrameTiming::Slots FrameTiming::place(int64_t pts) {
-    // The nearest slot; a time half way between two counts for the later one.
-    const int64_t half = frameDuration_ / 2;
-    const int64_t slot = pts >= 0 ? (pts + half) / frameDuration_ : -((-pts + half - 1) / frameDuration_);
+    if (pts < 0)
+        return {nextSlot_, 0};
+    // The nearest slot; a time half way between two counts for the earlier one, so that of pictures at
+    // twice the rate those on the slots are kept.
+    const int64_t slot = (pts + (frameDuration_ - 1) / 2) / frameDuration_;
     if (slot < nextSlot_)
         return {nextSlot_, 0};
     const Slots slots{nextSlot_, slot - nextSlot_ + 1};

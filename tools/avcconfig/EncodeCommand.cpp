@@ -362,6 +362,7 @@ int runEncode(const CommandLine& line) {
     if (!request)
         return status;
     if (!passes(request->config, problemReadingFile(request->config)) ||
+        (request->input && !passes(*request->input, problemReadingFile(*request->input))) ||
         !passes(request->out, problemWritingFile(request->out)))
         return kExitFailed;
     Module module;

@@ -38,17 +38,19 @@ protected:
     // A video file made by ffmpeg from one of its test sources ("testsrc=size=640x480:rate=25").
     std::string madeByFfmpeg(const std::string& name, const std::string& source) {
         const std::string path = temporary.file(name);
-        const ProgramResult made = tool("ffmpeg", {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
-                                                   source + ":duration=1", path});
+        const ProgramResult made = tool(
+            "ffmpeg", {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i", source, "-t", "1", path});
         EXPECT_EQ(made.status, 0) << made.err;
         return path;
     }
-    // ffprobe's key=value lines of the first video stream.
+    // ffprobe's key=value lines of the first video stream (once: a transport stream lists it again
+    // under its program).
     std::string probed(const std::string& path) {
-        return tool("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
-                                "stream=codec_name,width,height,r_frame_rate", "-of",
-                                "default=noprint_wrappers=1", path})
-            .out;
+        const std::string lines = tool("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                                   "stream=codec_name,width,height,r_frame_rate", "-of",
+                                                   "default=noprint_wrappers=1", path})
+                                      .out;
+        return lines.substr(0, lines.find("codec_name=", 1));
     }
     std::string out(const std::string& name) const { return (outFolder / name).string(); }
 

@@ -8,7 +8,7 @@
 #include "FrameTiming.h"
 #include "MediaLibrary.h"
 #include "Module.h"
-#include "TestPattern.h"
+#include "PictureSources.h"
 
 #include "companions/MessagePrinters.h"
 #include "platform/StopRequest.h"
@@ -88,51 +88,6 @@ std::string targetText(const AVCEncoderSettings& settings) {
         return "no bit rate target (average quantizer)";
     }
 }
-
-// The pictures an encode takes: a video file's or the pattern's.
-class PictureSource {
-public:
-    virtual ~PictureSource() = default;
-    // QV_MEDIA_OK with the next picture, QV_MEDIA_END, or QV_MEDIA_FAILED having said why.
-    virtual int32_t next(QvEncPicture& picture) = 0;
-};
-
-class PatternSource : public PictureSource {
-public:
-    PatternSource(const QvEncPictureFormat& format, int64_t frames) : pattern_(format), frames_(frames) {}
-    int32_t next(QvEncPicture& picture) override {
-        if (index_ >= frames_)
-            return QV_MEDIA_END;
-        picture = pattern_.picture(index_++);
-        return QV_MEDIA_OK;
-    }
-
-private:
-    TestPattern pattern_;
-    int64_t frames_;
-    int64_t index_ = 0;
-};
-
-class FileSource : public PictureSource {
-public:
-    FileSource(const MediaFunctions& media, QvMediaInput* input, std::string path)
-        : media_(media), input_(input), path_(std::move(path)) {}
-    ~FileSource() override { media_.inputClose(input_); }
-    int32_t next(QvEncPicture& picture) override {
-        QvMediaError error{};
-        const int32_t result = media_.inputRead(input_, &picture, &error);
-        if (result != QV_MEDIA_OK && result != QV_MEDIA_END) {
-            std::fprintf(stderr, "avcconfig: %s: %s\n", path_.c_str(), error.text);
-            return QV_MEDIA_FAILED;
-        }
-        return result;
-    }
-
-private:
-    const MediaFunctions& media_;
-    QvMediaInput* input_;
-    std::string path_;
-};
 
 struct EncodeRequest {
     std::string config;

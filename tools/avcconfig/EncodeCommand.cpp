@@ -168,8 +168,15 @@ public:
         progress_ = &progress;
         const bool encoded = encodeAll() && flush();
         progress.clearLine();
-        if (!encoded)
+        // What the encoder said while it coded (the check's and the substitutions' were printed at open).
+        const auto& said = qv::companions::messageTexts();
+        printEach(stderr, "error: ", said.errors);
+        printEach(stderr, "warning: ", said.warnings);
+        if (!encoded) {
+            if (!failedStep_.empty())
+                std::fprintf(stderr, "avcconfig: the encoder failed %s\n", failedStep_.c_str());
             return false;
+        }
         QvMediaError error{};
         if (media_.outputFinish(output_, &error) != QV_MEDIA_OK) {
             std::fprintf(stderr, "avcconfig: %s: %s\n", request_.out.c_str(), error.text);
@@ -228,12 +235,11 @@ private:
         }
     }
 
+    // Notes the step that failed, for run to say once the encoder's own messages are out.
     bool check(int32_t result, const char* step) {
         if (result == QV_ENC_OK)
             return true;
-        progress_->clearLine();
-        printEach(stderr, "error: ", qv::companions::messageTexts().errors);
-        std::fprintf(stderr, "avcconfig: the encoder failed %s (result %d)\n", step, result);
+        failedStep_ = std::string(step) + " (result " + std::to_string(result) + ")";
         return false;
     }
 
@@ -261,11 +267,11 @@ private:
     EncodeProgress* progress_ = nullptr;
     int64_t expectedFrames_ = 0;
     bool stopped_ = false;
+    std::string failedStep_;
 };
 
 // Reads the command's arguments; a usage error has been printed when it gives nothing.
-std::optional<EncodeRequest> readRequest(const CommandLine& line, int& status) {
-    status = kExitUsage;
+std::optional<EncodeRequest> readRequest(const CommandLine& line) {
     if (auto problem = line.expectPlain({"CONFIG"})) {
         usageError("encode", *problem);
         return std::nullopt;
@@ -305,17 +311,15 @@ std::optional<EncodeRequest> readRequest(const CommandLine& line, int& status) {
         usageError("encode", "OUT is INPUT: the input would be replaced");
         return std::nullopt;
     }
-    status = kExitOk;
     return request;
 }
 
 } // namespace
 
 int runEncode(const CommandLine& line) {
-    int status = kExitOk;
-    const std::optional<EncodeRequest> request = readRequest(line, status);
+    const std::optional<EncodeRequest> request = readRequest(line);
     if (!request)
-        return status;
+        return kExitUsage;
     if (!passes(request->config, problemReadingFile(request->config)) ||
         (request->input && !passes(*request->input, problemReadingFile(*request->input))) ||
         !passes(request->out, problemWritingFile(request->out)))
@@ -342,6 +346,7 @@ int runEncode(const CommandLine& line) {
     printEach(stderr, "warning: ", messages.warnings);
     if (!request->quiet)
         printEach(stdout, "info: ", messages.informations);
+    qv::companions::clearMessageTexts();
     if (opened != QV_ENC_OK || handle == nullptr) {
         encoding->close(handle);
         std::fprintf(stderr, "avcconfig: %s: %s\n", request->config.c_str(),

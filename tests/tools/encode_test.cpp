@@ -128,6 +128,41 @@ TEST_F(Encode, ThePatternGoesIntoEveryKindOfFileAsTheRecordSays) {
     EXPECT_EQ(fs::file_size(out("pattern.ts")) % 188, 0u);
 }
 
+struct PictureFormatCase {
+    const char* chromaFormat; // the record's code
+    const char* bitDepth;
+    const char* profile; // the record's code
+    const char* probed;  // ffprobe's profile and sample layout (4:0:0 decodes with grey chroma)
+};
+
+TEST_F(Encode, ThePatternIsMadeInEveryChromaFormatAndBitDepth) {
+    const PictureFormatCase cases[] = {
+        {"1", "8", "3", "profile=High\npix_fmt=yuv420p\n"},
+        {"2", "10", "4", "profile=High 10\npix_fmt=yuv420p10le\n"},
+        {"3", "10", "5", "profile=High 4:2:2\npix_fmt=yuv422p10le\n"},
+        {"4", "8", "6", "profile=High 4:4:4 Predictive\npix_fmt=yuv444p\n"},
+        {"4", "10", "6", "profile=High 4:4:4 Predictive\npix_fmt=yuv444p10le\n"},
+    };
+    const std::string high = temporary.file("high.cfg");
+    for (const PictureFormatCase& c : cases) {
+        ASSERT_EQ(avcconfig({"new", high, "--preset", "H264_HIGH", "--pal", "--force"}).status, 0);
+        ASSERT_EQ(
+            avcconfig({"set", high, "def_horizontal_size=320", "def_vertical_size=240",
+                       std::string("chroma_format=") + c.chromaFormat,
+                       std::string("bit_depth_luma=") + c.bitDepth,
+                       std::string("bit_depth_chroma=") + c.bitDepth, std::string("profile_id=") + c.profile})
+                .status,
+            0);
+        const std::string target = out(std::string("format-") + c.chromaFormat + "-" + c.bitDepth + ".mkv");
+        const ProgramResult r = avcconfig({"encode", high, "-o", target, "--pattern", "0.2", "--quiet"});
+        ASSERT_EQ(r.status, 0) << c.chromaFormat << " " << c.bitDepth << "\n" << r.err;
+        EXPECT_EQ(tool("ffprobe", {"-v", "error", "-show_entries", "stream=profile,pix_fmt", "-of",
+                                   "default=noprint_wrappers=1", target})
+                      .out,
+                  c.probed);
+    }
+}
+
 TEST_F(Encode, QuietPrintsNothingAndAnExistingFileIsReplaced) {
     const std::string target = out("q.mkv");
     std::ofstream(target) << "old";

@@ -78,6 +78,22 @@ bool pyramidNeedsMoreReferences(R r) {
     return bFrames(r) > 0 && r.b_slice_pyramid != 0 && r.num_reference_frames < (usesBluRayRules(r) ? 3 : 4);
 }
 
+int vbvMaxKbps(F f) {
+    const int64_t peak = cappedQuality(f.record) ? f.record.max_bit_rate : f.peakBitRate;
+    return static_cast<int>(peak / kBitsPerKbit);
+}
+int vbvBufferKbit(F f) {
+    return static_cast<int>(std::max<int64_t>(f.bufferBits, 0) / kBitsPerKbit);
+}
+// x264 keeps at least one frame at the peak rate in the buffer, as its own check counts it.
+bool bufferBelowOneFrame(R r) {
+    if (!keepsBuffer(r))
+        return false;
+    const StreamFacts f = deriveFacts(r);
+    const double fps = toDouble(f.frameRate);
+    return fps > 0 && vbvBufferKbit(f) < static_cast<int>(vbvMaxKbps(f) / fps);
+}
+
 float fullnessFraction(F f) {
     const AVCEncoderSettings& r = f.record;
     if (r.vbv_buffer_fullness <= 0 || f.bufferBits <= 0)
@@ -178,10 +194,8 @@ void applyRateControl(F f, P p) {
         p.rc.f_pb_factor = static_cast<float>(std::exp2((r.quant_pB - r.quant_pP) / 6.0));
     }
     if (keepsBuffer(r)) {
-        p.rc.i_vbv_max_bitrate = static_cast<int>(f.peakBitRate / kBitsPerKbit);
-        if (cappedQuality(r))
-            p.rc.i_vbv_max_bitrate = r.max_bit_rate / kBitsPerKbit;
-        p.rc.i_vbv_buffer_size = static_cast<int>(std::max<int64_t>(f.bufferBits, 0) / kBitsPerKbit);
+        p.rc.i_vbv_max_bitrate = vbvMaxKbps(f);
+        p.rc.i_vbv_buffer_size = vbvBufferKbit(f);
         p.rc.f_vbv_buffer_init = fullnessFraction(f);
     }
 }
@@ -224,6 +238,9 @@ constexpr FieldVerdict kTimingFromRate =
 constexpr FieldVerdict kFrameSizeRefused =
     refused("x264 limits picture sizes only through the VBV buffer; set max_frame_size to 0 and choose "
             "bit_rate_buffer_size");
+constexpr FieldVerdict kBufferOfOneFrame =
+    substituted("x264 keeps a buffer of at least one frame at the peak rate and writes that size, which the "
+                "level and format allow");
 constexpr FieldVerdict kHrdWithoutBuffer =
     refused("x264 keeps an HRD buffer only under rate control; choose bit_rate_mode 0 (CBR) or 2 (VBR), an "
             "average quantizer with max_bit_rate and bit_rate_buffer_size, or set hrd_maintain to 0");
@@ -355,8 +372,8 @@ constexpr FieldMapping kMappings[] = {
         "CQP; 3 average quantizer: CRF (with the VBV when max_bit_rate and a buffer are set)"), {}, kUsual,
         applyRateControl},
     {"bit_rate_buffer_size", "rc.i_vbv_buffer_size", mapped("the VBV/CPB size in kbit (bytes x 8 with "
-        "vbv_buffer_units 0, bits with 1 and 2)"), {&kNoBuffer}, [](R r) {
-            return keepsBuffer(r) ? kUsualVerdict : 0; }, kSetsNothing},
+        "vbv_buffer_units 0, bits with 1 and 2)"), {&kNoBuffer, &kBufferOfOneFrame}, [](R r) {
+            return !keepsBuffer(r) ? 0 : bufferBelowOneFrame(r) ? 1 : kUsualVerdict; }, kSetsNothing},
     {"bit_rate", "rc.i_bitrate", mapped("the target rate in kbit/s; for CBR also rc.i_vbv_max_bitrate"),
         {&kQuantizer}, [](R r) {
             return rateControlled(r) ? kUsualVerdict : 0; }, kSetsNothing},

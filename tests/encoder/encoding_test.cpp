@@ -142,6 +142,26 @@ TEST_F(Encoding, ASubstitutionWarnsUnlessQuiet) {
     }
 }
 
+// x264's own messages reach the printers, marked as x264's, also when substitution warnings are off.
+TEST_F(Encoding, X264sWarningsGoToTheWarningPrinter) {
+    AVCEncoderSettings record = smallHigh(preset(kHighType, true));
+    record.bit_rate_buffer_size = 10000; // less than a frame at the peak rate
+    record.vbv_buffer_fullness = 9000;
+    record.vbv_buffer_fullness_trg = 5000;
+    ASSERT_EQ(check(record), 0) << joined(messages_.errors);
+    for (const int32_t options : {0, QV_ENC_QUIET}) {
+        QvEncoder* encoder = nullptr;
+        ASSERT_EQ(open(record, options, &encoder, nullptr), QV_ENC_OK) << joined(messages_.errors);
+        EXPECT_EQ(
+            contains(messages_.warnings, "bit_rate_buffer_size: x264 keeps a buffer of at least one frame"),
+            options == 0)
+            << joined(messages_.warnings);
+        EXPECT_TRUE(contains(messages_.warnings, "x264: VBV buffer size cannot be smaller than one frame"))
+            << joined(messages_.warnings);
+        close_(encoder);
+    }
+}
+
 TEST_F(Encoding, AShortEncodeStartsWithAnIdrPictureAtTheRecordsLevel) {
     const AVCEncoderSettings record = smallHigh(preset(kHighType, true));
     const Encoded encoded = encode(record, 12, 0);

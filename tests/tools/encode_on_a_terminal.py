@@ -30,6 +30,20 @@ def probe(path):
                           capture_output=True, text=True).stdout
 
 
+def wait_for_output(pid, folder, seconds=60):
+    """True once the process has a file open in `folder` (its output, made after it catches Ctrl-C)."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        try:
+            for descriptor in os.listdir(f"/proc/{pid}/fd"):
+                if os.readlink(f"/proc/{pid}/fd/{descriptor}").startswith(folder + "/"):
+                    return True
+        except OSError:  # a descriptor closed while it was read, or the process ended
+            pass
+        time.sleep(0.05)
+    return False
+
+
 def on_a_terminal(command):
     """Runs command with stderr on a pseudo-terminal; gives its exit status, stdout and what the terminal got."""
     leader, follower = pty.openpty()
@@ -78,11 +92,15 @@ def main():
         check(status == 0 and not PROGRESS.search(screen) and out == "", f"--quiet shows nothing: {screen!r} {out!r}")
 
         # Ctrl-C part way: a playable file of what was encoded, and a summary that says so.
+        # The outputs have a folder of their own, where nothing else is opened.
+        stopped = os.path.join(folder, "stopped")
+        os.mkdir(stopped)
         for suffix in (".mp4", ".mkv", ".m2ts"):
-            target = os.path.join(folder, "stopped" + suffix)
+            target = os.path.join(stopped, "stopped" + suffix)
             process = subprocess.Popen([avcconfig, "encode", config, "-o", target, "--pattern", "3600"],
                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-            time.sleep(1.5)
+            check(wait_for_output(process.pid, stopped), f"{suffix}: the encode starts writing")
+            time.sleep(0.5)
             process.send_signal(signal.SIGINT)
             out, err = process.communicate(timeout=60)
             check(process.returncode == 0, f"{suffix}: a stopped encode ends with 0, not {process.returncode}: {err}")
@@ -91,7 +109,7 @@ def main():
             check(probed.startswith("codec_name=h264\n"), f"{suffix}: ffprobe reads the stopped file: {probed!r}")
             packets = [int(line.split("=")[1]) for line in probed.splitlines() if line.startswith("nb_read_packets=")]
             check(packets and packets[0] > 0, f"{suffix}: the stopped file holds pictures: {probed!r}")
-            check(os.listdir(folder).count(os.path.basename(target)) == 1, f"{suffix}: the file is in its place")
+            check(os.path.basename(target) in os.listdir(stopped), f"{suffix}: the file is in its place")
     return 1 if failures else 0
 
 

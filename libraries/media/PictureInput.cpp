@@ -24,8 +24,9 @@ namespace {
 // The containers and elementary streams read, each opening no file but the one named; audio ones are
 // there so that an audio file is told apart from a damaged one. Playlists, concatenation lists and
 // image sequences, which open further files, are left out.
-constexpr const char* kReadFormats = "mov,matroska,avi,mpeg,mpegts,mpegvideo,m4v,h264,hevc,vc1,mxf,flv,"
-                                     "nut,yuv4mpegpipe,dv,asf,ogg,ivf,mp3,aac,ac3,eac3,dts,flac,wav";
+constexpr const char* kReadFormats =
+    "mov,matroska,avi,mpeg,mpegts,mpegvideo,m4v,h264,hevc,vc1,mxf,flv,"
+    "nut,yuv4mpegpipe,dv,asf,ogg,ivf,obu,gif,mjpeg,mp3,aac,ac3,eac3,dts,flac,wav";
 // The largest picture the decoders may set up (8192 × 4352, the largest any H.264 or HEVC level allows):
 // a few bytes of a damaged file can claim far more.
 constexpr const char* kMaxPixels = "35651584";

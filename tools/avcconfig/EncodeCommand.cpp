@@ -177,6 +177,11 @@ public:
                 std::fprintf(stderr, "avcconfig: the encoder failed %s\n", failedStep_.c_str());
             return false;
         }
+        // A file without a picture would be of no use.
+        if (stopped_ && progress.picturesSent() == 0) {
+            std::fprintf(stderr, "avcconfig: stopped before the first picture: nothing written\n");
+            return false;
+        }
         QvMediaError error{};
         if (media_.outputFinish(output_, &error) != QV_MEDIA_OK) {
             std::fprintf(stderr, "avcconfig: %s: %s\n", request_.out.c_str(), error.text);

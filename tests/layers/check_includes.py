@@ -26,13 +26,15 @@ LAYERS = {
     "libraries/encoder": ["platform"],
     "libraries/localize": ["platform"],
     "libraries/importer": ["platform"],
+    # The H.264 header reader is plain C++: it includes nothing of the project's.
+    "libraries/h264reader": [],
     # A host of its own sees the public headers only.
     "tests/consumer": [],
 }
 # Programs of the project may use any folder under src/ (but, like everything else, no OS header).
 PROGRAMS = ["tools"]
 QT_FREE = {"src/platform", "src/settings", "src/companions", "src/api", "libraries/encoder",
-           "libraries/localize", "libraries/importer", "tests/consumer"}
+           "libraries/localize", "libraries/importer", "libraries/h264reader", "tests/consumer"}
 PUBLIC = "qv_config_avc"
 SRC_FOLDERS = {"platform", "settings", "companions", "res_avc", "state", "pages", "dialog", "host", "api"}
 # Headers through which code talks to the operating system: only the OS layer includes them.

@@ -2,6 +2,7 @@
 // Whole-file reading and crash-safe replacement of a file: the config store's only contact with the disk.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +53,8 @@ public:
 
     bool isOpen() const;
     bool write(std::string_view bytes);
+    // Moves where the next write goes, for formats whose writers fill in their headers at the end.
+    bool seek(std::uint64_t offset);
     // Flushes, moves the new file into place and syncs the folder; false when the target was left as it
     // was.
     bool commit();

@@ -327,6 +327,13 @@ bool AtomicFileWriter::write(std::string_view bytes) {
     return !temporary_->failed;
 }
 
+bool AtomicFileWriter::seek(std::uint64_t offset) {
+    if (!temporary_ || temporary_->failed)
+        return false;
+    temporary_->failed = lseek(temporary_->descriptor, off_t(offset), SEEK_SET) < 0;
+    return !temporary_->failed;
+}
+
 bool AtomicFileWriter::commit() {
     if (!temporary_)
         return false;

@@ -283,6 +283,15 @@ bool AtomicFileWriter::write(std::string_view bytes) {
     return !temporary_->failed;
 }
 
+bool AtomicFileWriter::seek(std::uint64_t offset) {
+    if (!temporary_ || temporary_->failed)
+        return false;
+    LARGE_INTEGER position{};
+    position.QuadPart = LONGLONG(offset);
+    temporary_->failed = !SetFilePointerEx(temporary_->file.handle, position, nullptr, FILE_BEGIN);
+    return !temporary_->failed;
+}
+
 bool AtomicFileWriter::commit() {
     if (!temporary_)
         return false;

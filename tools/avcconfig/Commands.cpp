@@ -31,6 +31,13 @@ constexpr Option kEditOptions[] = {
      "leaving FILE alone"},
 };
 
+constexpr Option kEncodeOptions[] = {
+    {"-o", "OUT", "the stream to write: .264 or .h264 (raw), .mp4, .mkv, .ts or .m2ts"},
+    {"--from", "INPUT", "encode the pictures of the video file INPUT"},
+    {"--pattern", "SECONDS", "encode SECONDS of a moving test picture instead (no input needed)"},
+    {"--quiet", nullptr, "print no progress and no summary"},
+};
+
 constexpr Command kCommands[] = {
     {"info", "", "print the module's information items", "", {}, runInfo},
     {"show", "FILE [--raw]", "print every key of FILE with its value, its meaning and its unit",
@@ -56,13 +63,19 @@ constexpr Command kCommands[] = {
      "With --from, the video file's picture settings replace the preset's and the encoder library's\n"
      "verdict is printed.\n",
      kNewOptions, runNew},
-    {"probe",
-     "STREAM [--raw]",
-     "print the picture settings the importer library reads from a video file",
+    {"probe", "STREAM [--raw]", "print the picture settings the importer library reads from a video file",
      "Prints them as key = value lines, as show does, then the codec, container, duration and bit rate.\n"
      "Exit status 1, with the reason, when STREAM cannot be read as a video stream.\n",
-     kShowOptions,
-     runProbe},
+     kShowOptions, runProbe},
+    {"encode", "CONFIG -o OUT [--from INPUT | --pattern SECONDS] [--quiet]",
+     "encode a video file or a test picture into an H.264 stream as CONFIG says",
+     "INPUT's pictures are scaled and converted to CONFIG's size, chroma format and bit depth (the\n"
+     "command says so when it does) and repeated or dropped to CONFIG's frame rate. On a terminal a\n"
+     "progress line shows the frames, the speed, the bit rate and the time left; a summary follows.\n"
+     "Ctrl-C stops the encode and keeps a playable file of what was encoded until then (exit status 0,\n"
+     "and the summary says it was stopped). On a failure no file is left at OUT; an existing OUT is\n"
+     "replaced only by a finished encode. Encoding needs the media library, built on Linux only.\n",
+     kEncodeOptions, runEncode},
     {"presets", "", "list the presets with their video type ids and what they are", "", {}, runPresets},
     {"edit", "FILE [--flags HEX] [--preset NAME] [--skin NAME] [--screenshot PICTURE]",
      "edit FILE in the dialog and save it on OK",

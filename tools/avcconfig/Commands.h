@@ -46,5 +46,6 @@ int runNew(const CommandLine& line);
 int runPresets(const CommandLine& line);
 int runEdit(const CommandLine& line);
 int runProbe(const CommandLine& line);
+int runEncode(const CommandLine& line);
 
 } // namespace avcconfig

@@ -1,0 +1,306 @@
+#include "PictureInput.h"
+
+#include "FileIoContext.h"
+#include "MediaLog.h"
+#include "PictureLayouts.h"
+
+#include "platform/ReadOnlyFile.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/error.h>
+#include <libavutil/pixdesc.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <cstring>
+
+namespace qv::media {
+
+namespace {
+
+// The containers and elementary streams read, each opening no file but the one named; audio ones are
+// there so that an audio file is told apart from a damaged one. Playlists, concatenation lists and
+// image sequences, which open further files, are left out.
+constexpr const char* kReadFormats = "mov,matroska,avi,mpeg,mpegts,mpegvideo,m4v,h264,hevc,vc1,mxf,flv,"
+                                     "nut,yuv4mpegpipe,dv,asf,ogg,ivf,mp3,aac,ac3,eac3,dts,flac,wav";
+// The largest picture the decoders may set up (8192 × 4352, the largest any H.264 or HEVC level allows):
+// a few bytes of a damaged file can claim far more.
+constexpr const char* kMaxPixels = "35651584";
+constexpr int kIoBufferSize = 64 * 1024;
+
+struct FileCursor {
+    std::unique_ptr<platform::ReadOnlyFile> file;
+    int64_t position = 0;
+};
+
+int readPacket(void* opaque, uint8_t* buffer, int size) {
+    auto* cursor = static_cast<FileCursor*>(opaque);
+    const int64_t got = cursor->file->readAt(cursor->position, buffer, std::size_t(size));
+    if (got < 0)
+        return AVERROR(EIO);
+    if (got == 0)
+        return AVERROR_EOF;
+    cursor->position += got;
+    return int(got);
+}
+
+int64_t seekTo(void* opaque, int64_t offset, int whence) {
+    auto* cursor = static_cast<FileCursor*>(opaque);
+    if ((whence & AVSEEK_SIZE) != 0)
+        return cursor->file->size();
+    const int64_t target = seekTarget(offset, whence, cursor->position, cursor->file->size());
+    if (target < 0)
+        return AVERROR(EINVAL);
+    cursor->position = target;
+    return target;
+}
+
+// Only the file the user named is read.
+int refuseFurtherFiles(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
+    return AVERROR(EPERM);
+}
+
+void copyText(char* target, std::size_t capacity, const char* text) {
+    std::snprintf(target, capacity, "%s", text ? text : "");
+}
+
+} // namespace
+
+struct PictureInput::State {
+    FileCursor cursor;
+    AVIOContext* io = nullptr;
+    AVFormatContext* format = nullptr;
+    AVCodecContext* decoder = nullptr;
+    SwsContext* scaler = nullptr;
+    AVFrame* decoded = av_frame_alloc();
+    AVFrame* converted = av_frame_alloc();
+    AVPacket* packet = av_packet_alloc();
+    int stream = -1;
+    QvEncPictureFormat target{};
+    AVPixelFormat targetLayout = AV_PIX_FMT_NONE;
+    AVRational targetTimeBase{1, 1};
+    int64_t firstPts = AV_NOPTS_VALUE;
+    int64_t lastPts = AV_NOPTS_VALUE;
+    bool drained = false; // the decoder has had the end of the stream
+
+    ~State() {
+        av_packet_free(&packet);
+        av_frame_free(&converted);
+        av_frame_free(&decoded);
+        sws_freeContext(scaler);
+        avcodec_free_context(&decoder);
+        avformat_close_input(&format);
+        freeFileIoContext(io);
+    }
+
+    bool openContainer(std::string& reason) {
+        MediaLogCapture log;
+        io = newFileIoContext(kIoBufferSize, &cursor, readPacket, nullptr, seekTo);
+        format = avformat_alloc_context();
+        if (io == nullptr || format == nullptr) {
+            reason = "out of memory";
+            return false;
+        }
+        format->pb = io;
+        format->flags |= AVFMT_FLAG_CUSTOM_IO;
+        format->io_open = refuseFurtherFiles;
+        format->format_whitelist = av_strdup(kReadFormats);
+        int result = avformat_open_input(&format, nullptr, nullptr, nullptr);
+        if (result < 0) {
+            reason = result == AVERROR_INVALIDDATA ? "not a video file FFmpeg reads"
+                                                   : "cannot be read: " + log.reasonFor(result);
+            return false; // avformat_open_input has freed the context
+        }
+        result = avformat_find_stream_info(format, nullptr);
+        if (result < 0) {
+            reason = "its streams cannot be read: " + log.reasonFor(result);
+            return false;
+        }
+        return true;
+    }
+
+    bool openDecoder(std::string& reason) {
+        MediaLogCapture log;
+        for (unsigned i = 0; i < format->nb_streams && stream < 0; ++i) {
+            const AVStream* candidate = format->streams[i];
+            if (candidate->codecpar->codec_type == AVMEDIA_TYPE_VIDEO &&
+                (candidate->disposition & AV_DISPOSITION_ATTACHED_PIC) == 0)
+                stream = int(i);
+        }
+        if (stream < 0) {
+            reason = "the file has no video stream";
+            return false;
+        }
+        const AVCodecParameters* parameters = format->streams[stream]->codecpar;
+        const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
+        if (codec == nullptr) {
+            reason = std::string("no decoder for its video (") + avcodec_get_name(parameters->codec_id) + ")";
+            return false;
+        }
+        decoder = avcodec_alloc_context3(codec);
+        if (decoder == nullptr || avcodec_parameters_to_context(decoder, parameters) < 0) {
+            reason = "out of memory";
+            return false;
+        }
+        decoder->thread_count = 0; // as many as the machine has
+        decoder->pkt_timebase = format->streams[stream]->time_base;
+        AVDictionary* options = nullptr;
+        av_dict_set(&options, "max_pixels", kMaxPixels, 0);
+        const int result = avcodec_open2(decoder, codec, &options);
+        av_dict_free(&options);
+        if (result < 0) {
+            reason = "its video cannot be decoded: " + log.reasonFor(result);
+            return false;
+        }
+        return true;
+    }
+
+    void describe(QvMediaInputInfo& info) const {
+        const AVStream* video = format->streams[stream];
+        const AVCodecParameters* parameters = video->codecpar;
+        std::memset(&info, 0, sizeof info);
+        info.width = parameters->width;
+        info.height = parameters->height;
+        const auto layout = static_cast<AVPixelFormat>(parameters->format);
+        copyText(info.pixel_format, sizeof info.pixel_format, av_get_pix_fmt_name(layout));
+        copyText(info.codec, sizeof info.codec, avcodec_get_name(parameters->codec_id));
+        const AVRational rate = video->avg_frame_rate.num > 0 ? video->avg_frame_rate : video->r_frame_rate;
+        if (rate.num > 0 && rate.den > 0) {
+            info.frame_rate_num = rate.num;
+            info.frame_rate_den = rate.den;
+        }
+        info.duration_ms = format->duration > 0 ? av_rescale(format->duration, 1000, AV_TIME_BASE) : -1;
+        info.scales = parameters->width != target.width || parameters->height != target.height;
+        info.converts = layout != targetLayout;
+    }
+
+    // The decoder's next picture: 0, AVERROR_EOF after the last, or another error.
+    int decodeNext() {
+        for (;;) {
+            const int received = avcodec_receive_frame(decoder, decoded);
+            if (received != AVERROR(EAGAIN))
+                return received;
+            if (drained)
+                return AVERROR_EOF;
+            const int readResult = av_read_frame(format, packet);
+            if (readResult == AVERROR_EOF) {
+                drained = true;
+                avcodec_send_packet(decoder, nullptr);
+                continue;
+            }
+            if (readResult < 0)
+                return readResult;
+            if (packet->stream_index == stream) {
+                const int sent = avcodec_send_packet(decoder, packet);
+                // A damaged packet costs its picture, as in any player; the stream goes on.
+                if (sent < 0 && sent != AVERROR_INVALIDDATA && sent != AVERROR(EAGAIN)) {
+                    av_packet_unref(packet);
+                    return sent;
+                }
+            }
+            av_packet_unref(packet);
+        }
+    }
+
+    // The decoded picture's time in the target's ticks from the first picture; a picture without one
+    // follows the one before.
+    int64_t presentationTime() {
+        int64_t pts = decoded->best_effort_timestamp;
+        const AVRational source = format->streams[stream]->time_base;
+        if (pts == AV_NOPTS_VALUE) {
+            pts = lastPts == AV_NOPTS_VALUE
+                      ? 0
+                      : lastPts + av_rescale_q(target.frame_duration, targetTimeBase, source);
+        }
+        if (firstPts == AV_NOPTS_VALUE)
+            firstPts = pts;
+        lastPts = pts;
+        return av_rescale_q(pts - firstPts, source, targetTimeBase);
+    }
+
+    bool convert(std::string& reason) {
+        scaler = sws_getCachedContext(scaler, decoded->width, decoded->height,
+                                      static_cast<AVPixelFormat>(decoded->format), target.width,
+                                      target.height, targetLayout, SWS_BICUBIC, nullptr, nullptr, nullptr);
+        if (scaler == nullptr) {
+            const char* layout = av_get_pix_fmt_name(static_cast<AVPixelFormat>(decoded->format));
+            reason = std::string("its pictures (") + (layout ? layout : "unknown") + ") cannot be converted";
+            return false;
+        }
+        if (converted->data[0] == nullptr) {
+            converted->format = targetLayout;
+            converted->width = target.width;
+            converted->height = target.height;
+            if (av_frame_get_buffer(converted, 0) < 0) {
+                reason = "out of memory";
+                return false;
+            }
+        }
+        sws_scale(scaler, decoded->data, decoded->linesize, 0, decoded->height, converted->data,
+                  converted->linesize);
+        return true;
+    }
+};
+
+PictureInput::PictureInput(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+PictureInput::~PictureInput() = default;
+
+std::unique_ptr<PictureInput> PictureInput::open(const std::string& path, const QvEncPictureFormat& format,
+                                                 QvMediaInputInfo& info, std::string& reason) {
+    auto state = std::make_unique<State>();
+    state->target = format;
+    state->targetLayout = layoutOf(format);
+    if (state->targetLayout == AV_PIX_FMT_NONE || format.width <= 0 || format.height <= 0 ||
+        format.time_base_num <= 0 || format.time_base_den <= 0 || format.frame_duration <= 0) {
+        reason = "the encoder's picture format is not one this library converts to";
+        return nullptr;
+    }
+    state->targetTimeBase = AVRational{format.time_base_num, format.time_base_den};
+    if (!state->decoded || !state->converted || !state->packet) {
+        reason = "out of memory";
+        return nullptr;
+    }
+    state->cursor.file = platform::ReadOnlyFile::open(path, reason);
+    if (!state->cursor.file)
+        return nullptr;
+    if (state->cursor.file->size() == 0) {
+        reason = "the file is empty";
+        return nullptr;
+    }
+    if (!state->openContainer(reason) || !state->openDecoder(reason))
+        return nullptr;
+    state->describe(info);
+    return std::unique_ptr<PictureInput>(new PictureInput(std::move(state)));
+}
+
+int32_t PictureInput::read(QvEncPicture& picture, std::string& reason) {
+    State& state = *state_;
+    MediaLogCapture log;
+    av_frame_unref(state.decoded);
+    const int result = state.decodeNext();
+    if (result == AVERROR_EOF)
+        return QV_MEDIA_END;
+    if (result < 0) {
+        reason = "reading the video failed: " + log.reasonFor(result);
+        return QV_MEDIA_FAILED;
+    }
+    picture = QvEncPicture{};
+    picture.pts = state.presentationTime();
+    const bool asItIs = state.decoded->format == state.targetLayout &&
+                        state.decoded->width == state.target.width &&
+                        state.decoded->height == state.target.height;
+    if (!asItIs && !state.convert(reason))
+        return QV_MEDIA_FAILED;
+    const AVFrame* source = asItIs ? state.decoded : state.converted;
+    for (int plane = 0; plane < state.target.planes && plane < 3; ++plane) {
+        picture.plane[plane] = source->data[plane];
+        picture.stride[plane] = source->linesize[plane];
+    }
+    return QV_MEDIA_OK;
+}
+
+} // namespace qv::media

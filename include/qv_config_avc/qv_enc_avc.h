@@ -88,10 +88,14 @@ typedef struct QvEncAccessUnit {
  * opens an encoder for it; refuses a record the check refuses and one with a field the encoder cannot
  * code, naming the field and what to choose instead. Coded another way that keeps the stream valid for
  * the same level and delivery format ("substitutions"), a field gives a warning naming it. On success
- * *encoder is the handle and *format what its pictures look like; on failure *encoder is null. */
+ * *encoder is the handle and *format (which may be null) what its pictures look like; on failure *encoder
+ * is null. The handle keeps the callback's printers until close: the encoder's own messages go to them,
+ * prefixed "x264: ". */
 typedef int32_t (*H264OutVideoEncOpenFn)(QvResourceCallback callback, const AVCEncoderSettings* settings,
                                          int32_t options, QvEncoder** encoder, QvEncPictureFormat* format);
-/* Sends one picture; a null picture flushes (no picture may follow). */
+/* Sends one picture; a null picture flushes (no picture may follow). The pts increase from picture to
+ * picture; with soft pulldown (video_pulldown_flag) the encoder times the pictures itself, in ticks of one
+ * field, by the pattern's fields. */
 typedef int32_t (*H264OutVideoEncSendFn)(QvEncoder* encoder, const QvEncPicture* picture);
 /* Gives the next access unit (QV_ENC_OK), QV_ENC_AGAIN while the encoder wants more pictures, QV_ENC_END
  * once everything has been given after the flush. */

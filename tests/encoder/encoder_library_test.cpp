@@ -30,7 +30,7 @@ void* nullCallback(const char*) {
 
 #ifndef _WIN32
 // The Windows build checks its DLLs' export tables with the cross tools.
-TEST_F(EncoderLibrary, ExportsExactlyTheTwoEntryPoints) {
+TEST_F(EncoderLibrary, ExportsExactlyItsEntryPoints) {
     const qv::testing::TempFolder scratch;
     const auto nm =
         qv::testing::runProgram("nm", {"-D", "--defined-only", QV_BIN_DIR "/qv_enc_avc.so"}, scratch);
@@ -40,7 +40,10 @@ TEST_F(EncoderLibrary, ExportsExactlyTheTwoEntryPoints) {
     for (std::string line; std::getline(lines, line);)
         symbols.push_back(line.substr(line.find_last_of(' ') + 1));
     std::sort(symbols.begin(), symbols.end());
-    EXPECT_EQ(symbols, (std::vector<std::string>{"h264OutVideoChkSettings", "h264OutVideoDefaults"}));
+    EXPECT_EQ(symbols, (std::vector<std::string>{"h264OutVideoChkSettings", "h264OutVideoDefaults",
+                                                 "h264OutVideoEncClose", "h264OutVideoEncField",
+                                                 "h264OutVideoEncHeaders", "h264OutVideoEncOpen",
+                                                 "h264OutVideoEncReceive", "h264OutVideoEncSend"}));
 }
 #endif
 

@@ -58,9 +58,10 @@ void removeEmulationPrevention(std::span<const uint8_t> escaped, std::vector<uin
     }
 }
 
-bool startsWithStartCode(std::span<const uint8_t> bytes) {
+bool looksLikeAnnexB(std::span<const uint8_t> bytes) {
     const auto firstNonZero = std::find_if(bytes.begin(), bytes.end(), [](uint8_t b) { return b != 0; });
-    return firstNonZero != bytes.end() && *firstNonZero == 1 && firstNonZero - bytes.begin() >= 2;
+    return firstNonZero != bytes.end() && *firstNonZero == 1 && firstNonZero - bytes.begin() >= 2 &&
+           firstNonZero + 1 != bytes.end() && (firstNonZero[1] & 0x80) == 0;
 }
 
 } // namespace qv::h264

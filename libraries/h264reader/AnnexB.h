@@ -50,7 +50,8 @@ private:
 // The payload of a NAL unit with every emulation_prevention_three_byte (the 03 of 00 00 03) removed.
 void removeEmulationPrevention(std::span<const uint8_t> escaped, std::vector<uint8_t>& payload);
 
-// True when the bytes begin as an Annex B stream does: zero bytes, then 01.
-bool startsWithStartCode(std::span<const uint8_t> bytes);
+// True when the bytes begin as an Annex B stream of H.264 does: two zero bytes or more, 01, and a NAL unit
+// header whose forbidden bit is clear (which tells it from MPEG program and video streams).
+bool looksLikeAnnexB(std::span<const uint8_t> bytes);
 
 } // namespace qv::h264

@@ -97,6 +97,7 @@ void PictureCounter::endFrame() {
     summary_.weightedPredictionFrames += frame_.weighted ? 1 : 0;
     ++frameIndex_;
     summary_.framesAfterLastIdr = lastIdr_ >= 0 ? frameIndex_ - lastIdr_ : 0;
+    summary_.framesAfterLastIntra = lastIntra_ >= 0 ? frameIndex_ - lastIntra_ : 0;
 }
 
 void PictureCounter::finish() {

@@ -58,7 +58,8 @@ struct StreamSummary {
     Histogram idrDistances;   // frames from one IDR picture to the next
     Histogram intraDistances; // frames from one I picture to the next
     Histogram slicesPerPicture;
-    int64_t framesAfterLastIdr = 0; // frames from the last IDR to the end, that IDR included
+    int64_t framesAfterLastIdr = 0;   // frames from the last IDR to the end, that IDR included
+    int64_t framesAfterLastIntra = 0; // likewise from the last I picture
 
     // Field order: from the field pictures (which field comes first) and the picture timing's pic_struct.
     uint64_t topFieldFirst = 0;

@@ -42,6 +42,16 @@ make intra-refresh 64x64 25 8 "intra-refresh=1:keyint=4:bframes=0"
 ffmpeg -nostdin -v error -y -f lavfi -i testsrc2=size=64x64:rate=25 -frames:v 4 -c:v libx264rgb \
     -preset ultrafast -f h264 "$folder/rgb-444.264"
 
+# Streams of other makers' kind for verify: Blu-ray-like (1440 x 1080 film, 4 slices, strict pyramid,
+# delimiters, NAL HRD under the format's rate and buffer), and one whose picture and rate break its level.
+ffmpeg -nostdin -v error -y -f lavfi -i testsrc2=size=1440x1080:rate=24000/1001 -frames:v 25 -vf setsar=4/3 \
+    -c:v libx264 -preset ultrafast -profile:v high -x264-params \
+    "bluray-compat=1:level=4.1:vbv-maxrate=40000:vbv-bufsize=30000:bitrate=20000:nal-hrd=vbr:keyint=24:slices=4:aud=1:b-pyramid=strict:bframes=3:ref=4:colorprim=bt709:transfer=bt709:colormatrix=bt709:cabac=1:8x8dct=1" \
+    -f h264 "$folder/bluray-like.264"
+make over-level 1280x720 50 3 "level=3.0"
+ffmpeg -nostdin -v error -y -f lavfi -i testsrc2=size=64x64:rate=25 -frames:v 3 -c:v mpeg2video -f mpegts "$folder/mpeg2.ts"
+ffmpeg -nostdin -v error -y -f lavfi -i sine=d=0.2 -c:a mp2 -f mp2 "$folder/audio-only.mp2"
+
 # The same stream muxed, to be read through the demuxer.
 ffmpeg -nostdin -v error -y -i "$folder/high-8x8.264" -c copy -f mp4 "$folder/high-8x8.mp4"
 ffmpeg -nostdin -v error -y -i "$folder/mbaff-tff.264" -c copy -f mpegts "$folder/mbaff-tff.ts"

@@ -119,7 +119,8 @@ int runVerify(const CommandLine& line) {
     const std::string& streamPath = line.plain()[0];
     const std::optional<std::string> configPath =
         line.plain().size() > 1 ? std::optional(line.plain()[1]) : std::nullopt;
-    if (configPath && !passes(*configPath, problemReadingFile(*configPath)))
+    if (!passes(streamPath, problemReadingFile(streamPath)) ||
+        (configPath && !passes(*configPath, problemReadingFile(*configPath))))
         return kExitFailed;
 
     qv::h264::StreamReader reader;

@@ -136,3 +136,32 @@ TEST_F(VerifyTest, BadInputIsSaidAndFails) {
 }
 
 } // namespace
+
+// What the encoder library codes from a preset verifies against the preset's config: no difference
+// beyond its substitutions, and the check passes. (The half-rate 1SEG variant writes its tick reduced,
+// 1001/30000 for the record's 2002/60000: the same tick.)
+class PresetRoundTrip : public VerifyTest,
+                        public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
+
+TEST_P(PresetRoundTrip, EncodedPatternMatchesItsConfig) {
+    const auto [preset, pal] = GetParam();
+    const std::string config = scratch_.file("preset.cfg");
+    const std::string stream = scratch_.file("pattern.264");
+    std::vector<std::string> make = {"new", config, "--preset", preset};
+    if (pal)
+        make.push_back("--pal");
+    ASSERT_EQ(avcconfig(make).status, 0);
+    const auto encoded = avcconfig({"encode", config, "-o", stream, "--pattern", "1", "--quiet"});
+    ASSERT_EQ(encoded.status, 0) << encoded.err;
+    const auto result = avcconfig({"verify", stream, config});
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_NE(result.out.find(": 0 differences"), std::string::npos) << result.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Presets, PresetRoundTrip,
+                         ::testing::Values(std::pair{"H264_BD", false}, std::pair{"H264_AVCHD", true},
+                                           std::pair{"H264_1SEG", false}, std::pair{"H264_iPOD", false},
+                                           std::pair{"H264_HIGH", true}),
+                         [](const auto& param) {
+                             return std::string(param.param.first) + (param.param.second ? "_pal" : "_ntsc");
+                         });

@@ -46,6 +46,7 @@ Fact unstated(std::string why) {
 struct Row {
     const char* key;
     std::function<Fact(const StreamSummary&, int bufferUnits)> read;
+    const char* ratioWith = nullptr;
 };
 
 const Hrd* hrdOf(const StreamSummary& s) {
@@ -129,11 +130,13 @@ const Row kRows[] = {
      [](const StreamSummary& s, int) {
          return s.sps.vui.timingInfoPresent ? stated(s.sps.vui.numUnitsInTick)
                                             : unstated("no timing information");
-     }},
+     },
+     "time_scale"},
     {"time_scale",
      [](const StreamSummary& s, int) {
          return s.sps.vui.timingInfoPresent ? stated(s.sps.vui.timeScale) : unstated("no timing information");
-     }},
+     },
+     "num_units_in_tick"},
     {"fixed_frame_rate",
      [](const StreamSummary& s, int) {
          return s.sps.vui.timingInfoPresent ? stated(s.sps.vui.fixedFrameRate ? 1 : 0)
@@ -233,7 +236,8 @@ const Row kRows[] = {
      [](const StreamSummary& s, int) {
          return allOrNone(std::min<uint64_t>(s.accessUnitDelimiters, s.frames), s.frames, "delimiters");
      }},
-    {"write_timestamps", [](const StreamSummary& s, int) { return stated(s.pictureTimings > 0 ? 1 : 0); }},
+    {"write_timestamps",
+     [](const StreamSummary& s, int) { return stated(s.sps.vui.picStructPresent ? 1 : 0); }},
     {"video_pulldown_flag", [](const StreamSummary& s, int) { return stated(pulldownOf(s)); }},
     {"chroma_format", [](const StreamSummary& s, int) { return stated(s.sps.chromaFormatIdc + 1); }},
     {"bit_depth_luma", [](const StreamSummary& s, int) { return stated(s.sps.bitDepthLuma); }},
@@ -261,7 +265,8 @@ std::vector<StreamKey> streamKeys(const StreamSummary& summary, int bufferUnits)
     std::vector<StreamKey> keys;
     for (const Row& row : kRows) {
         const Fact fact = row.read(summary, bufferUnits);
-        keys.push_back({row.key, fact.known, fact.value, fact.tolerance, fact.compared, fact.note});
+        keys.push_back(
+            {row.key, fact.known, fact.value, fact.tolerance, fact.compared, fact.note, row.ratioWith});
     }
     return keys;
 }

@@ -19,6 +19,9 @@ struct StreamKey {
     double tolerance = 0; // how far a config's value may lie and still be the same (the HRD's units)
     bool compared = true; // false for what is measured over the stream rather than stated by it
     std::string note;
+    // When set, the key is compared as its ratio to this other key (a tick stays the same tick when both
+    // numbers are scaled alike).
+    const char* ratioWith = nullptr;
 };
 
 // Every key of the table for this stream; `bufferUnits` is the vbv_buffer_units the buffer size is

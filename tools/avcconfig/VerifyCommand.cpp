@@ -40,14 +40,26 @@ std::string substitutionNote(H264OutVideoEncFieldFn table, const AVCEncoderSetti
     return "";
 }
 
+// Whether the config holds the stream's value of `key`: within its tolerance, or as the same ratio.
+bool configHolds(const StreamKey& key, const AVCEncoderSettings& stream, const AVCEncoderSettings& config,
+                 const qv::settings::SettingsKey& row) {
+    const double configValue = fieldNumber(config, row);
+    const auto* other = key.ratioWith ? findKey(key.ratioWith) : nullptr;
+    if (!other)
+        return std::fabs(configValue - key.value) <= key.tolerance;
+    const double streamOther = fieldNumber(stream, *other);
+    const double configOther = fieldNumber(config, *other);
+    return configOther != 0 && streamOther != 0 &&
+           std::fabs(configValue / configOther - key.value / streamOther) <=
+               1e-12 * (key.value / streamOther);
+}
+
 std::vector<Difference> differences(const std::vector<StreamKey>& keys, const AVCEncoderSettings& stream,
                                     const AVCEncoderSettings& config, H264OutVideoEncFieldFn table) {
     std::vector<Difference> found;
     for (const StreamKey& key : keys) {
         const auto* row = findKey(key.key);
-        if (!key.known || !key.compared || !row)
-            continue;
-        if (std::fabs(fieldNumber(config, *row) - key.value) <= key.tolerance)
+        if (!key.known || !key.compared || !row || configHolds(key, stream, config, *row))
             continue;
         found.push_back({key.key, formatValue(stream, *row), formatValue(config, *row),
                          substitutionNote(table, config, key.key)});

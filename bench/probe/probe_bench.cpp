@@ -2,6 +2,7 @@
 // and bytes read), and the importer library's mpegInGetInfo alone in a loaded process. The files come from
 // make_bench_streams.sh, in the folder named by QV_PROBE_BENCH_STREAMS.
 
+#include "BenchStreams.h"
 #include "ChildProcess.h"
 
 #include "qv_config_avc/qv_mpegin.h"
@@ -23,13 +24,8 @@ namespace {
 constexpr const char* kFiles[] = {"1080i-5MB.ts", "1080i-50MB.ts", "1080i-500MB.ts", "dvd-5MB.vob",
                                   "dvd-500MB.vob"};
 
-std::string streamPath(const char* name) {
-    const char* folder = std::getenv("QV_PROBE_BENCH_STREAMS");
-    return std::string(folder ? folder : "/dev/shm/qv-probe-bench") + "/" + name;
-}
-
 void BM_ProbeCommand(benchmark::State& state, const char* name) {
-    const std::string path = streamPath(name);
+    const std::string path = qv::bench::benchStreamPath(name);
     const std::string program = std::string(QV_BIN_DIR) + "/avcconfig";
     qv::bench::ChildRun worst;
     for (auto _ : state) {
@@ -95,7 +91,7 @@ long callPeakGrowthKib(const Importer& importer, const std::string& path) {
 
 void BM_ProbeCall(benchmark::State& state, const char* name) {
     static const Importer importer;
-    const std::string path = streamPath(name);
+    const std::string path = qv::bench::benchStreamPath(name);
     if (importer.getInfo == nullptr || !importer.read(path)) {
         state.SkipWithError("the importer library cannot read the file");
         return;

@@ -3,6 +3,7 @@
 // after the other, so that the two share the machine's state; the time is verify's, the speed-up and both
 // processes' peak resident sets are counters. The files come from bench/probe/make_bench_streams.sh.
 
+#include "BenchStreams.h"
 #include "ChildProcess.h"
 
 #include <benchmark/benchmark.h>
@@ -15,13 +16,8 @@ namespace {
 
 constexpr const char* kFiles[] = {"1080i-5MB.ts", "1080i-50MB.ts", "1080i-500MB.ts"};
 
-std::string streamPath(const char* name) {
-    const char* folder = std::getenv("QV_PROBE_BENCH_STREAMS");
-    return std::string(folder ? folder : "/dev/shm/qv-probe-bench") + "/" + name;
-}
-
 void BM_VerifyAgainstFfprobe(benchmark::State& state, const char* name) {
-    const std::string path = streamPath(name);
+    const std::string path = qv::bench::benchStreamPath(name);
     const std::string program = std::string(QV_BIN_DIR) + "/avcconfig";
     double verifySeconds = 0;
     double ffprobeSeconds = 0;

@@ -51,7 +51,8 @@ typedef struct QvEncoder QvEncoder; /* opaque */
 #define QV_ENC_QUIET 0x2         /* print no substitution warnings (the check's findings still print) */
 
 /* What the pictures sent to an encoder look like, filled by open from the record. Samples of bit depth 8
- * are one byte; deeper samples are two bytes (native uint16_t), the value in the low bits. */
+ * are one byte; deeper samples are two bytes (native uint16_t), the value in the low bits and at most
+ * 2^bit_depth - 1 (the encoder does not look: a larger value spoils the picture's coding). */
 typedef struct QvEncPictureFormat {
     int32_t width;          /* luma samples a row (def_horizontal_size) */
     int32_t height;         /* luma rows of a frame (def_vertical_size) */

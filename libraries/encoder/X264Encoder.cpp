@@ -111,7 +111,7 @@ void fillFormat(QvEncoder& encoder) {
     const int64_t ticks = int64_t{p.i_fps_den} * p.i_timebase_den;
     const int64_t per = int64_t{p.i_fps_num} * p.i_timebase_num;
     f.frame_duration = per > 0 ? ticks / per : 0;
-    if (encoder.param.b_pic_struct && r.video_pulldown_flag != 0)
+    if (timedByPulldown(r))
         f.frame_duration = 2; // two field ticks a frame before the pattern repeats fields
 }
 
@@ -208,7 +208,7 @@ int32_t openEncoder(const Printers& printers, const AVCEncoderSettings* settings
             // from run to run; without them the encode repeats itself.
             param.cpu &= ~X264_CPU_AVX512;
         }
-        if (!timingMatchesRate(param)) {
+        if (!timedByPulldown(handle->record) && !timingMatchesRate(param)) {
             print(printers.error, "num_units_in_tick",
                   "the VUI timing (num_units_in_tick, time_scale) does not give whole ticks a frame at "
                   "frame_rate; choose a timing that matches frame_rate");
@@ -244,7 +244,7 @@ int32_t sendPicture(QvEncoder* encoder, const QvEncPicture* picture) {
         encoder->flushing = true;
         return QV_ENC_OK;
     }
-    const bool pulldownTimed = encoder->param.b_pic_struct && encoder->record.video_pulldown_flag != 0;
+    const bool pulldownTimed = timedByPulldown(encoder->record);
     if (!planesValid(*encoder, *picture) ||
         (!pulldownTimed && encoder->pictures > 0 && picture->pts <= encoder->lastPts))
         return QV_ENC_BAD_ARGUMENT;

@@ -65,8 +65,10 @@ bool cappedQuality(R r) {
 bool keepsBuffer(R r) {
     return rateControlled(r) || cappedQuality(r);
 }
-bool pulldown(R r) {
-    return r.video_pulldown_flag != 0;
+// x264 turns a constant quantizer of 0 into lossless coding (transform bypass).
+bool codesLossless(R r) {
+    return r.bit_rate_mode == kConstantQuantizer && r.quant_pP + quantizerOffset(r) <= 0 &&
+           r.profile_id != kHigh444;
 }
 int bFrames(R r) {
     return std::max(r.reordering_delay - 1, 0);
@@ -74,6 +76,22 @@ int bFrames(R r) {
 bool pyramidNeedsMoreReferences(R r) {
     // x264 keeps at least four reference frames with a B-pyramid (three with a strict one).
     return bFrames(r) > 0 && r.b_slice_pyramid != 0 && r.num_reference_frames < (usesBluRayRules(r) ? 3 : 4);
+}
+
+int vbvMaxKbps(F f) {
+    const int64_t peak = cappedQuality(f.record) ? f.record.max_bit_rate : f.peakBitRate;
+    return static_cast<int>(peak / kBitsPerKbit);
+}
+int vbvBufferKbit(F f) {
+    return static_cast<int>(std::max<int64_t>(f.bufferBits, 0) / kBitsPerKbit);
+}
+// x264 keeps at least one frame at the peak rate in the buffer, as its own check counts it.
+bool bufferBelowOneFrame(R r) {
+    if (!keepsBuffer(r))
+        return false;
+    const StreamFacts f = deriveFacts(r);
+    const double fps = toDouble(f.frameRate);
+    return fps > 0 && vbvBufferKbit(f) < static_cast<int>(vbvMaxKbps(f) / fps);
 }
 
 float fullnessFraction(F f) {
@@ -176,10 +194,8 @@ void applyRateControl(F f, P p) {
         p.rc.f_pb_factor = static_cast<float>(std::exp2((r.quant_pB - r.quant_pP) / 6.0));
     }
     if (keepsBuffer(r)) {
-        p.rc.i_vbv_max_bitrate = static_cast<int>(f.peakBitRate / kBitsPerKbit);
-        if (cappedQuality(r))
-            p.rc.i_vbv_max_bitrate = r.max_bit_rate / kBitsPerKbit;
-        p.rc.i_vbv_buffer_size = static_cast<int>(std::max<int64_t>(f.bufferBits, 0) / kBitsPerKbit);
+        p.rc.i_vbv_max_bitrate = vbvMaxKbps(f);
+        p.rc.i_vbv_buffer_size = vbvBufferKbit(f);
         p.rc.f_vbv_buffer_init = fullnessFraction(f);
     }
 }
@@ -222,6 +238,9 @@ constexpr FieldVerdict kTimingFromRate =
 constexpr FieldVerdict kFrameSizeRefused =
     refused("x264 limits picture sizes only through the VBV buffer; set max_frame_size to 0 and choose "
             "bit_rate_buffer_size");
+constexpr FieldVerdict kBufferOfOneFrame =
+    substituted("x264 keeps a buffer of at least one frame at the peak rate and writes that size, which the "
+                "level and format allow");
 constexpr FieldVerdict kHrdWithoutBuffer =
     refused("x264 keeps an HRD buffer only under rate control; choose bit_rate_mode 0 (CBR) or 2 (VBR), an "
             "average quantizer with max_bit_rate and bit_rate_buffer_size, or set hrd_maintain to 0");
@@ -247,6 +266,12 @@ constexpr FieldVerdict kSubpelSubstituted =
                 "(subme 1 or 2): quarter-sample vectors are valid at every level");
 constexpr FieldVerdict kInterlacedWithoutWeights = substituted(
     "x264 has no weighted P prediction for interlaced coding: P slices are coded without weights");
+constexpr FieldVerdict kMatrixInPps = substituted(
+    "x264 writes the record's lists as a custom matrix (X264_CQM_CUSTOM) in the PPS "
+    "(pic_scaling_matrix_present_flag) instead of the SPS: the same lists apply to every picture");
+constexpr FieldVerdict kLosslessRefused =
+    refused("x264 codes quantizer 0 losslessly, which only the High 4:4:4 profile allows; choose quant_pP "
+            "1 or more, or profile_id 6 (High 4:4:4)");
 constexpr FieldVerdict kIntraRefreshRefused =
     refused("x264's periodic intra refresh replaces the IDR pictures idr_interval asks for; set air_mode "
             "to 0");
@@ -270,21 +295,27 @@ constexpr FieldVerdict kSearchShortcut = noEffect("a search shortcut of the enco
 constexpr FieldVerdict kNoPcm = noEffect("x264 codes no PCM macroblocks; a decoder needs none");
 constexpr FieldVerdict kAspectFollows =
     noEffect("the display aspect ratio follows from the size and the SAR");
+constexpr FieldVerdict kNoBuffer = noEffect("no buffer at a constant quantizer");
+constexpr FieldVerdict kQuantizer = noEffect("not used at a constant or average quantizer");
+constexpr FieldVerdict kUnused = noEffect("CBR drains the buffer at bit_rate; no buffer at "
+                                          "a constant quantizer");
+constexpr FieldVerdict kDerived = substituted("x264 derives the initial removal delay from "
+                                              "vbv_buffer_fullness");
 constexpr FieldVerdict kQuantizerOnly = noEffect("used at a constant or average quantizer only");
 
-const FieldVerdict* quantizerOnly(R r) {
-    return rateControlled(r) ? &kQuantizerOnly : nullptr;
+int quantizerOnly(R r) {
+    return rateControlled(r) ? 0 : kUsualVerdict;
 }
-const FieldVerdict* parameterSetsApart(R r) {
-    return (r.write_seq_par_set != 0) != (r.write_pic_par_set != 0) ? &kParameterSetsTogether : nullptr;
-}
-
-const FieldVerdict* hrdScale(R r) {
-    return r.hrd_maintain != 0 ? &kHrdScale : nullptr;
+int parameterSetsApart(R r) {
+    return (r.write_seq_par_set != 0) != (r.write_pic_par_set != 0) ? 0 : kUsualVerdict;
 }
 
-const FieldVerdict* chromaCrVerdict(R r, int cb) {
-    return customMatrix(r) && !sameChromaLists(r, cb) ? &kChromaListsRefused : nullptr;
+int hrdScale(R r) {
+    return r.hrd_maintain != 0 ? 0 : kUsualVerdict;
+}
+
+int chromaCrVerdict(R r, int cb) {
+    return customMatrix(r) && !sameChromaLists(r, cb) ? 0 : kUsualVerdict;
 }
 
 constexpr auto kUsual = nullptr;
@@ -294,83 +325,80 @@ constexpr auto kSetsNothing = nullptr;
 constexpr FieldMapping kMappings[] = {
     {"profile_id", "(from the tools)", mapped("profile_idc: x264 writes the profile the record's tools "
         "need (chroma format, bit depth, 8x8 transform, scaling matrices, CABAC, B-frames, interlacing)"),
-        [](R r) -> const FieldVerdict* {
-            if (r.profile_id == kExtended) return &kExtendedRefused;
-            return writtenProfile(r) != r.profile_id ? &kProfileLowered : nullptr; },
+        {&kExtendedRefused, &kProfileLowered}, [](R r) -> int {
+            if (r.profile_id == kExtended) return 0;
+            return writtenProfile(r) != r.profile_id ? 1 : kUsualVerdict; },
         kSetsNothing},
-    {"level_id", "i_level_idc", mapped("level_idc: the record's level, not x264's own choice"), kUsual,
+    {"level_id", "i_level_idc", mapped("level_idc: the record's level, not x264's own choice"), {}, kUsual,
         [](F f, P p) { p.i_level_idc = f.record.level_id; }},
     {"idr_interval", "i_keyint_max, picture types", mapped("an I picture every idr_interval pictures, its "
-        "type forced per picture; i_keyint_max = idr_interval x idr_frequency"), kUsual,
+        "type forced per picture; i_keyint_max = idr_interval x idr_frequency"), {}, kUsual,
         [](F f, P p) { p.i_keyint_max = std::max(f.record.idr_interval, 1) * std::max(f.record.idr_frequency, 1); }},
-    {"reordering_delay", "i_bframe", mapped("B-frames between references: reordering_delay - 1"), kUsual,
+    {"reordering_delay", "i_bframe", mapped("B-frames between references: reordering_delay - 1"), {}, kUsual,
         [](F f, P p) { p.i_bframe = bFrames(f.record); }},
-    {"use_b_slices", "-", noEffect("the B-frame count is reordering_delay - 1"), kUsual, kSetsNothing},
+    {"use_b_slices", "-", noEffect("the B-frame count is reordering_delay - 1"), {}, kUsual, kSetsNothing},
     {"interlace_mode", "b_interlaced", mapped("0 progressive frames, 2 MBAFF frames (b_interlaced)"),
-        [](R r) { return r.interlace_mode == kFieldPictures ? &kFieldPicturesAsMbaff : nullptr; },
+        {&kFieldPicturesAsMbaff}, [](R r) { return r.interlace_mode == kFieldPictures ? 0 : kUsualVerdict; },
         [](F f, P p) { p.b_interlaced = f.interlaced ? 1 : 0; }},
     {"def_horizontal_size", "i_width", mapped("picture width; x264 writes the cropping of a width that is "
-        "no multiple of 16"), kUsual, [](F f, P p) { p.i_width = f.record.def_horizontal_size; }},
+        "no multiple of 16"), {}, kUsual, [](F f, P p) { p.i_width = f.record.def_horizontal_size; }},
     {"def_vertical_size", "i_height", mapped("picture height; x264 writes the cropping of a height that is "
-        "no multiple of the macroblock rows"), kUsual, [](F f, P p) { p.i_height = f.record.def_vertical_size; }},
+        "no multiple of the macroblock rows"), {}, kUsual, [](F f, P p) { p.i_height = f.record.def_vertical_size; }},
     {"frame_rate", "i_fps_num, i_fps_den", mapped("the exact rate the record means (30000/1001 for 29.97)"),
-        kUsual,
+        {}, kUsual,
         [](F f, P p) {
             p.i_fps_num = static_cast<uint32_t>(f.frameRate.numerator);
             p.i_fps_den = static_cast<uint32_t>(f.frameRate.denominator); }},
     {"num_reference_frames", "i_frame_reference", mapped("max_num_ref_frames"),
-        [](R r) { return pyramidNeedsMoreReferences(r) ? &kPyramidReferences : nullptr; },
+        {&kPyramidReferences}, [](R r) { return pyramidNeedsMoreReferences(r) ? 0 : kUsualVerdict; },
         [](F f, P p) { p.i_frame_reference = f.record.num_reference_frames; }},
     {"search_range", "analyse.i_me_range", mapped("motion search range in samples (x264 searches at least 4)"),
-        kUsual, [](F f, P p) { p.analyse.i_me_range = std::max(f.record.search_range, 4); }},
+        {}, kUsual, [](F f, P p) { p.analyse.i_me_range = std::max(f.record.search_range, 4); }},
     {"rd_optimization", "analyse.i_subpel_refine", mapped("rate-distortion mode decision: subme 7 (6 with "
-        "fast_rd_optimization) on, 5 off, at quarter-sample search"), kUsual, kSetsNothing},
+        "fast_rd_optimization) on, 5 off, at quarter-sample search"), {}, kUsual, kSetsNothing},
     {"max_l0_active", "-", mapped("x264 activates every reference frame for list 0"),
-        [](R r) { return r.max_l0_active != r.num_reference_frames ? &kActiveL0Substituted : nullptr; },
+        {&kActiveL0Substituted}, [](R r) { return r.max_l0_active != r.num_reference_frames ? 0 : kUsualVerdict; },
         kSetsNothing},
     {"max_l1_active", "-", mapped("x264 uses one list-1 reference for B slices"),
-        [](R r) { return r.max_l1_active > 1 ? &kActiveL1Substituted : nullptr; }, kSetsNothing},
+        {&kActiveL1Substituted}, [](R r) { return r.max_l1_active > 1 ? 0 : kUsualVerdict; }, kSetsNothing},
     {"quant_pI", "rc.f_ip_factor", mapped("at a constant or average quantizer: the I quantizer's distance "
-        "from the P quantizer"), quantizerOnly, kSetsNothing},
+        "from the P quantizer"), {&kQuantizerOnly}, quantizerOnly, kSetsNothing},
     {"quant_pP", "rc.i_qp_constant, rc.f_rf_constant", mapped("constant quantizer: i_qp_constant (plus 6 per "
-        "bit above 8); average quantizer: the rate factor f_rf_constant"), quantizerOnly, kSetsNothing},
+        "bit above 8); average quantizer: the rate factor f_rf_constant"), {&kQuantizerOnly, &kLosslessRefused},
+        [](R r) { return rateControlled(r) ? 0 : codesLossless(r) ? 1 : kUsualVerdict; }, kSetsNothing},
     {"quant_pB", "rc.f_pb_factor", mapped("at a constant or average quantizer: the B quantizer's distance "
-        "from the P quantizer"), quantizerOnly, kSetsNothing},
+        "from the P quantizer"), {&kQuantizerOnly}, quantizerOnly, kSetsNothing},
     {"bit_rate_mode", "rc.i_rc_method", mapped("0 CBR and 2 VBR: ABR with the VBV; 1 constant quantizer: "
-        "CQP; 3 average quantizer: CRF (with the VBV when max_bit_rate and a buffer are set)"), kUsual,
+        "CQP; 3 average quantizer: CRF (with the VBV when max_bit_rate and a buffer are set)"), {}, kUsual,
         applyRateControl},
     {"bit_rate_buffer_size", "rc.i_vbv_buffer_size", mapped("the VBV/CPB size in kbit (bytes x 8 with "
-        "vbv_buffer_units 0, bits with 1 and 2)"), [](R r) {
-            static constexpr FieldVerdict kNoBuffer = noEffect("no buffer at a constant quantizer");
-            return keepsBuffer(r) ? nullptr : &kNoBuffer; }, kSetsNothing},
+        "vbv_buffer_units 0, bits with 1 and 2)"), {&kNoBuffer, &kBufferOfOneFrame}, [](R r) {
+            return !keepsBuffer(r) ? 0 : bufferBelowOneFrame(r) ? 1 : kUsualVerdict; }, kSetsNothing},
     {"bit_rate", "rc.i_bitrate", mapped("the target rate in kbit/s; for CBR also rc.i_vbv_max_bitrate"),
-        [](R r) {
-            static constexpr FieldVerdict kQuantizer = noEffect("not used at a constant or average quantizer");
-            return rateControlled(r) ? nullptr : &kQuantizer; }, kSetsNothing},
+        {&kQuantizer}, [](R r) {
+            return rateControlled(r) ? kUsualVerdict : 0; }, kSetsNothing},
     {"max_bit_rate", "rc.i_vbv_max_bitrate", mapped("the VBV's peak rate in kbit/s (VBR, average quantizer)"),
-        [](R r) {
-            static constexpr FieldVerdict kUnused = noEffect("CBR drains the buffer at bit_rate; no buffer at "
-                "a constant quantizer");
-            return r.bit_rate_mode == kVariableBitRate || cappedQuality(r) ? nullptr : &kUnused; },
+        {&kUnused}, [](R r) {
+            return r.bit_rate_mode == kVariableBitRate || cappedQuality(r) ? kUsualVerdict : 0; },
         kSetsNothing},
     {"inter_search_shape", "analyse.inter", mapped("1: partitions below 16x16 (P and B 8x8, with "
-        "enable_inter_4x4 also 4x4); 0: 16x16 only"), kUsual, applyPartitions},
-    {"entropy_coding_mode", "b_cabac", mapped("0 CAVLC, 1 CABAC"), kUsual,
+        "enable_inter_4x4 also 4x4); 0: 16x16 only"), {}, kUsual, applyPartitions},
+    {"entropy_coding_mode", "b_cabac", mapped("0 CAVLC, 1 CABAC"), {}, kUsual,
         [](F f, P p) { p.b_cabac = f.record.entropy_coding_mode != 0 ? 1 : 0; }},
     {"use_hadamard_transform", "-", noEffect("x264 always compares blocks by their Hadamard transform "
-        "(SATD); the syntax is the same"), kUsual, kSetsNothing},
-    {"sar_width", "vui.i_sar_width", mapped("aspect_ratio_idc / sar_width"), kUsual,
+        "(SATD); the syntax is the same"), {}, kUsual, kSetsNothing},
+    {"sar_width", "vui.i_sar_width", mapped("aspect_ratio_idc / sar_width"), {}, kUsual,
         [](F f, P p) { p.vui.i_sar_width = std::max(f.record.sar_width, 0); }},
-    {"sar_height", "vui.i_sar_height", mapped("sar_height"), kUsual,
+    {"sar_height", "vui.i_sar_height", mapped("sar_height"), {}, kUsual,
         [](F f, P p) { p.vui.i_sar_height = std::max(f.record.sar_height, 0); }},
     {"video_format", "vui.i_vidformat", mapped("video_format (0 component, 1 PAL, 2 NTSC, 3 SECAM, 4 MAC, "
-        "5 unspecified)"), kUsual, [](F f, P p) { p.vui.i_vidformat = std::clamp(f.record.video_format, 0, 5); }},
-    {"video_full_range", "vui.b_fullrange", mapped("video_full_range_flag"), kUsual,
+        "5 unspecified)"), {}, kUsual, [](F f, P p) { p.vui.i_vidformat = std::clamp(f.record.video_format, 0, 5); }},
+    {"video_full_range", "vui.b_fullrange", mapped("video_full_range_flag"), {}, kUsual,
         [](F f, P p) { p.vui.b_fullrange = f.record.video_full_range != 0 ? 1 : 0; }},
     {"num_units_in_tick", "i_timebase_num", mapped("num_units_in_tick as the record has it"),
-        [](R r) -> const FieldVerdict* {
-            if (r.num_units_in_tick <= 0 || r.time_scale <= 0) return &kTimingFromRate;
-            return nullptr; },
+        {&kTimingFromRate}, [](R r) -> int {
+            if (r.num_units_in_tick <= 0 || r.time_scale <= 0) return 0;
+            return kUsualVerdict; },
         [](F f, P p) {
             const AVCEncoderSettings& r = f.record;
             if (r.num_units_in_tick <= 0 || r.time_scale <= 0) {
@@ -380,233 +408,231 @@ constexpr FieldMapping kMappings[] = {
                 return;
             }
             // x264 writes time_scale = 2 x i_timebase_den; pulldown needs a unit of one field tick.
-            const bool halves = r.time_scale % 2 == 0 && !pulldown(r);
+            const bool halves = r.time_scale % 2 == 0 && !timedByPulldown(r);
             p.i_timebase_num = static_cast<uint32_t>(r.num_units_in_tick);
             p.i_timebase_den = static_cast<uint32_t>(halves ? r.time_scale / 2 : r.time_scale); }},
     {"time_scale", "i_timebase_den", mapped("time_scale as the record has it (i_timebase_den = time_scale / 2)"),
-        [](R r) -> const FieldVerdict* {
-            if (r.num_units_in_tick <= 0 || r.time_scale <= 0) return &kTimingFromRate;
-            return r.time_scale % 2 != 0 || pulldown(r) ? &kTimingDoubled : nullptr; }, kSetsNothing},
+        {&kTimingFromRate, &kTimingDoubled}, [](R r) -> int {
+            if (r.num_units_in_tick <= 0 || r.time_scale <= 0) return 0;
+            return r.time_scale % 2 != 0 || timedByPulldown(r) ? 1 : kUsualVerdict; }, kSetsNothing},
     {"vbv_buffer_fullness", "rc.f_vbv_buffer_init", mapped("the buffer's initial fullness as a fraction "
-        "(from percent, bits or 90 kHz ticks)"), kUsual, kSetsNothing},
-    {"vbv_buffer_fullness_trg", "-", noEffect("x264's rate control keeps no final target fullness"), kUsual,
+        "(from percent, bits or 90 kHz ticks)"), {}, kUsual, kSetsNothing},
+    {"vbv_buffer_fullness_trg", "-", noEffect("x264's rate control keeps no final target fullness"), {}, kUsual,
         kSetsNothing},
     {"vbv_buffer_units", "-", mapped("the units of the buffer values, converted to kbit and a fraction"),
-        kUsual, kSetsNothing},
+        {}, kUsual, kSetsNothing},
     {"cpb_removal_delay", "-", noEffect("x264 derives the removal delays from the initial fullness"),
-        [](R r) {
-            static constexpr FieldVerdict kDerived = substituted("x264 derives the initial removal delay from "
-                "vbv_buffer_fullness");
-            return r.cpb_removal_delay != 0 ? &kDerived : nullptr; }, kSetsNothing},
-    {"bit_rate_scale", "-", kWithoutHrd, hrdScale, kSetsNothing},
-    {"cpb_size_scale", "-", kWithoutHrd, hrdScale, kSetsNothing},
+        {&kDerived}, [](R r) {
+            return r.cpb_removal_delay != 0 ? 0 : kUsualVerdict; }, kSetsNothing},
+    {"bit_rate_scale", "-", kWithoutHrd, {&kHrdScale}, hrdScale, kSetsNothing},
+    {"cpb_size_scale", "-", kWithoutHrd, {&kHrdScale}, hrdScale, kSetsNothing},
     {"max_frame_size", "-", noEffect("no limits (all 0)"),
-        [](R r) { return std::ranges::any_of(r.max_frame_size, [](int v) { return v != 0; }) ? &kFrameSizeRefused : nullptr; },
+        {&kFrameSizeRefused}, [](R r) { return std::ranges::any_of(r.max_frame_size, [](int v) { return v != 0; }) ? 0 : kUsualVerdict; },
         kSetsNothing},
     {"hrd_maintain", "i_nal_hrd", mapped("NAL HRD parameters and buffering period and picture timing SEI: "
         "X264_NAL_HRD_CBR for CBR, _VBR otherwise"),
-        [](R r) { return r.hrd_maintain != 0 && !keepsBuffer(r) ? &kHrdWithoutBuffer : nullptr; },
+        {&kHrdWithoutBuffer}, [](R r) { return r.hrd_maintain != 0 && !keepsBuffer(r) ? 0 : kUsualVerdict; },
         [](F f, P p) {
             if (f.record.hrd_maintain == 0) p.i_nal_hrd = X264_NAL_HRD_NONE;
             else p.i_nal_hrd = f.record.bit_rate_mode == kConstantBitRate ? X264_NAL_HRD_CBR : X264_NAL_HRD_VBR; }},
-    {"use_deblocking_filter", "b_deblocking_filter", mapped("the loop filter on or off"), kUsual,
+    {"use_deblocking_filter", "b_deblocking_filter", mapped("the loop filter on or off"), {}, kUsual,
         [](F f, P p) { p.b_deblocking_filter = f.record.use_deblocking_filter != 0 ? 1 : 0; }},
-    {"deblocking_alphaC0_offset", "i_deblocking_filter_alphac0", mapped("slice_alpha_c0_offset (-6 to 6)"),
-        kUsual, [](F f, P p) { p.i_deblocking_filter_alphac0 = std::clamp(f.record.deblocking_alphaC0_offset,
+    {"deblocking_alphaC0_offset", "i_deblocking_filter_alphac0", mapped("slice_alpha_c0_offset_div2 (-6 to 6)"),
+        {}, kUsual, [](F f, P p) { p.i_deblocking_filter_alphac0 = std::clamp(f.record.deblocking_alphaC0_offset,
             -kDeblockingOffsetLimit, kDeblockingOffsetLimit); }},
-    {"deblocking_beta_offset", "i_deblocking_filter_beta", mapped("slice_beta_offset (-6 to 6)"), kUsual,
+    {"deblocking_beta_offset", "i_deblocking_filter_beta", mapped("slice_beta_offset_div2 (-6 to 6)"), {}, kUsual,
         [](F f, P p) { p.i_deblocking_filter_beta = std::clamp(f.record.deblocking_beta_offset,
             -kDeblockingOffsetLimit, kDeblockingOffsetLimit); }},
     {"adaptive_deblocking", "-", noEffect("the loop filter adapts to each edge as the standard defines it"),
-        kUsual, kSetsNothing},
+        {}, kUsual, kSetsNothing},
     {"video_type", "b_bluray_compat", mapped("x264's Blu-ray restrictions for the Blu-ray and AVCHD types "
-        "(8, 9, 14, 64); no effect for the others"), kUsual,
+        "(8, 9, 14, 64); no effect for the others"), {}, kUsual,
         [](F f, P p) { p.b_bluray_compat = usesBluRayRules(f.record) ? 1 : 0; }},
     {"video_pulldown_flag", "b_pic_struct, i_pic_struct", mapped("soft pulldown: i_pic_struct per picture "
         "(2:3, 3:2, 2:2, 3:3 by fields; the P forms by frame doubling and tripling) with picture timing SEI"),
-        [](R r) { return r.video_pulldown_flag == kAutoPulldown ? &kAutoPulldownRefused : nullptr; },
-        [](F f, P p) { if (pulldown(f.record)) p.b_pic_struct = 1; }},
+        {&kAutoPulldownRefused}, [](R r) { return r.video_pulldown_flag == kAutoPulldown ? 0 : kUsualVerdict; },
+        [](F f, P p) { if (timedByPulldown(f.record)) p.b_pic_struct = 1; }},
     {"stream_type", "-", noEffect("the library writes an elementary stream; its container is the host's"),
-        kUsual, kSetsNothing},
-    {"frame_mbs_mode", "-", noEffect("frame_mbs_only_flag follows from interlace_mode"), kUsual, kSetsNothing},
+        {}, kUsual, kSetsNothing},
+    {"frame_mbs_mode", "-", noEffect("frame_mbs_only_flag follows from interlace_mode"), {}, kUsual, kSetsNothing},
     {"bit_depth_luma", "i_bitdepth", mapped("8 or 10 bits"),
-        [](R r) { return r.bit_depth_luma != 8 && r.bit_depth_luma != 10 ? &kDepthRefused : nullptr; },
+        {&kDepthRefused}, [](R r) { return r.bit_depth_luma != 8 && r.bit_depth_luma != 10 ? 0 : kUsualVerdict; },
         [](F f, P p) { p.i_bitdepth = f.record.bit_depth_luma; }},
     {"bit_depth_chroma", "i_bitdepth", mapped("the same depth as luma"),
-        [](R r) { return r.bit_depth_chroma != r.bit_depth_luma ? &kChromaDepthRefused : nullptr; },
+        {&kChromaDepthRefused}, [](R r) { return r.bit_depth_chroma != r.bit_depth_luma ? 0 : kUsualVerdict; },
         kSetsNothing},
     {"chroma_format", "i_csp", mapped("4:0:0 X264_CSP_I400, 4:2:0 I420, 4:2:2 I422, 4:4:4 I444 (with "
-        "X264_CSP_HIGH_DEPTH above 8 bits)"), kUsual,
+        "X264_CSP_HIGH_DEPTH above 8 bits)"), {}, kUsual,
         [](F f, P p) { p.i_csp = x264Colorspace(f.record); }},
     {"vui_presentation", "-", mapped("x264 writes the VUI"),
-        [](R r) { return r.vui_presentation == 0 ? &kVuiAlways : nullptr; }, kSetsNothing},
-    {"write_au_delimiters", "b_aud", mapped("an access unit delimiter before each picture"), kUsual,
+        {&kVuiAlways}, [](R r) { return r.vui_presentation == 0 ? 0 : kUsualVerdict; }, kSetsNothing},
+    {"write_au_delimiters", "b_aud", mapped("an access unit delimiter before each picture"), {}, kUsual,
         [](F f, P p) { p.b_aud = f.record.write_au_delimiters != 0 ? 1 : 0; }},
     {"write_seq_end_code", "-", noEffect("no end-of-sequence NAL unit (0)"),
-        [](R r) { return r.write_seq_end_code != 0 ? &kSeqEndCode : nullptr; }, kSetsNothing},
-    {"write_timestamps", "b_pic_struct", mapped("picture timing SEI with pic_struct for each picture"), kUsual,
+        {&kSeqEndCode}, [](R r) { return r.write_seq_end_code != 0 ? 0 : kUsualVerdict; }, kSetsNothing},
+    {"write_timestamps", "b_pic_struct", mapped("picture timing SEI with pic_struct for each picture"), {}, kUsual,
         [](F f, P p) { if (f.record.write_timestamps != 0) p.b_pic_struct = 1; }},
     {"timestamp_offset", "-", noEffect("x264 writes no clock timestamps; stream times start at the first pts"),
-        kUsual, kSetsNothing},
-    {"drop_frame_timecode", "-", noEffect("x264 writes no clock timestamps, so no time code"), kUsual,
+        {}, kUsual, kSetsNothing},
+    {"drop_frame_timecode", "-", noEffect("x264 writes no clock timestamps, so no time code"), {}, kUsual,
         kSetsNothing},
     {"write_single_sei_per_nalu", "-", noEffect("x264 writes each SEI message in a NAL unit of its own; "
-        "decoders read both forms alike"), kUsual, kSetsNothing},
+        "decoders read both forms alike"), {}, kUsual, kSetsNothing},
     {"write_seq_par_set", "b_repeat_headers", mapped("SPS and PPS before each IDR picture (0 for both: only "
         "through the parameter set call, for containers that carry them apart)"),
-        parameterSetsApart,
+        {&kParameterSetsTogether}, parameterSetsApart,
         [](F f, P p) { p.b_repeat_headers = f.record.write_seq_par_set != 0 || f.record.write_pic_par_set != 0; }},
     {"write_pic_par_set", "b_repeat_headers", mapped("together with write_seq_par_set"),
-        parameterSetsApart,
+        {&kParameterSetsTogether}, parameterSetsApart,
         kSetsNothing},
-    {"log2_max_poc", "-", substituted("x264 chooses the picture order count's size itself"), kUsual,
+    {"log2_max_poc", "-", substituted("x264 chooses the picture order count's size itself"), {}, kUsual,
         kSetsNothing},
-    {"log2_max_frame_num", "-", substituted("x264 chooses the frame number's size itself"), kUsual,
+    {"log2_max_frame_num", "-", substituted("x264 chooses the frame number's size itself"), {}, kUsual,
         kSetsNothing},
     {"pic_order_cnt_type", "-", substituted("x264 chooses the picture order count type itself (0 with "
-        "B-frames or interlacing, else 2)"), kUsual, kSetsNothing},
+        "B-frames or interlacing, else 2)"), {}, kUsual, kSetsNothing},
     {"pic_order_present_flag", "-", mapped("bottom_field_pic_order_in_frame_present_flag, with interlacing"),
-        [](R r) { return (r.pic_order_present_flag != 0) != (r.interlace_mode != 0) ? &kPocFlagByStructure : nullptr; },
+        {&kPocFlagByStructure}, [](R r) { return (r.pic_order_present_flag != 0) != (r.interlace_mode != 0) ? 0 : kUsualVerdict; },
         kSetsNothing},
     {"fixed_frame_rate", "b_vfr_input = 0", mapped("fixed_frame_rate_flag 1: pictures come at frame_rate"),
-        [](R r) { return r.fixed_frame_rate == 0 ? &kFixedRateAlways : nullptr; }, kSetsNothing},
-    {"frame_based_timing", "-", noEffect("the timing counts two ticks a frame, as x264 writes it"), kUsual,
+        {&kFixedRateAlways}, [](R r) { return r.fixed_frame_rate == 0 ? 0 : kUsualVerdict; }, kSetsNothing},
+    {"frame_based_timing", "-", noEffect("the timing counts two ticks a frame, as x264 writes it"), {}, kUsual,
         kSetsNothing},
     {"vcsd_mode", "i_scenecut_threshold", mapped("scene cut detection: an I picture at a scene change (0: off)"),
-        kUsual, [](F f, P p) { if (f.record.vcsd_mode == 0) p.i_scenecut_threshold = 0; }},
+        {}, kUsual, [](F f, P p) { if (f.record.vcsd_mode == 0) p.i_scenecut_threshold = 0; }},
     {"vcsd_sensibility", "i_scenecut_threshold", mapped("0 to 100 as a threshold of 0 to 80 (50 is x264's 40)"),
-        kUsual, [](F f, P p) {
+        {}, kUsual, [](F f, P p) {
             if (f.record.vcsd_mode != 0) p.i_scenecut_threshold = std::clamp(f.record.vcsd_sensibility, 0, 100) * 80 / 100; }},
-    {"slice_mode", "i_slice_count", mapped("0 one slice, 1 slice_arg slices a picture"), kUsual,
+    {"slice_mode", "i_slice_count", mapped("0 one slice, 1 slice_arg slices a picture"), {}, kUsual,
         [](F f, P p) { p.i_slice_count = f.record.slice_mode == 1 ? std::max(f.record.slice_arg, 1) : 1; }},
-    {"slice_arg", "i_slice_count", mapped("slices a picture with slice_mode 1"), kUsual, kSetsNothing},
+    {"slice_arg", "i_slice_count", mapped("slices a picture with slice_mode 1"), {}, kUsual, kSetsNothing},
     {"b_slice_reference", "i_bframe_pyramid", mapped("B pictures as references: in the B-pyramid"),
-        [](R r) { return r.b_slice_reference != 0 && r.b_slice_pyramid == 0 && bFrames(r) > 0 ? &kBReferenceWithoutPyramid : nullptr; },
+        {&kBReferenceWithoutPyramid}, [](R r) { return r.b_slice_reference != 0 && r.b_slice_pyramid == 0 && bFrames(r) > 0 ? 0 : kUsualVerdict; },
         kSetsNothing},
     {"b_slice_pyramid", "i_bframe_pyramid", mapped("B-pyramid: normal, strict for the Blu-ray and AVCHD "
-        "types"), kUsual, [](F f, P p) {
+        "types"), {}, kUsual, [](F f, P p) {
             p.i_bframe_pyramid = f.record.b_slice_pyramid == 0 ? X264_B_PYRAMID_NONE
                 : usesBluRayRules(f.record) ? X264_B_PYRAMID_STRICT : X264_B_PYRAMID_NORMAL; }},
     {"cb_offset", "analyse.i_chroma_qp_offset", mapped("chroma_qp_index_offset (x264's psycho-visual "
-        "options, which would move it, are off)"), kUsual,
+        "options, which would move it, are off)"), {}, kUsual,
         [](F f, P p) { p.analyse.i_chroma_qp_offset = std::clamp(f.record.cb_offset, -12, 12); }},
     {"cr_offset", "analyse.i_chroma_qp_offset", mapped("second_chroma_qp_index_offset, equal to cb_offset"),
-        [](R r) { return r.cr_offset != r.cb_offset ? &kChromaOffsetsRefused : nullptr; }, kSetsNothing},
+        {&kChromaOffsetsRefused}, [](R r) { return r.cr_offset != r.cb_offset ? 0 : kUsualVerdict; }, kSetsNothing},
     {"me_subpel_mode", "analyse.i_subpel_refine", mapped("2 quarter samples: subme 5 to 7 (see rd_optimization)"),
-        [](R r) { return r.me_subpel_mode == 0 || r.me_subpel_mode == 1 ? &kSubpelSubstituted : nullptr; },
+        {&kSubpelSubstituted}, [](R r) { return r.me_subpel_mode == 0 || r.me_subpel_mode == 1 ? 0 : kUsualVerdict; },
         [](F f, P p) { p.analyse.i_subpel_refine = subpelRefinement(f.record); }},
     {"me_weighted_p_mode", "analyse.i_weighted_pred", mapped("weighted prediction of P slices (smart)"),
-        [](R r) { return r.me_weighted_p_mode != 0 && r.interlace_mode != 0 ? &kInterlacedWithoutWeights : nullptr; },
+        {&kInterlacedWithoutWeights}, [](R r) { return r.me_weighted_p_mode != 0 && r.interlace_mode != 0 ? 0 : kUsualVerdict; },
         [](F f, P p) { p.analyse.i_weighted_pred = f.record.me_weighted_p_mode != 0 && f.record.profile_id != kBaseline && !f.interlaced
             ? X264_WEIGHTP_SMART : X264_WEIGHTP_NONE; }},
     {"me_weighted_b_mode", "analyse.b_weighted_bipred", mapped("implicit weighted bi-prediction of B slices"),
-        kUsual, [](F f, P p) { p.analyse.b_weighted_bipred = f.record.me_weighted_b_mode != 0 ? 1 : 0; }},
+        {}, kUsual, [](F f, P p) { p.analyse.b_weighted_bipred = f.record.me_weighted_b_mode != 0 ? 1 : 0; }},
     {"enable_fast_intra_decisions", "-", noEffect("x264 has no separate fast intra decision; the syntax is "
-        "the same"), kUsual, kSetsNothing},
+        "the same"), {}, kUsual, kSetsNothing},
     {"enable_fast_inter_decisions", "analyse.b_fast_pskip, analyse.i_me_method", mapped("on: early P-skip "
-        "and the hexagon search; off: no early skip and the uneven multi-hexagon search"), kUsual,
+        "and the hexagon search; off: no early skip and the uneven multi-hexagon search"), {}, kUsual,
         [](F f, P p) {
             const bool fast = f.record.enable_fast_inter_decisions != 0;
             p.analyse.b_fast_pskip = fast ? 1 : 0;
             p.analyse.i_me_method = fast ? X264_ME_HEX : X264_ME_UMH; }},
-    {"pic_ar_x", "-", kAspectFollows, kUsual,
+    {"pic_ar_x", "-", kAspectFollows, {}, kUsual,
         kSetsNothing},
-    {"pic_ar_y", "-", kAspectFollows, kUsual,
+    {"pic_ar_y", "-", kAspectFollows, {}, kUsual,
         kSetsNothing},
-    {"calc_quality", "-", noEffect("a measurement of the encoder, not part of the stream"), kUsual, kSetsNothing},
-    {"cpu_opt", "-", noEffect("x264 detects the processor's instructions itself"), kUsual, kSetsNothing},
-    {"num_threads", "i_threads", mapped("0 automatic; 1 with QV_ENC_DETERMINISTIC"), kUsual,
+    {"calc_quality", "-", noEffect("a measurement of the encoder, not part of the stream"), {}, kUsual, kSetsNothing},
+    {"cpu_opt", "-", noEffect("x264 detects the processor's instructions itself"), {}, kUsual, kSetsNothing},
+    {"num_threads", "i_threads", mapped("0 automatic; 1 with QV_ENC_DETERMINISTIC"), {}, kUsual,
         [](F f, P p) { p.i_threads = f.record.num_threads > 0 ? f.record.num_threads : X264_THREADS_AUTO; }},
-    {"live_mode", "-", kHostFeeding, kUsual, kSetsNothing},
-    {"buffering", "-", kHostFeeding, kUsual, kSetsNothing},
-    {"min_quant", "rc.i_qp_min", mapped("the lowest quantizer (plus 6 per bit above 8)"), kUsual,
+    {"live_mode", "-", kHostFeeding, {}, kUsual, kSetsNothing},
+    {"buffering", "-", kHostFeeding, {}, kUsual, kSetsNothing},
+    {"min_quant", "rc.i_qp_min", mapped("the lowest quantizer (plus 6 per bit above 8)"), {}, kUsual,
         [](F f, P p) { p.rc.i_qp_min = std::max(f.record.min_quant, 0) + quantizerOffset(f.record); }},
-    {"max_quant", "rc.i_qp_max", mapped("the highest quantizer (plus 6 per bit above 8)"), kUsual,
+    {"max_quant", "rc.i_qp_max", mapped("the highest quantizer (plus 6 per bit above 8)"), {}, kUsual,
         [](F f, P p) { p.rc.i_qp_max = std::clamp(f.record.max_quant, 0, kMaxQuantizer) + quantizerOffset(f.record); }},
-    {"max_slice_size", "i_slice_max_size", mapped("the largest slice in bytes (0: no limit)"), kUsual,
+    {"max_slice_size", "i_slice_max_size", mapped("the largest slice in bytes (0: no limit)"), {}, kUsual,
         [](F f, P p) { p.i_slice_max_size = std::max(f.record.max_slice_size, 0); }},
-    {"encoding_buffering", "-", kHostFeeding, kUsual,
+    {"encoding_buffering", "-", kHostFeeding, {}, kUsual,
         kSetsNothing},
     {"low_delay", "-", noEffect("x264 writes low_delay_hrd_flag 0; the delay follows from the B-frames"),
-        kUsual, kSetsNothing},
+        {}, kUsual, kSetsNothing},
     {"air_mode", "-", noEffect("no periodic intra refresh (0)"),
-        [](R r) { return r.air_mode != 0 ? &kIntraRefreshRefused : nullptr; }, kSetsNothing},
-    {"detach_thread", "-", noEffect("how the host runs the encoder, not part of the stream"), kUsual,
+        {&kIntraRefreshRefused}, [](R r) { return r.air_mode != 0 ? 0 : kUsualVerdict; }, kSetsNothing},
+    {"detach_thread", "-", noEffect("how the host runs the encoder, not part of the stream"), {}, kUsual,
         kSetsNothing},
-    {"constrained_intra_pred", "b_constrained_intra", mapped("constrained_intra_pred_flag"), kUsual,
+    {"constrained_intra_pred", "b_constrained_intra", mapped("constrained_intra_pred_flag"), {}, kUsual,
         [](F f, P p) { p.b_constrained_intra = f.record.constrained_intra_pred != 0 ? 1 : 0; }},
     {"min_idr_interval", "i_keyint_min", mapped("scene cuts closer than this to an IDR picture are coded as "
-        "I pictures (0: x264's choice)"), kUsual,
+        "I pictures (0: x264's choice)"), {}, kUsual,
         [](F f, P p) { if (f.record.min_idr_interval > 0) p.i_keyint_min = f.record.min_idr_interval; }},
-    {"adaptive_b_frames", "i_bframe_adaptive", mapped("x264's fast adaptive B-frame decision, or none"), kUsual,
+    {"adaptive_b_frames", "i_bframe_adaptive", mapped("x264's fast adaptive B-frame decision, or none"), {}, kUsual,
         [](F f, P p) { p.i_bframe_adaptive = f.record.adaptive_b_frames != 0 ? X264_B_ADAPT_FAST : X264_B_ADAPT_NONE; }},
-    {"idr_frequency", "picture types", mapped("every idr_frequency-th I picture is an IDR picture"), kUsual,
+    {"idr_frequency", "picture types", mapped("every idr_frequency-th I picture is an IDR picture"), {}, kUsual,
         kSetsNothing},
-    {"field_order", "b_tff", mapped("0 top field first, 1 bottom field first"), kUsual,
+    {"field_order", "b_tff", mapped("0 top field first, 1 bottom field first"), {}, kUsual,
         [](F f, P p) { p.b_tff = f.record.field_order == 0 ? 1 : 0; }},
     {"fixed_i_position", "-", noEffect("I pictures stand at every idr_interval; scene cuts add I pictures "
-        "when vcsd_mode is on"), kUsual, kSetsNothing},
+        "when vcsd_mode is on"), {}, kUsual, kSetsNothing},
     {"isolated_gops", "-", noEffect("every IDR picture closes its GOP; the I pictures between leave theirs "
-        "open"), kUsual, kSetsNothing},
-    {"fast_multi_ref_me", "-", kSearchShortcut, kUsual,
+        "open"), {}, kUsual, kSetsNothing},
+    {"fast_multi_ref_me", "-", kSearchShortcut, {}, kUsual,
         kSetsNothing},
-    {"fast_sub_block_me", "-", kSearchShortcut, kUsual,
+    {"fast_sub_block_me", "-", kSearchShortcut, {}, kUsual,
         kSetsNothing},
     {"allow_out_of_pic_mvs", "-", noEffect("x264 lets vectors point beyond the picture within the level's "
-        "range; decoders handle both"), kUsual, kSetsNothing},
+        "range; decoders handle both"), {}, kUsual, kSetsNothing},
     {"constrained_ref_list", "-", noEffect("x264 orders the reference lists by default; the syntax is the "
-        "same"), kUsual, kSetsNothing},
-    {"enable_intra_big", "-", noEffect("x264 always tries intra 16x16"), kUsual, kSetsNothing},
+        "same"), {}, kUsual, kSetsNothing},
+    {"enable_intra_big", "-", noEffect("x264 always tries intra 16x16"), {}, kUsual, kSetsNothing},
     {"enable_intra_8x8", "analyse.b_transform_8x8, analyse.intra", mapped("the 8x8 transform and intra 8x8 "
-        "prediction (High profiles)"), kUsual,
+        "prediction (High profiles)"), {}, kUsual,
         [](F f, P p) { p.analyse.b_transform_8x8 = transform8x8(f.record) ? 1 : 0; }},
-    {"enable_intra_4x4", "analyse.intra", mapped("intra 4x4 prediction"), kUsual, kSetsNothing},
-    {"enable_intra_pcm", "-", kNoPcm, kUsual,
+    {"enable_intra_4x4", "analyse.intra", mapped("intra 4x4 prediction"), {}, kUsual, kSetsNothing},
+    {"enable_intra_pcm", "-", kNoPcm, {}, kUsual,
         kSetsNothing},
-    {"enable_inter_big", "-", noEffect("x264 always tries inter 16x16"), kUsual, kSetsNothing},
+    {"enable_inter_big", "-", noEffect("x264 always tries inter 16x16"), {}, kUsual, kSetsNothing},
     {"enable_inter_8x8", "analyse.inter", mapped("P and B partitions down to 8x8 (with inter_search_shape 1)"),
-        kUsual, kSetsNothing},
-    {"enable_inter_4x4", "analyse.inter", mapped("P partitions below 8x8 (with inter_search_shape 1)"), kUsual,
+        {}, kUsual, kSetsNothing},
+    {"enable_inter_4x4", "analyse.inter", mapped("P partitions below 8x8 (with inter_search_shape 1)"), {}, kUsual,
         kSetsNothing},
-    {"enable_inter_pcm", "-", kNoPcm, kUsual,
+    {"enable_inter_pcm", "-", kNoPcm, {}, kUsual,
         kSetsNothing},
     {"fast_rd_optimization", "analyse.i_subpel_refine", mapped("subme 6 instead of 7 with rd_optimization"),
-        kUsual, kSetsNothing},
-    {"quant_mode", "-", kEncoderChoice, kUsual,
+        {}, kUsual, kSetsNothing},
+    {"quant_mode", "-", kEncoderChoice, {}, kUsual,
         kSetsNothing},
-    {"grain_mode", "-", kEncoderChoice, kUsual,
+    {"grain_mode", "-", kEncoderChoice, {}, kUsual,
         kSetsNothing},
-    {"grain_opt_strength", "-", kEncoderChoice, kUsual,
+    {"grain_opt_strength", "-", kEncoderChoice, {}, kUsual,
         kSetsNothing},
     {"adaptive_quant_strength", "-", noEffect("x264's own adaptive quantizer stands for the brightness, "
-        "contrast and complexity weights; the syntax is the same"), kUsual, kSetsNothing},
-    {"denoise_strength_y", "-", kPreFilter, kUsual,
+        "contrast and complexity weights; the syntax is the same"), {}, kUsual, kSetsNothing},
+    {"denoise_strength_y", "-", kPreFilter, {}, kUsual,
         kSetsNothing},
-    {"denoise_strength_c", "-", kPreFilter, kUsual,
+    {"denoise_strength_c", "-", kPreFilter, {}, kUsual,
         kSetsNothing},
-    {"black_norm_level", "-", kPreFilter, kUsual,
+    {"black_norm_level", "-", kPreFilter, {}, kUsual,
         kSetsNothing},
     {"aux_format_idc", "-", noEffect("no auxiliary pictures (0)"),
-        [](R r) { return r.aux_format_idc != 0 ? &kAuxRefused : nullptr; }, kSetsNothing},
-    {"bit_depth_aux", "-", kAuxOnly, kUsual, kSetsNothing},
-    {"alpha_incr_flag", "-", kAuxOnly, kUsual, kSetsNothing},
-    {"alpha_opaque_value", "-", kAuxOnly, kUsual, kSetsNothing},
-    {"alpha_transparent_value", "-", kAuxOnly, kUsual, kSetsNothing},
-    {"seq_scaling_matrix_present_flag", "i_cqm_preset", mapped("1: the record's lists as a custom matrix "
-        "(X264_CQM_CUSTOM, High profiles); 0: flat"), kUsual, applyScalingMatrix},
+        {&kAuxRefused}, [](R r) { return r.aux_format_idc != 0 ? 0 : kUsualVerdict; }, kSetsNothing},
+    {"bit_depth_aux", "-", kAuxOnly, {}, kUsual, kSetsNothing},
+    {"alpha_incr_flag", "-", kAuxOnly, {}, kUsual, kSetsNothing},
+    {"alpha_opaque_value", "-", kAuxOnly, {}, kUsual, kSetsNothing},
+    {"alpha_transparent_value", "-", kAuxOnly, {}, kUsual, kSetsNothing},
+    {"seq_scaling_matrix_present_flag", "i_cqm_preset", mapped("0: flat lists (X264_CQM_FLAT)"),
+        {&kMatrixInPps}, [](R r) { return customMatrix(r) ? 0 : kUsualVerdict; }, applyScalingMatrix},
     {"seq_scaling_list_present_flag", "cqm_*", mapped("a list not present takes the standard's fall-back "
-        "(the default or the list before it)"), kUsual, kSetsNothing},
-    {"intra_y_4x4_scaling_list[16]", "cqm_4iy", mapped("intra luma 4x4 list"), kUsual, kSetsNothing},
-    {"intra_cb_4x4_scaling_list[16]", "cqm_4ic", mapped("intra chroma 4x4 list"), kUsual, kSetsNothing},
+        "(the default or the list before it)"), {}, kUsual, kSetsNothing},
+    {"intra_y_4x4_scaling_list[16]", "cqm_4iy", mapped("intra luma 4x4 list"), {}, kUsual, kSetsNothing},
+    {"intra_cb_4x4_scaling_list[16]", "cqm_4ic", mapped("intra chroma 4x4 list"), {}, kUsual, kSetsNothing},
     {"intra_cr_4x4_scaling_list[16]", "cqm_4ic", mapped("the same list as Cb"),
-        [](R r) { return chromaCrVerdict(r, 1); }, kSetsNothing},
-    {"inter_y_4x4_scaling_list[16]", "cqm_4py", mapped("inter luma 4x4 list"), kUsual, kSetsNothing},
-    {"inter_cb_4x4_scaling_list[16]", "cqm_4pc", mapped("inter chroma 4x4 list"), kUsual, kSetsNothing},
+        {&kChromaListsRefused}, [](R r) { return chromaCrVerdict(r, 1); }, kSetsNothing},
+    {"inter_y_4x4_scaling_list[16]", "cqm_4py", mapped("inter luma 4x4 list"), {}, kUsual, kSetsNothing},
+    {"inter_cb_4x4_scaling_list[16]", "cqm_4pc", mapped("inter chroma 4x4 list"), {}, kUsual, kSetsNothing},
     {"inter_cr_4x4_scaling_list[16]", "cqm_4pc", mapped("the same list as Cb"),
-        [](R r) { return chromaCrVerdict(r, 4); }, kSetsNothing},
-    {"intra_y_8x8_scaling_list[16]", "cqm_8iy", mapped("intra 8x8 list (also 4:4:4 chroma)"), kUsual,
+        {&kChromaListsRefused}, [](R r) { return chromaCrVerdict(r, 4); }, kSetsNothing},
+    {"intra_y_8x8_scaling_list[16]", "cqm_8iy", mapped("intra 8x8 list (also 4:4:4 chroma)"), {}, kUsual,
         kSetsNothing},
-    {"inter_y_8x8_scaling_list[16]", "cqm_8py", mapped("inter 8x8 list (also 4:4:4 chroma)"), kUsual,
+    {"inter_y_8x8_scaling_list[16]", "cqm_8py", mapped("inter 8x8 list (also 4:4:4 chroma)"), {}, kUsual,
         kSetsNothing},
 };
 // clang-format on
@@ -618,10 +644,8 @@ std::span<const FieldMapping> fieldMappings() {
 }
 
 FieldVerdict verdictFor(const FieldMapping& mapping, const AVCEncoderSettings& record) {
-    if (mapping.special)
-        if (const FieldVerdict* special = mapping.special(record))
-            return *special;
-    return mapping.usual;
+    const int special = mapping.special ? mapping.special(record) : kUsualVerdict;
+    return special == kUsualVerdict ? mapping.usual : *mapping.otherwise[static_cast<size_t>(special)];
 }
 
 int x264Colorspace(const AVCEncoderSettings& record) {
@@ -659,6 +683,10 @@ void applyMappings(const StreamFacts& facts, x264_param_t& param) {
     for (const auto& mapping : kMappings)
         if (mapping.apply)
             mapping.apply(facts, param);
+}
+
+bool timedByPulldown(const AVCEncoderSettings& record) {
+    return record.video_pulldown_flag != 0;
 }
 
 PictureStructure pictureStructure(const AVCEncoderSettings& record, int64_t index) {

@@ -8,6 +8,7 @@
 
 #include <x264.h>
 
+#include <array>
 #include <span>
 
 namespace qv::encoder {
@@ -17,12 +18,16 @@ struct FieldVerdict {
     const char* note; // English, static; for a refusal it says what to choose instead
 };
 
+inline constexpr int kUsualVerdict = -1;
+
 struct FieldMapping {
     const char* key;       // the record's config key
     const char* parameter; // x264's parameter(s) the field sets, or "-"
     FieldVerdict usual;
-    // The verdict for values that x264 codes differently from the usual case; null keeps the usual one.
-    const FieldVerdict* (*special)(const AVCEncoderSettings& record);
+    // The verdicts for values that x264 codes otherwise; `special` picks one of them by its index, or
+    // kUsualVerdict (it is null where there are none).
+    std::array<const FieldVerdict*, 2> otherwise;
+    int (*special)(const AVCEncoderSettings& record);
     // Sets x264's parameters from the field; null when the field sets none of its own.
     void (*apply)(const StreamFacts& facts, x264_param_t& param);
 };
@@ -39,6 +44,9 @@ int writtenProfile(const AVCEncoderSettings& record);
 
 // x264's colour space for the record's chroma format and bit depth.
 int x264Colorspace(const AVCEncoderSettings& record);
+
+// Whether the record asks for soft pulldown: the encoder then times the pictures itself, in field ticks.
+bool timedByPulldown(const AVCEncoderSettings& record);
 
 // How picture `index` (0 up) is shown: x264's pic_struct and the field ticks it lasts.
 struct PictureStructure {

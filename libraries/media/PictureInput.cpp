@@ -23,6 +23,18 @@ namespace {
 // a few bytes of a damaged file can claim far more.
 constexpr const char* kMaxPixels = "35651584";
 
+// `pts` in ticks of `from` as the nearest tick of `to`, a time half way between two ticks counting for
+// the earlier one: of pictures at twice the frame rate, with a tick a frame, those on the ticks are the
+// ones that take the frames.
+int64_t nearestTick(int64_t pts, AVRational from, AVRational to) {
+    const int64_t scale = int64_t(from.num) * to.den, unit = int64_t(from.den) * to.num;
+    const int64_t nearest = av_rescale_rnd(pts, scale, unit, AV_ROUND_NEAR_INF); // ties away from 0
+    const int64_t halves = av_rescale_rnd(2 * pts, scale, unit, AV_ROUND_DOWN);
+    const bool halfWay =
+        pts > 0 && halves % 2 != 0 && halves == av_rescale_rnd(2 * pts, scale, unit, AV_ROUND_UP);
+    return halfWay ? nearest - 1 : nearest;
+}
+
 void copyText(char* target, std::size_t capacity, const char* text) {
     std::snprintf(target, capacity, "%s", text ? text : "");
 }
@@ -142,7 +154,7 @@ struct PictureInput::State {
         if (firstPts == AV_NOPTS_VALUE)
             firstPts = pts;
         lastPts = pts;
-        return av_rescale_q(pts - firstPts, source, targetTimeBase);
+        return nearestTick(pts - firstPts, source, targetTimeBase);
     }
 
     bool convert(std::string& reason) {

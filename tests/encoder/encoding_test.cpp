@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -93,6 +95,12 @@ TEST_F(Encoding, OpenRefusesEachFieldX264CannotCode) {
              r.bit_rate_mode = 1;
          },
          "or set hrd_maintain to 0"},
+        {"quant_pP", kHighType,
+         [](AVCEncoderSettings& r) {
+             r.bit_rate_mode = 1;
+             r.quant_pI = r.quant_pP = r.quant_pB = r.min_quant = 0;
+         },
+         "choose quant_pP 1 or more"},
         {"intra_cr_4x4_scaling_list[16]", kHighType,
          [](AVCEncoderSettings& r) {
              r.seq_scaling_matrix_present_flag = 1;
@@ -129,6 +137,26 @@ TEST_F(Encoding, ASubstitutionWarnsUnlessQuiet) {
         QvEncoder* encoder = nullptr;
         ASSERT_EQ(open(record, options, &encoder, nullptr), QV_ENC_OK) << joined(messages_.errors);
         EXPECT_EQ(contains(messages_.warnings, "interlace_mode: x264 codes no field pictures"), options == 0)
+            << joined(messages_.warnings);
+        close_(encoder);
+    }
+}
+
+// x264's own messages reach the printers, marked as x264's, also when substitution warnings are off.
+TEST_F(Encoding, X264sWarningsGoToTheWarningPrinter) {
+    AVCEncoderSettings record = smallHigh(preset(kHighType, true));
+    record.bit_rate_buffer_size = 10000; // less than a frame at the peak rate
+    record.vbv_buffer_fullness = 9000;
+    record.vbv_buffer_fullness_trg = 5000;
+    ASSERT_EQ(check(record), 0) << joined(messages_.errors);
+    for (const int32_t options : {0, QV_ENC_QUIET}) {
+        QvEncoder* encoder = nullptr;
+        ASSERT_EQ(open(record, options, &encoder, nullptr), QV_ENC_OK) << joined(messages_.errors);
+        EXPECT_EQ(
+            contains(messages_.warnings, "bit_rate_buffer_size: x264 keeps a buffer of at least one frame"),
+            options == 0)
+            << joined(messages_.warnings);
+        EXPECT_TRUE(contains(messages_.warnings, "x264: VBV buffer size cannot be smaller than one frame"))
             << joined(messages_.warnings);
         close_(encoder);
     }
@@ -192,6 +220,79 @@ TEST_F(Encoding, TenBit422PicturesGiveAHigh422Stream) {
     EXPECT_EQ(sps.chromaFormatIdc, 2);
     EXPECT_EQ(sps.bitDepthLuma, 10);
     EXPECT_EQ(sps.levelIdc, record.level_id);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Encoding, SendRefusesWhatItCannotTake) {
+    const AVCEncoderSettings record = smallHigh(preset(kHighType, true));
+    QvEncoder* encoder = nullptr;
+    QvEncPictureFormat format{};
+    ASSERT_EQ(open(record, QV_ENC_DETERMINISTIC, &encoder, &format), QV_ENC_OK);
+    std::vector<uint8_t> luma(size_t(format.width) * format.height),
+        chroma(size_t(format.chroma_width) * format.chroma_height);
+    QvEncPicture picture{{luma.data(), chroma.data(), chroma.data()},
+                         {format.width, format.chroma_width, format.chroma_width},
+                         5};
+    QvEncPicture missingPlane = picture;
+    missingPlane.plane[2] = nullptr;
+    EXPECT_EQ(send_(encoder, &missingPlane), QV_ENC_BAD_ARGUMENT);
+    QvEncPicture narrow = picture;
+    narrow.stride[0] = format.width - 1;
+    EXPECT_EQ(send_(encoder, &narrow), QV_ENC_BAD_ARGUMENT);
+    EXPECT_EQ(send_(encoder, &picture), QV_ENC_OK);
+    EXPECT_EQ(send_(encoder, &picture), QV_ENC_BAD_ARGUMENT) << "the same pts again";
+    EXPECT_EQ(send_(encoder, nullptr), QV_ENC_OK);
+    picture.pts = 6;
+    EXPECT_EQ(send_(encoder, &picture), QV_ENC_BAD_ARGUMENT) << "a picture after the flush";
+    QvEncAccessUnit unit{};
+    EXPECT_EQ(receive_(encoder, &unit), QV_ENC_OK);
+    EXPECT_EQ(unit.pts, 5);
+    EXPECT_EQ(receive_(encoder, &unit), QV_ENC_END);
+    EXPECT_EQ(receive_(nullptr, &unit), QV_ENC_BAD_ARGUMENT);
+    EXPECT_EQ(send_(nullptr, &picture), QV_ENC_BAD_ARGUMENT);
+    close_(encoder);
+    close_(nullptr);
+}
+
+TEST_F(Encoding, TheHeadersAreSpsAndPpsAndTheLastUnitCanEndTheSequence) {
+    AVCEncoderSettings record = smallHigh(preset(kHighType, true));
+    record.write_seq_end_code = 1;
+    const Encoded encoded = encode(record, 6);
+    ASSERT_EQ(encoded.openResult, QV_ENC_OK) << joined(messages_.errors);
+    ASSERT_EQ(encoded.units.size(), 6u);
+    const std::vector<uint8_t> endOfSequence{0, 0, 0, 1, 0x0A};
+    for (size_t i = 0; i < encoded.units.size(); ++i) {
+        const auto& bytes = encoded.units[i].bytes;
+        const bool ends = bytes.size() > endOfSequence.size() &&
+                          std::equal(endOfSequence.begin(), endOfSequence.end(), bytes.end() - 5);
+        EXPECT_EQ(ends, i + 1 == encoded.units.size()) << i;
+    }
+    std::vector<int> types;
+    for (size_t i = 0; i + 4 < encoded.headers.size(); ++i)
+        if (encoded.headers[i] == 0 && encoded.headers[i + 1] == 0 && encoded.headers[i + 2] == 1)
+            types.push_back(encoded.headers[i + 3] & 0x1F);
+    EXPECT_EQ(types, (std::vector<int>{7, 8}));
+}
+
+// 2:3 pulldown of film: the encoder times the pictures by their fields, 2, 3, 2, 3.
+TEST_F(Encoding, SoftPulldownTimesThePicturesByTheirFields) {
+    AVCEncoderSettings record = smallHigh(preset(kHighType, false));
+    record.frame_rate = 24000.0 / 1001;
+    record.num_units_in_tick = 1001;
+    record.time_scale = 60000;
+    record.video_pulldown_flag = 1;
+    const Encoded encoded = encode(record, 8);
+    ASSERT_EQ(encoded.openResult, QV_ENC_OK) << joined(messages_.errors);
+    EXPECT_EQ(encoded.format.time_base_num, 1001);
+    EXPECT_EQ(encoded.format.time_base_den, 60000);
+    std::vector<int64_t> pts;
+    for (const auto& unit : encoded.units)
+        pts.push_back(unit.pts);
+    std::sort(pts.begin(), pts.end());
+    EXPECT_EQ(pts, (std::vector<int64_t>{0, 2, 5, 7, 10, 12, 15, 17}));
 }
 
 } // namespace

@@ -187,5 +187,18 @@ TEST(ReadWholeFile, ReadsRegularFilesOnlyAndTellsMissingFromUnreadable) {
     EXPECT_NE(std::string_view(status.bytes.get(), status.size).find("Umask:"), std::string_view::npos);
 }
 
+// A muxer writes its headers last: a seek back rewrites them, and the file keeps its full length.
+TEST(AtomicFileWriter, ASeekBackRewritesInPlace) {
+    TempFolder folder;
+    AtomicFileWriter writer(folder.file("a.mp4"));
+    ASSERT_TRUE(writer.write("0000body"));
+    ASSERT_TRUE(writer.seek(0));
+    ASSERT_TRUE(writer.write("HEAD"));
+    ASSERT_TRUE(writer.seek(8));
+    ASSERT_TRUE(writer.write("tail"));
+    ASSERT_TRUE(writer.commit());
+    EXPECT_EQ(readFile(folder.file("a.mp4")), "HEADbodytail");
+}
+
 } // namespace
 } // namespace qv::testing

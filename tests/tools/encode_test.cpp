@@ -38,17 +38,19 @@ protected:
     // A video file made by ffmpeg from one of its test sources ("testsrc=size=640x480:rate=25").
     std::string madeByFfmpeg(const std::string& name, const std::string& source) {
         const std::string path = temporary.file(name);
-        const ProgramResult made = tool("ffmpeg", {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
-                                                   source + ":duration=1", path});
+        const ProgramResult made = tool(
+            "ffmpeg", {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i", source, "-t", "1", path});
         EXPECT_EQ(made.status, 0) << made.err;
         return path;
     }
-    // ffprobe's key=value lines of the first video stream.
+    // ffprobe's key=value lines of the first video stream (once: a transport stream lists it again
+    // under its program).
     std::string probed(const std::string& path) {
-        return tool("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
-                                "stream=codec_name,width,height,r_frame_rate", "-of",
-                                "default=noprint_wrappers=1", path})
-            .out;
+        const std::string lines = tool("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                                   "stream=codec_name,width,height,r_frame_rate", "-of",
+                                                   "default=noprint_wrappers=1", path})
+                                      .out;
+        return lines.substr(0, lines.find("codec_name=", 1));
     }
     std::string out(const std::string& name) const { return (outFolder / name).string(); }
 
@@ -124,6 +126,41 @@ TEST_F(Encode, ThePatternGoesIntoEveryKindOfFileAsTheRecordSays) {
     m2ts.read(head, sizeof head);
     EXPECT_EQ(head[4], '\x47');
     EXPECT_EQ(fs::file_size(out("pattern.ts")) % 188, 0u);
+}
+
+struct PictureFormatCase {
+    const char* chromaFormat; // the record's code
+    const char* bitDepth;
+    const char* profile; // the record's code
+    const char* probed;  // ffprobe's profile and sample layout (4:0:0 decodes with grey chroma)
+};
+
+TEST_F(Encode, ThePatternIsMadeInEveryChromaFormatAndBitDepth) {
+    const PictureFormatCase cases[] = {
+        {"1", "8", "3", "profile=High\npix_fmt=yuv420p\n"},
+        {"2", "10", "4", "profile=High 10\npix_fmt=yuv420p10le\n"},
+        {"3", "10", "5", "profile=High 4:2:2\npix_fmt=yuv422p10le\n"},
+        {"4", "8", "6", "profile=High 4:4:4 Predictive\npix_fmt=yuv444p\n"},
+        {"4", "10", "6", "profile=High 4:4:4 Predictive\npix_fmt=yuv444p10le\n"},
+    };
+    const std::string high = temporary.file("high.cfg");
+    for (const PictureFormatCase& c : cases) {
+        ASSERT_EQ(avcconfig({"new", high, "--preset", "H264_HIGH", "--pal", "--force"}).status, 0);
+        ASSERT_EQ(
+            avcconfig({"set", high, "def_horizontal_size=320", "def_vertical_size=240",
+                       std::string("chroma_format=") + c.chromaFormat,
+                       std::string("bit_depth_luma=") + c.bitDepth,
+                       std::string("bit_depth_chroma=") + c.bitDepth, std::string("profile_id=") + c.profile})
+                .status,
+            0);
+        const std::string target = out(std::string("format-") + c.chromaFormat + "-" + c.bitDepth + ".mkv");
+        const ProgramResult r = avcconfig({"encode", high, "-o", target, "--pattern", "0.2", "--quiet"});
+        ASSERT_EQ(r.status, 0) << c.chromaFormat << " " << c.bitDepth << "\n" << r.err;
+        EXPECT_EQ(tool("ffprobe", {"-v", "error", "-show_entries", "stream=profile,pix_fmt", "-of",
+                                   "default=noprint_wrappers=1", target})
+                      .out,
+                  c.probed);
+    }
 }
 
 TEST_F(Encode, QuietPrintsNothingAndAnExistingFileIsReplaced) {

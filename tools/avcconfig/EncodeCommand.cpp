@@ -8,7 +8,7 @@
 #include "FrameTiming.h"
 #include "MediaLibrary.h"
 #include "Module.h"
-#include "TestPattern.h"
+#include "PictureSources.h"
 
 #include "companions/MessagePrinters.h"
 #include "platform/StopRequest.h"
@@ -89,51 +89,6 @@ std::string targetText(const AVCEncoderSettings& settings) {
     }
 }
 
-// The pictures an encode takes: a video file's or the pattern's.
-class PictureSource {
-public:
-    virtual ~PictureSource() = default;
-    // QV_MEDIA_OK with the next picture, QV_MEDIA_END, or QV_MEDIA_FAILED having said why.
-    virtual int32_t next(QvEncPicture& picture) = 0;
-};
-
-class PatternSource : public PictureSource {
-public:
-    PatternSource(const QvEncPictureFormat& format, int64_t frames) : pattern_(format), frames_(frames) {}
-    int32_t next(QvEncPicture& picture) override {
-        if (index_ >= frames_)
-            return QV_MEDIA_END;
-        picture = pattern_.picture(index_++);
-        return QV_MEDIA_OK;
-    }
-
-private:
-    TestPattern pattern_;
-    int64_t frames_;
-    int64_t index_ = 0;
-};
-
-class FileSource : public PictureSource {
-public:
-    FileSource(const MediaFunctions& media, QvMediaInput* input, std::string path)
-        : media_(media), input_(input), path_(std::move(path)) {}
-    ~FileSource() override { media_.inputClose(input_); }
-    int32_t next(QvEncPicture& picture) override {
-        QvMediaError error{};
-        const int32_t result = media_.inputRead(input_, &picture, &error);
-        if (result != QV_MEDIA_OK && result != QV_MEDIA_END) {
-            std::fprintf(stderr, "avcconfig: %s: %s\n", path_.c_str(), error.text);
-            return QV_MEDIA_FAILED;
-        }
-        return result;
-    }
-
-private:
-    const MediaFunctions& media_;
-    QvMediaInput* input_;
-    std::string path_;
-};
-
 struct EncodeRequest {
     std::string config;
     std::string out;
@@ -213,8 +168,15 @@ public:
         progress_ = &progress;
         const bool encoded = encodeAll() && flush();
         progress.clearLine();
-        if (!encoded)
+        // What the encoder said while it coded (the check's and the substitutions' were printed at open).
+        const auto& said = qv::companions::messageTexts();
+        printEach(stderr, "error: ", said.errors);
+        printEach(stderr, "warning: ", said.warnings);
+        if (!encoded) {
+            if (!failedStep_.empty())
+                std::fprintf(stderr, "avcconfig: the encoder failed %s\n", failedStep_.c_str());
             return false;
+        }
         QvMediaError error{};
         if (media_.outputFinish(output_, &error) != QV_MEDIA_OK) {
             std::fprintf(stderr, "avcconfig: %s: %s\n", request_.out.c_str(), error.text);
@@ -273,12 +235,11 @@ private:
         }
     }
 
+    // Notes the step that failed, for run to say once the encoder's own messages are out.
     bool check(int32_t result, const char* step) {
         if (result == QV_ENC_OK)
             return true;
-        progress_->clearLine();
-        printEach(stderr, "error: ", qv::companions::messageTexts().errors);
-        std::fprintf(stderr, "avcconfig: the encoder failed %s (result %d)\n", step, result);
+        failedStep_ = std::string(step) + " (result " + std::to_string(result) + ")";
         return false;
     }
 
@@ -306,11 +267,11 @@ private:
     EncodeProgress* progress_ = nullptr;
     int64_t expectedFrames_ = 0;
     bool stopped_ = false;
+    std::string failedStep_;
 };
 
 // Reads the command's arguments; a usage error has been printed when it gives nothing.
-std::optional<EncodeRequest> readRequest(const CommandLine& line, int& status) {
-    status = kExitUsage;
+std::optional<EncodeRequest> readRequest(const CommandLine& line) {
     if (auto problem = line.expectPlain({"CONFIG"})) {
         usageError("encode", *problem);
         return std::nullopt;
@@ -350,17 +311,15 @@ std::optional<EncodeRequest> readRequest(const CommandLine& line, int& status) {
         usageError("encode", "OUT is INPUT: the input would be replaced");
         return std::nullopt;
     }
-    status = kExitOk;
     return request;
 }
 
 } // namespace
 
 int runEncode(const CommandLine& line) {
-    int status = kExitOk;
-    const std::optional<EncodeRequest> request = readRequest(line, status);
+    const std::optional<EncodeRequest> request = readRequest(line);
     if (!request)
-        return status;
+        return kExitUsage;
     if (!passes(request->config, problemReadingFile(request->config)) ||
         (request->input && !passes(*request->input, problemReadingFile(*request->input))) ||
         !passes(request->out, problemWritingFile(request->out)))
@@ -387,6 +346,7 @@ int runEncode(const CommandLine& line) {
     printEach(stderr, "warning: ", messages.warnings);
     if (!request->quiet)
         printEach(stdout, "info: ", messages.informations);
+    qv::companions::clearMessageTexts();
     if (opened != QV_ENC_OK || handle == nullptr) {
         encoding->close(handle);
         std::fprintf(stderr, "avcconfig: %s: %s\n", request->config.c_str(),

@@ -75,7 +75,8 @@ typedef struct QvEncPicture {
 } QvEncPicture;
 
 /* One coded access unit, Annex B (start codes), the parameter sets before each IDR picture. data stays
- * valid until the next call on the handle. */
+ * valid until the next call on the handle. With B-frames the first dts lie below the first pts (by the
+ * reordering delay), below zero for a stream whose pts start at zero. */
 typedef struct QvEncAccessUnit {
     const uint8_t* data;
     int32_t size;

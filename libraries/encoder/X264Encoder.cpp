@@ -9,8 +9,6 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <new>
-#include <string>
 #include <vector>
 
 namespace {
@@ -115,12 +113,6 @@ void fillFormat(QvEncoder& encoder) {
         f.frame_duration = 2; // two field ticks a frame before the pattern repeats fields
 }
 
-bool timingMatchesRate(const x264_param_t& p) {
-    const int64_t ticks = int64_t{p.i_fps_den} * p.i_timebase_den;
-    const int64_t per = int64_t{p.i_fps_num} * p.i_timebase_num;
-    return per > 0 && ticks % per == 0;
-}
-
 // Copies x264's output for one picture into a unit of its own; x264 reuses its buffers.
 void keep(QvEncoder& encoder, const x264_nal_t* nals, int count, int size, const x264_picture_t& out) {
     CodedUnit unit;
@@ -207,12 +199,6 @@ int32_t openEncoder(const Printers& printers, const AVCEncoderSettings* settings
             // x264's AVX-512 routines of the macroblock tree give different bytes for the same pictures
             // from run to run; without them the encode repeats itself.
             param.cpu &= ~X264_CPU_AVX512;
-        }
-        if (!timedByPulldown(handle->record) && !timingMatchesRate(param)) {
-            print(printers.error, "num_units_in_tick",
-                  "the VUI timing (num_units_in_tick, time_scale) does not give whole ticks a frame at "
-                  "frame_rate; choose a timing that matches frame_rate");
-            return QV_ENC_REFUSED;
         }
         handle->x264 = x264_encoder_open(&param);
         if (!handle->x264) {

@@ -78,6 +78,28 @@ bool pyramidNeedsMoreReferences(R r) {
     return bFrames(r) > 0 && r.b_slice_pyramid != 0 && r.num_reference_frames < (usesBluRayRules(r) ? 3 : 4);
 }
 
+// x264 writes time_scale as twice i_timebase_den; soft pulldown needs a unit of one field tick.
+Fraction recordTimeBase(R r) {
+    const bool halves = r.time_scale % 2 == 0 && !timedByPulldown(r);
+    return {r.num_units_in_tick, halves ? r.time_scale / 2 : r.time_scale};
+}
+// The record's timing serves when the pictures' time stamps count whole units of it (with soft pulldown
+// the encoder counts fields).
+bool recordTimingUsable(F f) {
+    const AVCEncoderSettings& r = f.record;
+    if (r.num_units_in_tick <= 0 || r.time_scale <= 0)
+        return false;
+    const Fraction timeBase = recordTimeBase(r);
+    const int64_t ticks = f.frameRate.denominator * timeBase.denominator;
+    const int64_t per = f.frameRate.numerator * timeBase.numerator;
+    return timedByPulldown(r) || (per > 0 && ticks % per == 0);
+}
+// Otherwise the timing comes from the frame rate, two ticks a frame, as the check then uses the rate.
+Fraction x264TimeBase(F f) {
+    return recordTimingUsable(f) ? recordTimeBase(f.record)
+                                 : Fraction{f.frameRate.denominator, f.frameRate.numerator};
+}
+
 int vbvMaxKbps(F f) {
     const int64_t peak = cappedQuality(f.record) ? f.record.max_bit_rate : f.peakBitRate;
     return static_cast<int>(peak / kBitsPerKbit);
@@ -233,8 +255,9 @@ constexpr FieldVerdict kActiveL1Substituted = substituted("x264 uses one list-1 
 constexpr FieldVerdict kTimingDoubled =
     substituted("x264 writes twice the time_scale (and with soft pulldown a tick of half a field): the same "
                 "frame rate");
-constexpr FieldVerdict kTimingFromRate =
-    substituted("x264 always writes VUI timing: taken from frame_rate (two ticks a frame)");
+constexpr FieldVerdict kTimingFromRate = substituted(
+    "x264 writes VUI timing from frame_rate (two ticks a frame): the record has no timing, or one "
+    "that counts no whole number of ticks a frame, and the check uses frame_rate then");
 constexpr FieldVerdict kFrameSizeRefused =
     refused("x264 limits picture sizes only through the VBV buffer; set max_frame_size to 0 and choose "
             "bit_rate_buffer_size");
@@ -396,24 +419,14 @@ constexpr FieldMapping kMappings[] = {
     {"video_full_range", "vui.b_fullrange", mapped("video_full_range_flag"), {}, kUsual,
         [](F f, P p) { p.vui.b_fullrange = f.record.video_full_range != 0 ? 1 : 0; }},
     {"num_units_in_tick", "i_timebase_num", mapped("num_units_in_tick as the record has it"),
-        {&kTimingFromRate}, [](R r) -> int {
-            if (r.num_units_in_tick <= 0 || r.time_scale <= 0) return 0;
-            return kUsualVerdict; },
+        {&kTimingFromRate}, [](R r) { return recordTimingUsable(deriveFacts(r)) ? kUsualVerdict : 0; },
         [](F f, P p) {
-            const AVCEncoderSettings& r = f.record;
-            if (r.num_units_in_tick <= 0 || r.time_scale <= 0) {
-                // Two ticks a frame, from the rate.
-                p.i_timebase_num = static_cast<uint32_t>(f.frameRate.denominator);
-                p.i_timebase_den = static_cast<uint32_t>(f.frameRate.numerator);
-                return;
-            }
-            // x264 writes time_scale = 2 x i_timebase_den; pulldown needs a unit of one field tick.
-            const bool halves = r.time_scale % 2 == 0 && !timedByPulldown(r);
-            p.i_timebase_num = static_cast<uint32_t>(r.num_units_in_tick);
-            p.i_timebase_den = static_cast<uint32_t>(halves ? r.time_scale / 2 : r.time_scale); }},
+            const Fraction timeBase = x264TimeBase(f);
+            p.i_timebase_num = static_cast<uint32_t>(timeBase.numerator);
+            p.i_timebase_den = static_cast<uint32_t>(timeBase.denominator); }},
     {"time_scale", "i_timebase_den", mapped("time_scale as the record has it (i_timebase_den = time_scale / 2)"),
         {&kTimingFromRate, &kTimingDoubled}, [](R r) -> int {
-            if (r.num_units_in_tick <= 0 || r.time_scale <= 0) return 0;
+            if (!recordTimingUsable(deriveFacts(r))) return 0;
             return r.time_scale % 2 != 0 || timedByPulldown(r) ? 1 : kUsualVerdict; }, kSetsNothing},
     {"vbv_buffer_fullness", "rc.f_vbv_buffer_init", mapped("the buffer's initial fullness as a fraction "
         "(from percent, bits or 90 kHz ticks)"), {}, kUsual, kSetsNothing},

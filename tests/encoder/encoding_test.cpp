@@ -204,22 +204,37 @@ TEST_F(Encoding, TheSameRecordAndPicturesGiveTheSameBytes) {
     EXPECT_EQ(first.stream(), second.stream());
 }
 
-TEST_F(Encoding, TenBit422PicturesGiveAHigh422Stream) {
-    AVCEncoderSettings record = smallHigh(preset(kHighType, true));
-    record.profile_id = 5;
-    record.chroma_format = 3;
-    record.bit_depth_luma = record.bit_depth_chroma = 10;
-    const Encoded encoded = encode(record, 4);
-    ASSERT_EQ(encoded.openResult, QV_ENC_OK) << joined(messages_.errors);
-    EXPECT_EQ(encoded.format.bytes_per_sample, 2);
-    EXPECT_EQ(encoded.format.chroma_width, 88);
-    EXPECT_EQ(encoded.format.chroma_height, 144);
-    ASSERT_EQ(encoded.units.size(), 4u);
-    const auto sps = readSps(encoded.stream());
-    EXPECT_EQ(sps.profileIdc, 122);
-    EXPECT_EQ(sps.chromaFormatIdc, 2);
-    EXPECT_EQ(sps.bitDepthLuma, 10);
-    EXPECT_EQ(sps.levelIdc, record.level_id);
+// Each chroma format and bit depth: the planes open describes, and the SPS of the stream.
+TEST_F(Encoding, EveryChromaFormatAndDepthCodesAsTheRecordSays) {
+    struct Case {
+        int profileId, chromaFormat, bitDepth;
+        int planes, chromaWidth, chromaHeight;
+        int profileIdc, chromaFormatIdc;
+    };
+    const Case cases[] = {
+        {5, 3, 10, 3, 88, 144, 122, 2}, // 4:2:2 at 10 bits
+        {3, 1, 8, 1, 0, 0, 100, 0},     // 4:0:0
+        {4, 2, 10, 3, 88, 72, 110, 1},  // 4:2:0 at 10 bits
+        {6, 4, 8, 3, 176, 144, 244, 3}, // 4:4:4
+    };
+    for (const auto& c : cases) {
+        AVCEncoderSettings record = smallHigh(preset(kHighType, true));
+        record.profile_id = c.profileId;
+        record.chroma_format = c.chromaFormat;
+        record.bit_depth_luma = record.bit_depth_chroma = c.bitDepth;
+        const Encoded encoded = encode(record, 4);
+        ASSERT_EQ(encoded.openResult, QV_ENC_OK) << c.chromaFormat << "\n" << joined(messages_.errors);
+        EXPECT_EQ(encoded.format.planes, c.planes);
+        EXPECT_EQ(encoded.format.bytes_per_sample, c.bitDepth > 8 ? 2 : 1);
+        EXPECT_EQ(encoded.format.chroma_width, c.chromaWidth);
+        EXPECT_EQ(encoded.format.chroma_height, c.chromaHeight);
+        ASSERT_EQ(encoded.units.size(), 4u);
+        const auto sps = readSps(encoded.stream());
+        EXPECT_EQ(sps.profileIdc, c.profileIdc) << c.chromaFormat;
+        EXPECT_EQ(sps.chromaFormatIdc, c.chromaFormatIdc) << c.chromaFormat;
+        EXPECT_EQ(sps.bitDepthLuma, c.bitDepth) << c.chromaFormat;
+        EXPECT_EQ(sps.levelIdc, record.level_id);
+    }
 }
 
 } // namespace

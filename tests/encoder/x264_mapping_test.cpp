@@ -161,3 +161,33 @@ TEST(X264Mapping, PictureTypesAndPulldownPatterns) {
 }
 
 } // namespace
+
+namespace {
+
+// The time base x264 gets: the record's timing where it counts whole units a frame, else the frame rate's.
+TEST(X264Mapping, TheTimeBaseIsTheRecordsTimingWhereItFitsTheFrames) {
+    struct Case {
+        int unitsInTick, timeScale, pulldown;
+        uint32_t timeBaseNum, timeBaseDen;
+    };
+    const Case cases[] = {
+        {1, 50, 0, 1, 25},             // two ticks a frame
+        {1, 25, 0, 1, 25},             // odd: x264 writes 1 / 50, the same rate
+        {7, 50, 0, 1, 25},             // no whole ticks a frame: from the rate
+        {0, 0, 0, 1, 25},              // no timing
+        {1001, 60000, 1, 1001, 60000}, // soft pulldown: a unit of one field
+    };
+    for (const auto& c : cases) {
+        AVCEncoderSettings record = preset(kHighType, true);
+        record.num_units_in_tick = c.unitsInTick;
+        record.time_scale = c.timeScale;
+        record.video_pulldown_flag = c.pulldown;
+        if (c.pulldown != 0)
+            record.frame_rate = 24000.0 / 1001;
+        const x264_param_t param = mapped(record);
+        EXPECT_EQ(param.i_timebase_num, c.timeBaseNum) << c.unitsInTick << "/" << c.timeScale;
+        EXPECT_EQ(param.i_timebase_den, c.timeBaseDen) << c.unitsInTick << "/" << c.timeScale;
+    }
+}
+
+} // namespace

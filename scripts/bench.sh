@@ -5,8 +5,9 @@
 # a plain program; interleaved rounds), where valgrind is installed the dialog benchmarks' and the typical
 # load's instruction counts, then avcconfig probe on long video files, avcconfig verify against ffprobe
 # -show_frames on long transport streams, then avcconfig encode against ffmpeg. Extra arguments go to each
-# Google Benchmark program (for example --benchmark_filter=typical). The config files are generated under /dev/shm and, for the saves on a disk, under $QV_BENCH_DISK_FOLDER
-# (/var/tmp by default), and removed afterwards.
+# Google Benchmark program (for example --benchmark_filter=typical). The config files are generated under
+# /dev/shm and, for the saves on a disk, under $QV_BENCH_DISK_FOLDER (/var/tmp by default), and removed
+# afterwards.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${BUILD_DIR:-$root/build}

@@ -1,13 +1,37 @@
 #include "AnnexB.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace qv::h264 {
 
+namespace {
+
+bool isSliceHeaderByte(uint8_t byte) {
+    const int type = byte & 0x1f;
+    return type >= 1 && type <= 5;
+}
+
+} // namespace
+
 void AnnexBSplitter::append(uint8_t byte) {
-    if (current_.size() < keepLimit_)
+    if (current_.empty())
+        limit_ = isSliceHeaderByte(byte) ? sliceKeepLimit_ : keepLimit_;
+    if (current_.size() < limit_)
         current_.push_back(byte);
     ++currentSize_;
+}
+
+size_t AnnexBSplitter::passOver(std::span<const uint8_t> bytes, size_t at) {
+    const auto* one = static_cast<const uint8_t*>(std::memchr(bytes.data() + at, 1, bytes.size() - at));
+    const size_t end = one ? size_t(one - bytes.data()) : bytes.size();
+    // The zeros just before the stop may end the NAL unit and begin a start code: they stay pending.
+    size_t zeros = 0;
+    while (end - zeros > at && bytes[end - 1 - zeros] == 0)
+        ++zeros;
+    currentSize_ += end - at - zeros;
+    pendingZeros_ = int(zeros);
+    return end;
 }
 
 void AnnexBSplitter::emit() {
@@ -18,7 +42,13 @@ void AnnexBSplitter::emit() {
 }
 
 void AnnexBSplitter::feed(std::span<const uint8_t> bytes) {
-    for (const uint8_t byte : bytes) {
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        if (inNal_ && pendingZeros_ == 0 && !current_.empty() && current_.size() >= limit_) {
+            at = passOver(bytes, at);
+            if (at == bytes.size())
+                break;
+        }
+        const uint8_t byte = bytes[at];
         if (byte == 0) {
             ++pendingZeros_;
             continue;

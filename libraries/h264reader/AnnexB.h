@@ -12,7 +12,8 @@ namespace qv::h264 {
 
 // One NAL unit as the splitter hands it on: its first `kept` bytes (escaped, header included) and its
 // whole size. Only the first bytes of a long NAL unit are kept, so that memory stays bounded by the
-// limit however long the stream's NAL units are.
+// limit however long the stream's NAL units are; of a slice (whose data follows a short header) fewer
+// still, and the rest of it is passed over at the speed of a byte search.
 struct SplitNalUnit {
     std::span<const uint8_t> kept;
     uint64_t size = 0;
@@ -23,7 +24,8 @@ class AnnexBSplitter {
 public:
     using Handler = std::function<void(const SplitNalUnit&)>;
 
-    AnnexBSplitter(size_t keepLimit, Handler handler) : keepLimit_(keepLimit), handler_(std::move(handler)) {}
+    AnnexBSplitter(size_t keepLimit, size_t sliceKeepLimit, Handler handler)
+        : keepLimit_(keepLimit), sliceKeepLimit_(sliceKeepLimit), handler_(std::move(handler)) {}
 
     void feed(std::span<const uint8_t> bytes);
     // Hands on the last NAL unit (the trailing zero bytes of the stream belong to none).
@@ -36,8 +38,13 @@ public:
 private:
     void append(uint8_t byte);
     void emit();
+    // Counts the bytes from `at` up to the next 01 (or the end) of a NAL unit that keeps no more bytes;
+    // gives where it stopped.
+    size_t passOver(std::span<const uint8_t> bytes, size_t at);
 
     size_t keepLimit_;
+    size_t sliceKeepLimit_;
+    size_t limit_ = 0; // of the current NAL unit
     Handler handler_;
     std::vector<uint8_t> current_;
     uint64_t currentSize_ = 0;

@@ -6,14 +6,16 @@ namespace qv::h264 {
 
 namespace {
 
-// The bytes of a NAL unit that are read: far more than any parameter set, SEI or slice header needs.
+// The bytes of a NAL unit that are read: far more than any parameter set or SEI needs, and than the part
+// of a slice header the reader reads.
 constexpr size_t kKeptNalBytes = 1 << 20;
+constexpr size_t kKeptSliceBytes = 4096;
 
 } // namespace
 
 struct StreamReader::State {
     explicit State(Observer observerGiven)
-        : splitter(kKeptNalBytes, [this](const SplitNalUnit& nal) { read(nal); }),
+        : splitter(kKeptNalBytes, kKeptSliceBytes, [this](const SplitNalUnit& nal) { read(nal); }),
           observer(std::move(observerGiven)), pictures(summary) {}
 
     void read(const SplitNalUnit& nal);

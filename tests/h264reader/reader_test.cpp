@@ -95,23 +95,30 @@ TEST(BitReader, ReportsOverrunAndCodesBeyond32Bits) {
 }
 
 TEST(AnnexB, SplitsOnBothStartCodesAndKeepsTheBoundedPrefix) {
-    const std::vector<uint8_t> stream = {0, 0, 0, 1, 0x09, 0xf0, 0, 0, 1,    0x67, 1, 2,
-                                         3, 4, 5, 0, 0,    0,    0, 1, 0x68, 0,    0};
-    std::vector<std::vector<uint8_t>> kept;
-    std::vector<uint64_t> sizes;
-    AnnexBSplitter splitter(3, [&](const SplitNalUnit& nal) {
-        kept.emplace_back(nal.kept.begin(), nal.kept.end());
-        sizes.push_back(nal.size);
-    });
-    for (const uint8_t byte : stream)
-        splitter.feed(std::span(&byte, 1));
-    splitter.finish();
-    ASSERT_EQ(kept.size(), 3u);
-    EXPECT_EQ(kept[0], (std::vector<uint8_t>{0x09, 0xf0}));
-    EXPECT_EQ(kept[1], (std::vector<uint8_t>{0x67, 1, 2}));
-    EXPECT_EQ(sizes[1], 6u);
-    EXPECT_EQ(kept[2], (std::vector<uint8_t>{0x68}));
-    EXPECT_EQ(splitter.leadingBytes(), 0u);
+    // A delimiter, an SPS longer than the limit of 3, a slice longer than its limit of 2 whose data holds
+    // zeros and ones, and a PPS; trailing zeros at the end.
+    const std::vector<uint8_t> stream = {0,    0, 0, 1, 0x09, 0xf0, 0, 0, 1, 0x67, 1, 2, 3, 4, 5,    0, 0, 1,
+                                         0x65, 7, 0, 1, 0,    0,    2, 1, 9, 0,    0, 0, 0, 1, 0x68, 0, 0};
+    for (const size_t piece : {size_t(1), size_t(2), size_t(5), stream.size()}) {
+        SCOPED_TRACE(piece);
+        std::vector<std::vector<uint8_t>> kept;
+        std::vector<uint64_t> sizes;
+        AnnexBSplitter splitter(3, 2, [&](const SplitNalUnit& nal) {
+            kept.emplace_back(nal.kept.begin(), nal.kept.end());
+            sizes.push_back(nal.size);
+        });
+        for (size_t at = 0; at < stream.size(); at += piece)
+            splitter.feed(std::span(stream).subspan(at, std::min(piece, stream.size() - at)));
+        splitter.finish();
+        ASSERT_EQ(kept.size(), 4u);
+        EXPECT_EQ(kept[0], (std::vector<uint8_t>{0x09, 0xf0}));
+        EXPECT_EQ(kept[1], (std::vector<uint8_t>{0x67, 1, 2}));
+        EXPECT_EQ(sizes[1], 6u);
+        EXPECT_EQ(kept[2], (std::vector<uint8_t>{0x65, 7}));
+        EXPECT_EQ(sizes[2], 9u);
+        EXPECT_EQ(kept[3], (std::vector<uint8_t>{0x68}));
+        EXPECT_EQ(splitter.leadingBytes(), 0u);
+    }
 }
 
 TEST(AnnexB, RemovesEmulationPreventionBytesOnly) {

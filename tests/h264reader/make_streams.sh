@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Makes the small H.264 streams the reader's tests read, with the ffmpeg command line, into FOLDER: raw
 # Annex B streams from libx264 with one setting each, a few muxed copies, and damaged ones. The files are
-# kept between runs: a stamp holding this script's checksum says they are current.
+# kept between runs: a stamp holding this script's checksum says they are current. With AVCCONFIG, also
+# a stream with soft 2:3 pulldown (pic_struct 5 and 6), which libx264 writes only when its caller sets
+# each picture's pic_struct: coded by our own encoder library through avcconfig.
 set -euo pipefail
 folder=$1
+avcconfig=${2:-}
 stamp="$folder/.made-by"
 checksum=$(sha256sum "$0" | cut -d' ' -f1)
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$checksum" ]; then
@@ -51,6 +54,13 @@ ffmpeg -nostdin -v error -y -f lavfi -i testsrc2=size=1440x1080:rate=24000/1001 
 make over-level 1280x720 50 3 "level=3.0"
 ffmpeg -nostdin -v error -y -f lavfi -i testsrc2=size=64x64:rate=25 -frames:v 3 -c:v mpeg2video -f mpegts "$folder/mpeg2.ts"
 ffmpeg -nostdin -v error -y -f lavfi -i sine=d=0.2 -c:a mp2 -f mp2 "$folder/audio-only.mp2"
+
+if [ -n "$avcconfig" ]; then
+    "$avcconfig" new "$folder/pulldown.cfg" --preset H264_HIGH >/dev/null
+    "$avcconfig" set "$folder/pulldown.cfg" def_horizontal_size=64 def_vertical_size=64 frame_rate=23.976 \
+        video_pulldown_flag=1 >/dev/null
+    "$avcconfig" encode "$folder/pulldown.cfg" -o "$folder/pulldown.264" --pattern 0.3 --quiet 2>/dev/null
+fi
 
 # The same stream muxed, to be read through the demuxer.
 ffmpeg -nostdin -v error -y -i "$folder/high-8x8.264" -c copy -f mp4 "$folder/high-8x8.mp4"

@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Streams, OracleTest,
                                            "hrd-vbr.264", "mbaff-tff.264", "mbaff-bff.264",
                                            "high422-10bit.264", "high444.264", "vui-colour.264",
                                            "sar-extended.264", "pic-struct.264", "scaling-lists.264",
-                                           "cropped.264", "intra-refresh.264", "rgb-444.264"),
+                                           "cropped.264", "intra-refresh.264", "rgb-444.264", "pulldown.264"),
                          [](const auto& param) {
                              std::string name = param.param;
                              for (char& c : name)

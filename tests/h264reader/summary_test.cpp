@@ -124,6 +124,12 @@ const SummaryCase kCases[] = {
          EXPECT_EQ(s.sps.vui.timeScale, 60000u);
          EXPECT_EQ(s.sps.vui.numUnitsInTick, 1001u);
      }},
+    {"pulldown.264",
+     [](const StreamSummary& s) {
+         EXPECT_TRUE(s.sps.vui.picStructPresent);
+         EXPECT_GT(s.picStructs[5] + s.picStructs[6], 0u);
+         EXPECT_EQ(s.firstPicStruct, 3); // 2:3: two fields first, top first
+     }},
     {"scaling-lists.264", [](const StreamSummary& s) { EXPECT_TRUE(s.pps.scalingMatrixPresent); }},
     {"cropped.264",
      [](const StreamSummary& s) {

@@ -81,6 +81,13 @@ TEST_F(VerifyTest, AMuxedStreamReadsAsItsRawStream) {
     EXPECT_EQ(valueOf(ts.out, "field_order"), "0");
 }
 
+TEST_F(VerifyTest, SoftPulldownShowsAsThePulldownKey) {
+    const auto result = avcconfig({"verify", streamPath("pulldown.264")});
+    EXPECT_EQ(valueOf(result.out, "video_pulldown_flag"), "1") << result.out << result.err;
+    EXPECT_EQ(valueOf(result.out, "field_order"), "0") << result.out;
+    EXPECT_EQ(valueOf(result.out, "interlace_mode"), "0") << result.out;
+}
+
 // Against a config: every difference is listed, the encoder library's substitutions apart; a config set
 // to the stream's values matches.
 TEST_F(VerifyTest, DifferencesFromAConfigCountButSubstitutionsDoNot) {

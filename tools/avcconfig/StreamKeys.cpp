@@ -59,11 +59,26 @@ bool interlaced(const StreamSummary& s) {
     return !s.sps.frameMbsOnly;
 }
 
+// Table D-1: the clock ticks each pic_struct shows its picture for (DeltaTfiDivisor).
+constexpr int kTicksOfPicStruct[] = {2, 1, 1, 2, 2, 3, 3, 4, 6};
+
+// The rate of coded frames: a frame lasts two ticks, or, with picture timing, the ticks its pic_struct
+// shows it for (2.5 on average in 2:3 pulldown).
 std::optional<double> frameRate(const StreamSummary& s) {
     const auto& vui = s.sps.vui;
     if (!vui.timingInfoPresent || vui.numUnitsInTick == 0)
         return std::nullopt;
-    return double(vui.timeScale) / (2.0 * vui.numUnitsInTick); // two ticks a frame
+    double ticksPerFrame = 2;
+    uint64_t timed = 0;
+    double ticks = 0;
+    for (size_t i = 0; i < s.picStructs.size(); ++i) {
+        timed += s.picStructs[i];
+        ticks += double(s.picStructs[i]) * kTicksOfPicStruct[i];
+    }
+    // Field pictures carry a pic_struct each, two to a frame.
+    if (s.frames > 0 && timed >= s.frames)
+        ticksPerFrame = ticks / double(s.frames);
+    return double(vui.timeScale) / (ticksPerFrame * vui.numUnitsInTick);
 }
 
 Fact allOrNone(uint64_t count, uint64_t frames, const char* what) {
@@ -150,11 +165,13 @@ const Row kRows[] = {
      }},
     {"field_order",
      [](const StreamSummary& s, int) {
-         if (s.topFieldFirst + s.bottomFieldFirst == 0)
-             return unstated("no field order: neither field pictures nor picture timing with pic_struct");
-         if (s.topFieldFirst > 0 && s.bottomFieldFirst > 0 && s.fieldPictures == 0 && !interlaced(s))
-             return unstated("pic_struct changes the field order from picture to picture");
-         return stated(s.bottomFieldFirst > s.topFieldFirst ? 1 : 0);
+         // The first picture's pic_struct says which field comes first (pulldown alternates it after).
+         const int first = s.firstPicStruct;
+         if (first >= 3 && first <= 6)
+             return stated(first == 4 || first == 6 ? 1 : 0);
+         if (s.fieldPictures > 0)
+             return stated(s.bottomFieldFirst > s.topFieldFirst ? 1 : 0);
+         return unstated("no field order: neither field pictures nor picture timing with pic_struct");
      }},
     {"entropy_coding_mode",
      [](const StreamSummary& s, int) { return allOrNone(s.cabacFrames, s.frames, "CABAC"); }},

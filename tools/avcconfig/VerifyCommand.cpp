@@ -181,8 +181,11 @@ int runVerify(const CommandLine& line) {
         std::printf("  %s\n", fact.c_str());
 
     const std::string_view typeName = qv::settings::videoTypeName(stream.video_type);
-    std::printf("\nthe encoder library's check of these settings (video_type %d, %.*s):\n", stream.video_type,
-                int(typeName.size()), typeName.data());
+    std::printf(
+        "\nthe encoder library's check of these settings (video_type %d, %.*s; what the stream does not "
+        "say comes from %s):\n",
+        stream.video_type, int(typeName.size()), typeName.data(),
+        configPath ? configPath->c_str() : "the preset");
     const bool passed = printCheck(encoder, stream);
     int counted = 0;
     if (configPath)

@@ -89,7 +89,8 @@ constexpr Command kCommands[] = {
      "runs on the result (--format, or CONFIG's video type, adds the delivery format's rules). With\n"
      "CONFIG, every key the stream tells and CONFIG holds otherwise is listed; a difference that is\n"
      "one of the encoder library's substitutions is listed apart and does not count.\n"
-     "Exit status 0 when the stream passes the check (and matches CONFIG), 1 when not.\n",
+     "Exit status 0 when the stream passes the check (and matches CONFIG), 1 when not or when a NAL unit\n"
+     "of it cannot be read (the first such problem is printed).\n",
      kVerifyOptions, runVerify},
     {"presets", "", "list the presets with their video type ids and what they are", "", {}, runPresets},
     {"edit", "FILE [--flags HEX] [--preset NAME] [--skin NAME] [--screenshot PICTURE]",

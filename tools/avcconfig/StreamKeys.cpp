@@ -296,9 +296,19 @@ std::vector<std::string> otherStreamFacts(const StreamSummary& s) {
         line.resize(std::max<size_t>(line.size(), 31), ' ');
         lines.push_back(line + " = " + value + (meaning.empty() ? "" : "  (" + meaning + ")"));
     };
+    std::string flags;
+    for (const bool flag : s.sps.constraintSet)
+        flags += flag ? '1' : '0';
+    add("constraint_set_flags", flags, "constraint_set0_flag to constraint_set5_flag");
+    add("coded_size", std::to_string(s.sps.widthMbs * 16) + "x" + std::to_string(s.sps.frameHeightMbs() * 16),
+        s.sps.frameCropping ? "cropped to " + std::to_string(s.sps.displayWidth()) + "x" +
+                                  std::to_string(s.sps.displayHeight())
+                            : "not cropped");
     add("frames", std::to_string(s.frames),
         std::to_string(s.intraFrames) + " I, " + std::to_string(s.predictedFrames) + " P, " +
-            std::to_string(s.bipredictedFrames) + " B; " + std::to_string(s.idrFrames) + " IDR");
+            std::to_string(s.bipredictedFrames) + " B; " + std::to_string(s.idrFrames) + " IDR; " +
+            std::to_string(s.fieldPictures) + " field pictures, " + std::to_string(s.mbaffFrames) +
+            " MBAFF frames");
     if (s.idrDistances.count() > 0)
         add("idr_distance", std::to_string(s.idrDistances.largest()),
             "the largest; typically " + std::to_string(s.idrDistances.mostCommon()) + " frames");

@@ -6,7 +6,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <functional>
 #include <optional>
 
 namespace avcconfig {
@@ -45,7 +44,7 @@ Fact unstated(std::string why) {
 
 struct Row {
     const char* key;
-    std::function<Fact(const StreamSummary&, int bufferUnits)> read;
+    Fact (*read)(const StreamSummary&, int bufferUnits);
     const char* ratioWith = nullptr;
 };
 
@@ -53,10 +52,6 @@ const Hrd* hrdOf(const StreamSummary& s) {
     if (s.sps.vui.nalHrd.present)
         return &s.sps.vui.nalHrd;
     return s.sps.vui.vclHrd.present ? &s.sps.vui.vclHrd : nullptr;
-}
-
-bool interlaced(const StreamSummary& s) {
-    return !s.sps.frameMbsOnly;
 }
 
 // Table D-1: the clock ticks each pic_struct shows its picture for (DeltaTfiDivisor).
@@ -161,7 +156,7 @@ const Row kRows[] = {
      [](const StreamSummary& s, int) {
          if (s.fieldPictures > 0)
              return stated(1);
-         return stated(s.sps.mbAdaptiveFrameField ? 2 : interlaced(s) ? 1 : 0);
+         return stated(s.sps.mbAdaptiveFrameField ? 2 : !s.sps.frameMbsOnly ? 1 : 0);
      }},
     {"field_order",
      [](const StreamSummary& s, int) {

@@ -71,12 +71,18 @@ __attribute__((visibility("default"))) int32_t qvMediaInputOpen(const char* path
 }
 
 __attribute__((visibility("default"))) int32_t qvMediaInputRead(QvMediaInput* input, QvEncPicture* picture,
-                                                                QvMediaError* error) {
+                                                                int64_t* duration, QvMediaError* error) {
     if (input == nullptr || picture == nullptr) {
         say(error, "a required argument is null");
         return QV_MEDIA_BAD_ARGUMENT;
     }
-    return guarded(error, [&](std::string& reason) { return input->input->read(*picture, reason); });
+    return guarded(error, [&](std::string& reason) {
+        int64_t lasts = 0;
+        const int32_t result = input->input->read(*picture, lasts, reason);
+        if (duration != nullptr && result == QV_MEDIA_OK)
+            *duration = lasts;
+        return result;
+    });
 }
 
 __attribute__((visibility("default"))) void qvMediaInputClose(QvMediaInput* input) {

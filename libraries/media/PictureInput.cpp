@@ -46,7 +46,8 @@ struct PictureInput::State {
     AVFormatContext* format = nullptr; // the container's
     AVCodecContext* decoder = nullptr;
     SwsContext* scaler = nullptr;
-    AVFrame* decoded = av_frame_alloc();
+    AVFrame* decoded = av_frame_alloc(); // the picture given last
+    AVFrame* incoming = av_frame_alloc();
     AVFrame* converted = av_frame_alloc();
     AVPacket* packet = av_packet_alloc();
     int stream = -1;
@@ -60,6 +61,7 @@ struct PictureInput::State {
     ~State() {
         av_packet_free(&packet);
         av_frame_free(&converted);
+        av_frame_free(&incoming);
         av_frame_free(&decoded);
         sws_freeContext(scaler);
         avcodec_free_context(&decoder);
@@ -113,10 +115,15 @@ struct PictureInput::State {
         info.converts = layout != targetLayout;
     }
 
-    // The decoder's next picture: 0, AVERROR_EOF after the last, or another error.
+    // The decoder's next picture into `decoded`: 0, AVERROR_EOF after the last, or another error. The
+    // picture before stays until there is a new one.
     int decodeNext() {
         for (;;) {
-            const int received = avcodec_receive_frame(decoder, decoded);
+            const int received = avcodec_receive_frame(decoder, incoming);
+            if (received == 0) {
+                av_frame_unref(decoded);
+                av_frame_move_ref(decoded, incoming);
+            }
             if (received != AVERROR(EAGAIN))
                 return received;
             if (drained)
@@ -141,9 +148,9 @@ struct PictureInput::State {
         }
     }
 
-    // The decoded picture's time in the target's ticks from the first picture; a picture without one
-    // follows the one before.
-    int64_t presentationTime() {
+    // The decoded picture's time in the target's ticks from the first picture (a picture without one
+    // follows the one before), and how long it lasts: as its packet says, else as long as the one before.
+    int64_t presentationTime(int64_t& duration) {
         int64_t pts = decoded->best_effort_timestamp;
         const AVRational source = format->streams[stream]->time_base;
         if (pts == AV_NOPTS_VALUE) {
@@ -153,8 +160,14 @@ struct PictureInput::State {
         }
         if (firstPts == AV_NOPTS_VALUE)
             firstPts = pts;
+        const int64_t lasted = decoded->pkt_duration > 0                    ? decoded->pkt_duration
+                               : lastPts != AV_NOPTS_VALUE && pts > lastPts ? pts - lastPts
+                                                                            : 0;
         lastPts = pts;
-        return nearestTick(pts - firstPts, source, targetTimeBase);
+        // Both ends rounded alike, so that the durations add up to the times.
+        const int64_t start = nearestTick(pts - firstPts, source, targetTimeBase);
+        duration = lasted > 0 ? nearestTick(pts - firstPts + lasted, source, targetTimeBase) - start : 0;
+        return start;
     }
 
     bool convert(std::string& reason) {
@@ -196,7 +209,7 @@ std::unique_ptr<PictureInput> PictureInput::open(const std::string& path, const 
         return nullptr;
     }
     state->targetTimeBase = AVRational{format.time_base_num, format.time_base_den};
-    if (!state->decoded || !state->converted || !state->packet) {
+    if (!state->decoded || !state->incoming || !state->converted || !state->packet) {
         reason = "out of memory";
         return nullptr;
     }
@@ -209,10 +222,9 @@ std::unique_ptr<PictureInput> PictureInput::open(const std::string& path, const 
     return std::unique_ptr<PictureInput>(new PictureInput(std::move(state)));
 }
 
-int32_t PictureInput::read(QvEncPicture& picture, std::string& reason) {
+int32_t PictureInput::read(QvEncPicture& picture, int64_t& duration, std::string& reason) {
     State& state = *state_;
     MediaLogCapture log;
-    av_frame_unref(state.decoded);
     const int result = state.decodeNext();
     if (result == AVERROR_EOF)
         return QV_MEDIA_END;
@@ -221,7 +233,7 @@ int32_t PictureInput::read(QvEncPicture& picture, std::string& reason) {
         return QV_MEDIA_FAILED;
     }
     picture = QvEncPicture{};
-    picture.pts = state.presentationTime();
+    picture.pts = state.presentationTime(duration);
     const bool asItIs = state.decoded->format == state.targetLayout &&
                         state.decoded->width == state.target.width &&
                         state.decoded->height == state.target.height;

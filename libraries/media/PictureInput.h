@@ -18,8 +18,9 @@ public:
     PictureInput(const PictureInput&) = delete;
     PictureInput& operator=(const PictureInput&) = delete;
 
-    // QV_MEDIA_OK with the next picture, QV_MEDIA_END after the last, QV_MEDIA_FAILED with the reason.
-    int32_t read(QvEncPicture& picture, std::string& reason);
+    // QV_MEDIA_OK with the next picture and the ticks it lasts (0 when unknown), QV_MEDIA_END after the
+    // last (whose planes stay valid), QV_MEDIA_FAILED with the reason.
+    int32_t read(QvEncPicture& picture, int64_t& duration, std::string& reason);
 
     struct State; // FFmpeg's contexts
 

@@ -43,8 +43,11 @@ typedef struct QvMediaInputInfo {
 typedef int32_t (*QvMediaInputOpenFn)(const char* path, const QvEncPictureFormat* format,
                                       QvMediaInput** input, QvMediaInputInfo* info, QvMediaError* error);
 /* The next picture in presentation order (QV_MEDIA_OK), or QV_MEDIA_END after the last. Its pts counts
- * the format's ticks from the first picture; its planes stay valid until the next call on the handle. */
-typedef int32_t (*QvMediaInputReadFn)(QvMediaInput* input, QvEncPicture* picture, QvMediaError* error);
+ * the format's ticks from the first picture, and *duration (when not null) the ticks it lasts, 0 when
+ * the file does not say. Its planes stay valid until the next picture is given: the last one's also
+ * after QV_MEDIA_END, so that it can be shown for as long as it lasts. */
+typedef int32_t (*QvMediaInputReadFn)(QvMediaInput* input, QvEncPicture* picture, int64_t* duration,
+                                      QvMediaError* error);
 /* Frees the handle (null is allowed). */
 typedef void (*QvMediaInputCloseFn)(QvMediaInput* input);
 

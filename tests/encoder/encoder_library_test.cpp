@@ -47,6 +47,23 @@ TEST_F(EncoderLibrary, ExportsExactlyItsEntryPoints) {
 }
 #endif
 
+#ifdef _WIN32
+// The Windows build has no x264: the encoding entry points exist, and open says that it cannot encode.
+TEST_F(EncoderLibrary, WithoutAnEncoderOpenSaysSo) {
+    const auto open = library_.symbol<H264OutVideoEncOpenFn>(QV_ENCODER_ENC_OPEN_SYMBOL);
+    const auto field = library_.symbol<H264OutVideoEncFieldFn>(QV_ENCODER_ENC_FIELD_SYMBOL);
+    ASSERT_TRUE(open && field);
+    const AVCEncoderSettings record = preset(5, true);
+    QvEncoder* encoder = reinterpret_cast<QvEncoder*>(&messages_); // must be cleared
+    collected = &messages_;
+    EXPECT_EQ(open(&collectingCallback, &record, 0, &encoder, nullptr), QV_ENC_UNAVAILABLE);
+    EXPECT_EQ(encoder, nullptr);
+    EXPECT_TRUE(contains(messages_.errors, "cannot encode")) << joined(messages_.errors);
+    QvEncField entry{};
+    EXPECT_EQ(field(&record, 0, &entry), QV_ENC_UNAVAILABLE);
+}
+#endif
+
 TEST_F(EncoderLibrary, EveryPresetInBothVariantsPassesTheCheck) {
     for (const auto& type : qv::settings::kVideoTypes)
         for (bool pal : {true, false}) {

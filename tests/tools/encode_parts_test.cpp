@@ -43,6 +43,20 @@ TEST(FrameTiming, EachPictureFillsTheSlotsUpToTheNext) {
     }
 }
 
+TEST(FrameTiming, TheLastPictureFillsTheSlotsUntilItEnds) {
+    FrameTiming timing(10);
+    EXPECT_EQ(timing.place(0).count, 1);
+    EXPECT_EQ(timing.place(50).count, 5); // slots 1 to 5
+    const FrameTiming::Slots last = timing.finish(100);
+    EXPECT_EQ(last.first, 6);
+    EXPECT_EQ(last.count, 4); // slots 6 to 9: the picture at 50 lasts until 100
+    EXPECT_EQ(timing.finish(100).count, 0);
+    FrameTiming early(10);
+    early.place(0);
+    early.place(30);
+    EXPECT_EQ(early.finish(20).count, 0); // an end before the slots sent adds nothing
+}
+
 TEST(EncodeProgress, ThePeakIsTheBusiestSecond) {
     EncodeProgress progress(4, 0, nullptr); // four frames a second
     for (const int64_t bytes : {1000, 1000, 1000, 1000, 5000, 1000, 1000, 1000, 1000})

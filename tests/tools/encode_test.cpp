@@ -189,13 +189,18 @@ TEST_F(Encode, AnInputOfAnotherSizeAndFormatIsScaledAndConvertedAndSaysSo) {
     EXPECT_EQ(r.out.find("note:"), std::string::npos) << r.out;
 }
 
+// A second of input is a second of output at the record's rate: pictures are dropped, repeated, and the
+// last one shown for as long as it lasts.
 TEST_F(Encode, AnInputAtAnotherRateTakesTheRecordsRate) {
-    const std::string input = madeByFfmpeg("fifty.mkv", "testsrc=size=320x240:rate=50");
-    const std::string target = out("rate.mkv");
-    const ProgramResult r = encode({"-o", target, "--from", input});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("encoded 25 frames"), std::string::npos) << r.out; // every other picture
-    EXPECT_EQ(probed(target), "codec_name=h264\nwidth=320\nheight=240\nr_frame_rate=25/1\n");
+    for (const std::string rate : {"50", "2", "30000/1001"}) {
+        const std::string input = madeByFfmpeg("rate-" + rate.substr(0, rate.find('/')) + ".mkv",
+                                               "testsrc=size=320x240:rate=" + rate);
+        const std::string target = out("rate.mkv");
+        const ProgramResult r = encode({"-o", target, "--from", input});
+        ASSERT_EQ(r.status, 0) << rate << "\n" << r.err;
+        EXPECT_NE(r.out.find("encoded 25 frames (1.00 s"), std::string::npos) << rate << "\n" << r.out;
+        EXPECT_EQ(probed(target), "codec_name=h264\nwidth=320\nheight=240\nr_frame_rate=25/1\n");
+    }
 }
 
 // The commands that do not encode leave FFmpeg unmapped; encode maps it (so the method sees it).

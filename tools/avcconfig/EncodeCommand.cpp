@@ -177,6 +177,11 @@ public:
                 std::fprintf(stderr, "avcconfig: the encoder failed %s\n", failedStep_.c_str());
             return false;
         }
+        // A file without a picture would be of no use.
+        if (stopped_ && progress.picturesSent() == 0) {
+            std::fprintf(stderr, "avcconfig: stopped before the first picture: nothing written\n");
+            return false;
+        }
         QvMediaError error{};
         if (media_.outputFinish(output_, &error) != QV_MEDIA_OK) {
             std::fprintf(stderr, "avcconfig: %s: %s\n", request_.out.c_str(), error.text);
@@ -190,28 +195,38 @@ public:
 private:
     bool encodeAll() {
         FrameTiming timing(format_.frame_duration);
+        QvEncPicture picture{};
+        int64_t end = 0; // where the picture read last stops showing
         for (;;) {
             if (qv::platform::stopRequested()) {
                 stopped_ = true;
                 return true;
             }
-            QvEncPicture picture{};
-            const int32_t read = source_->next(picture);
+            int64_t duration = 0;
+            const int32_t read = source_->next(picture, duration);
+            // The last picture shows for as long as it lasts (a slide of a second fills a second).
             if (read == QV_MEDIA_END)
-                return true;
+                return end == 0 || send(picture, timing, timing.finish(end));
             if (read != QV_MEDIA_OK)
                 return false;
-            const FrameTiming::Slots slots = timing.place(picture.pts);
-            for (int64_t slot = slots.first; slot < slots.first + slots.count; ++slot) {
-                picture.pts = timing.ptsOf(slot);
-                if (!check(encoder_.send(handle_, &picture), "taking a picture"))
-                    return false;
-                progress_->pictureSent();
-                if (!drain())
-                    return false;
-            }
+            end = duration > 0 ? picture.pts + duration : 0;
+            if (!send(picture, timing, timing.place(picture.pts)))
+                return false;
             progress_->redraw();
         }
+    }
+
+    // Sends the picture once for each slot.
+    bool send(QvEncPicture picture, const FrameTiming& timing, FrameTiming::Slots slots) {
+        for (int64_t slot = slots.first; slot < slots.first + slots.count; ++slot) {
+            picture.pts = timing.ptsOf(slot);
+            if (!check(encoder_.send(handle_, &picture), "taking a picture"))
+                return false;
+            progress_->pictureSent();
+            if (!drain())
+                return false;
+        }
+        return true;
     }
 
     bool flush() { return check(encoder_.send(handle_, nullptr), "flushing") && drain(); }

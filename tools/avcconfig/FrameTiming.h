@@ -17,11 +17,16 @@ public:
         int64_t count; // 0 when an earlier picture holds its slot
     };
     Slots place(int64_t pts);
+    // The slots the last picture fills on until `end` (the ticks where it stops showing).
+    Slots finish(int64_t end);
 
     // The pts of slot `slot`.
     int64_t ptsOf(int64_t slot) const { return slot * frameDuration_; }
 
 private:
+    // The slot nearest `pts`, a time half way between two counting for the earlier one.
+    int64_t nearestSlot(int64_t pts) const { return (pts + (frameDuration_ - 1) / 2) / frameDuration_; }
+
     int64_t frameDuration_;
     int64_t nextSlot_ = 0;
 };

@@ -138,6 +138,7 @@ struct SpsFields {
     uint64_t cropRight = 0;
     uint64_t cpbCountMinus1 = 0;
     bool vui = true;
+    bool frameMbsOnly = true;
 };
 
 std::vector<uint8_t> craftedSps(const SpsFields& f) {
@@ -150,7 +151,10 @@ std::vector<uint8_t> craftedSps(const SpsFields& f) {
         for (uint64_t i = 0; i < std::min<uint64_t>(f.cycle, 300); ++i)
             w.se(1);
     }
-    w.ue(f.refFrames).u(1, 0).ue(f.widthMinus1).ue(3).u(1, 1).u(1, 1);
+    w.ue(f.refFrames).u(1, 0).ue(f.widthMinus1).ue(3).u(1, f.frameMbsOnly ? 1 : 0);
+    if (!f.frameMbsOnly)
+        w.u(1, 0); // no MBAFF
+    w.u(1, 1);
     w.u(1, f.cropRight ? 1 : 0);
     if (f.cropRight)
         w.ue(0).ue(f.cropRight).ue(0).ue(0);
@@ -237,6 +241,53 @@ TEST(Parsers, ReferencesToParameterSetsNotGivenAreErrors) {
         EXPECT_NE(summary.firstError.find(message), std::string::npos) << summary.firstError;
         EXPECT_FALSE(summary.hasPicture);
     }
+}
+
+// Field pictures, as no encoder at hand writes them: a frame is a pair of fields, and its first field
+// gives the field order.
+TEST(Parsers, FieldPicturesPairIntoFramesInTheirOrder) {
+    auto stream = craftedSps({.frameMbsOnly = false});
+    BitWriter pps;
+    pps.u(8, 0x68).ue(0).ue(0).u(1, 0).u(1, 0).ue(0).ue(0).ue(0).u(1, 0).u(2, 0).se(0).se(0).se(0);
+    pps.u(1, 1).u(1, 0).u(1, 0);
+    const auto append = [&](const std::vector<uint8_t>& bytes) {
+        stream.insert(stream.end(), bytes.begin(), bytes.end());
+    };
+    append(pps.nal());
+    struct Field {
+        uint8_t header; // nal_ref_idc and nal_unit_type
+        uint64_t type;  // slice_type
+        uint64_t frameNum;
+        bool bottom;
+        uint64_t pocLsb;
+    };
+    // An IDR frame top field first, then a P frame bottom field first, then a B frame top first.
+    const Field fields[] = {{0x65, 7, 0, false, 0}, {0x61, 5, 0, true, 1},  {0x61, 5, 1, true, 8},
+                            {0x61, 5, 1, false, 9}, {0x01, 6, 2, false, 4}, {0x01, 6, 2, true, 5}};
+    for (const Field& field : fields) {
+        BitWriter slice;
+        slice.u(8, field.header)
+            .ue(0)
+            .ue(field.type)
+            .ue(0)
+            .u(4, field.frameNum)
+            .u(1, 1)
+            .u(1, field.bottom ? 1 : 0);
+        if ((field.header & 0x1f) == 5)
+            slice.ue(0); // idr_pic_id
+        slice.u(6, field.pocLsb).u(8, 0xa5);
+        append(slice.nal());
+    }
+    const auto summary = readAll(stream);
+    EXPECT_EQ(summary.errors, 0u) << summary.firstError;
+    EXPECT_EQ(summary.fieldPictures, 6u);
+    EXPECT_EQ(summary.frames, 3u);
+    EXPECT_EQ(summary.topFieldFirst, 2u);
+    EXPECT_EQ(summary.bottomFieldFirst, 1u);
+    EXPECT_EQ(summary.idrFrames, 1u);
+    EXPECT_EQ(summary.bipredictedFrames, 1u);
+    EXPECT_EQ(summary.longestBRun, 1);
+    EXPECT_EQ(summary.slicesPerPicture.largest(), 1);
 }
 
 } // namespace

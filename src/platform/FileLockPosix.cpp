@@ -119,11 +119,21 @@ struct FileLock::Hold {
 
 FileLock::FileLock(const std::string& path, milliseconds wait) {
     posix::FileTarget target;
-    if (!posix::resolveFileTarget(path, target))
-        return;
+    if (posix::resolveFileTarget(path, target))
+        take(target, wait);
+}
+
+FileLock::FileLock(const posix::FileTarget& target, milliseconds wait) {
+    take(target, wait);
+}
+
+void FileLock::take(const posix::FileTarget& target, milliseconds wait) {
     auto hold = std::make_unique<Hold>();
     hold->name = lockFileName(target.name);
-    hold->folder = std::move(target.folder);
+    // The hold's own handle of the target's folder, so that it outlives the target's when it must.
+    hold->folder = OwnedDescriptor(openat(target.folder.get(), ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!hold->folder.valid())
+        return;
     // Whoever may write the file may lock it.
     const mode_t mode = target.exists ? target.info.st_mode & 0666 : posix::newFileMode();
     const std::string identity = threadIdentity();

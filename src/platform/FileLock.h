@@ -32,27 +32,20 @@ enum class FileLockResult {
 class FileLock {
 public:
     explicit FileLock(const std::string& path, std::chrono::milliseconds wait = kSaveLockWait);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    FileLockResult result() const { return result_; }
+    bool held() const { return result_ == FileLockResult::Held; }
+
 #ifndef _WIN32
     // Locks the file a save has resolved already (see FileTargetPosix.h), in the folder it holds open, so
     // that the file locked is the one the save reads and replaces.
     FileLock(const posix::FileTarget& target, std::chrono::milliseconds wait);
 #endif
-    ~FileLock();
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-
-    FileLockResult result() const {
-        return result_;
-    }
-    bool held() const {
-        return result_ == FileLockResult::Held;
-    }
 
 private:
-#ifndef _WIN32
-    void take(const posix::FileTarget& target, std::chrono::milliseconds wait);
-#endif
-
     struct Hold; // the system's handles, one form per platform; none for an inner hold
     std::unique_ptr<Hold> hold_;
     FileLockResult result_ = FileLockResult::Failed;

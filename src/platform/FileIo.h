@@ -59,8 +59,9 @@ public:
 
     // False when the target was refused, its lock not held, or the temporary file not made.
     bool isOpen() const;
-    // The bytes the file to be replaced holds now, as readWholeFile gives them, read by the name the
-    // path resolved to without following a link there: one put in the file's place since is Unreadable.
+    // The bytes the file to be replaced holds now, as readWholeFile gives them, read by the name the path
+    // resolved to: on Linux in the folder the writer holds open, and a link put in the file's place since
+    // is not followed (Unreadable).
     FileContents readTarget() const;
     bool write(std::string_view bytes);
     // Flushes, moves the new file into place and syncs the folder; false when the target was left as it

@@ -1,5 +1,5 @@
 // The file I/O under the config store: who may see a save's temporary file, which links a save follows,
-// names at the system's limit, and the leftovers of killed saves.
+// which file a save reads, names at the system's limit, and the leftovers of killed saves.
 
 #include "platform/FileIo.h"
 #include "support/FolderSwap.h"

@@ -32,9 +32,10 @@ constexpr int64_t kProbeBytes = 4 << 20;
 constexpr int64_t kReadBytes = 32 << 20;
 constexpr int64_t kAnalyzeMicroseconds = 3 * AV_TIME_BASE;
 constexpr std::size_t kPulldownPackets = 24;
-// The packets whose durations tell a variable frame rate, and whose pictures a change of size: ten
-// seconds at 30 frames a second, all within the pass's share of bytes and time.
+// The packets whose durations tell a variable frame rate, and whose key pictures a change of size: ten
+// seconds at 30 frames a second, or a few seconds of HD at broadcast rates, whichever ends first.
 constexpr std::size_t kRatePackets = 300;
+constexpr int64_t kRatePacketBytes = 8 << 20;
 constexpr auto kTimeLimit = std::chrono::seconds(4);
 constexpr int kIoBufferSize = 32 * 1024;
 // The largest picture the decoders may set up: the largest any level of H.264 or HEVC allows (8192 × 4352).
@@ -294,9 +295,12 @@ PacketFacts readPackets(AVFormatContext& format, const AVStream& stream) {
     if (packet == nullptr)
         return facts;
     SizeWatch sizes(*stream.codecpar);
-    for (std::size_t read = 0; read < kRatePackets && av_read_frame(&format, packet.get()) >= 0;) {
+    int64_t bytes = 0;
+    for (std::size_t read = 0;
+         read < kRatePackets && bytes < kRatePacketBytes && av_read_frame(&format, packet.get()) >= 0;) {
         if (packet->stream_index == stream.index) {
             ++read;
+            bytes += packet->size;
             if (packet->duration > 0)
                 facts.durations.push_back(packet->duration);
             sizes.look(packet.get());

@@ -36,6 +36,7 @@ constexpr std::size_t kPulldownPackets = 24;
 // seconds at 30 frames a second, or a few seconds of HD at broadcast rates, whichever ends first.
 constexpr std::size_t kRatePackets = 300;
 constexpr int64_t kRatePacketBytes = 8 << 20;
+constexpr int64_t kLongestPictureSeconds = 60;
 constexpr auto kTimeLimit = std::chrono::seconds(4);
 constexpr int kIoBufferSize = 32 * 1024;
 // The largest picture the decoders may set up: the largest any level of H.264 or HEVC allows (8192 × 4352).
@@ -295,13 +296,16 @@ PacketFacts readPackets(AVFormatContext& format, const AVStream& stream) {
     if (packet == nullptr)
         return facts;
     SizeWatch sizes(*stream.codecpar);
+    // No picture lasts a minute: a longer duration is damage, and would overflow the sums made of them.
+    const AVRational base = stream.time_base;
+    const int64_t longest = base.num > 0 && base.den > 0 ? kLongestPictureSeconds * base.den / base.num : 0;
     int64_t bytes = 0;
     for (std::size_t read = 0;
          read < kRatePackets && bytes < kRatePacketBytes && av_read_frame(&format, packet.get()) >= 0;) {
         if (packet->stream_index == stream.index) {
             ++read;
             bytes += packet->size;
-            if (packet->duration > 0)
+            if (packet->duration > 0 && packet->duration <= longest)
                 facts.durations.push_back(packet->duration);
             sizes.look(packet.get());
         }

@@ -23,8 +23,10 @@ constexpr Option kSetOptions[] = {
 constexpr Option kEditOptions[] = {
     {"--flags", "HEX",
      "the dialog's option flags, hexadecimal (default 0x53: both tabs, load and save, "
-     "coloured messages)"},
-    {"--preset", "NAME", "the preset a FILE that does not exist yet starts from (default H264_HIGH)"},
+     "coloured messages; not 10000000, which hands over an application object)"},
+    {"--preset", "NAME",
+     "the preset a FILE that does not exist yet starts from (default H264_HIGH; refused for an existing "
+     "FILE)"},
     {"--skin", "NAME", "the dialog's skin: default or metal"},
     {"--screenshot", "PICTURE",
      "render the dialog offscreen to PICTURE (.png, .jpg or .jpeg) and close it, "
@@ -78,7 +80,8 @@ constexpr Command kCommands[] = {
      "verdict is printed.\n",
      kNewOptions, runNew},
     {"probe", "STREAM [--raw]", "print the picture settings the importer library reads from a video file",
-     "Prints them as key = value lines, as show does, then the codec, container, duration and bit rate.\n"
+     "Prints them as key = value lines, as show does, then the codec, container, duration and bit rate,\n"
+     "and a turn for display, a variable frame rate or a change of size where the stream has one.\n"
      "Exit status 1, with the reason, when STREAM cannot be read as a video stream.\n",
      kShowOptions, runProbe},
     {"encode", "CONFIG -o OUT [--from INPUT | --pattern SECONDS] [--quiet]",

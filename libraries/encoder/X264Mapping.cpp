@@ -70,6 +70,10 @@ bool codesLossless(R r) {
     return r.bit_rate_mode == kConstantQuantizer && r.quant_pP + quantizerOffset(r) <= 0 &&
            r.profile_id != kHigh444;
 }
+// x264 keeps no reference frame when every picture is an I picture (i_keyint_max 1).
+bool intraOnly(R r) {
+    return std::max(r.idr_interval, 1) * std::max(r.idr_frequency, 1) == 1;
+}
 int bFrames(R r) {
     return std::max(r.reordering_delay - 1, 0);
 }
@@ -249,6 +253,9 @@ constexpr FieldVerdict kFieldPicturesAsMbaff =
 constexpr FieldVerdict kPyramidReferences =
     substituted("with a B-pyramid x264 keeps at least 4 reference frames (3 with the strict pyramid of "
                 "Blu-ray) and writes that count");
+constexpr FieldVerdict kIntraOnlyReferences =
+    substituted("x264 writes 0 reference frames for a stream of I pictures only (idr_interval 1), which "
+                "keeps none");
 constexpr FieldVerdict kActiveL0Substituted =
     substituted("x264 activates every reference frame for list 0 (num_ref_idx_l0_default_active)");
 constexpr FieldVerdict kActiveL1Substituted = substituted("x264 uses one list-1 reference for B slices");
@@ -277,6 +284,8 @@ constexpr FieldVerdict kParameterSetsTogether =
     substituted("x264 repeats SPS and PPS together before each IDR picture (b_repeat_headers)");
 constexpr FieldVerdict kPocFlagByStructure =
     substituted("x264 writes bottom_field_pic_order_in_frame_present_flag for interlaced coding only");
+constexpr FieldVerdict kPicStructWhenInterlaced =
+    substituted("x264 writes picture timing SEI with pic_struct for every interlaced stream");
 constexpr FieldVerdict kFixedRateAlways =
     substituted("x264 writes fixed_frame_rate_flag 1 for pictures at a constant rate");
 constexpr FieldVerdict kBReferenceWithoutPyramid =
@@ -373,7 +382,9 @@ constexpr FieldMapping kMappings[] = {
             p.i_fps_num = static_cast<uint32_t>(f.frameRate.numerator);
             p.i_fps_den = static_cast<uint32_t>(f.frameRate.denominator); }},
     {"num_reference_frames", "i_frame_reference", mapped("max_num_ref_frames"),
-        {&kPyramidReferences}, [](R r) { return pyramidNeedsMoreReferences(r) ? 0 : kUsualVerdict; },
+        {&kPyramidReferences, &kIntraOnlyReferences}, [](R r) {
+            return intraOnly(r) && r.num_reference_frames != 0 ? 1
+                : pyramidNeedsMoreReferences(r) ? 0 : kUsualVerdict; },
         [](F f, P p) { p.i_frame_reference = f.record.num_reference_frames; }},
     {"search_range", "analyse.i_me_range", mapped("motion search range in samples (x264 searches at least 4)"),
         {}, kUsual, [](F f, P p) { p.analyse.i_me_range = std::max(f.record.search_range, 4); }},
@@ -483,7 +494,8 @@ constexpr FieldMapping kMappings[] = {
         [](F f, P p) { p.b_aud = f.record.write_au_delimiters != 0 ? 1 : 0; }},
     {"write_seq_end_code", "-", noEffect("no end-of-sequence NAL unit (0)"),
         {&kSeqEndCode}, [](R r) { return r.write_seq_end_code != 0 ? 0 : kUsualVerdict; }, kSetsNothing},
-    {"write_timestamps", "b_pic_struct", mapped("picture timing SEI with pic_struct for each picture"), {}, kUsual,
+    {"write_timestamps", "b_pic_struct", mapped("picture timing SEI with pic_struct for each picture"),
+        {&kPicStructWhenInterlaced}, [](R r) { return r.write_timestamps == 0 && r.interlace_mode != 0 ? 0 : kUsualVerdict; },
         [](F f, P p) { if (f.record.write_timestamps != 0) p.b_pic_struct = 1; }},
     {"timestamp_offset", "-", noEffect("x264 writes no clock timestamps; stream times start at the first pts"),
         {}, kUsual, kSetsNothing},

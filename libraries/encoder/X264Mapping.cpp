@@ -291,6 +291,8 @@ constexpr FieldVerdict kFixedRateAlways =
 constexpr FieldVerdict kBReferenceWithoutPyramid =
     refused("x264 keeps B pictures as references only in a B-pyramid; set b_slice_pyramid to 1 or "
             "b_slice_reference to 0");
+constexpr FieldVerdict kPyramidKeepsBReferences =
+    substituted("x264's B-pyramid keeps the middle B-frame of each run as a reference");
 constexpr FieldVerdict kChromaOffsetsRefused =
     refused("x264 writes one chroma quantizer offset for Cb and Cr; choose cr_offset equal to cb_offset");
 constexpr FieldVerdict kSubpelSubstituted =
@@ -532,7 +534,9 @@ constexpr FieldMapping kMappings[] = {
         [](F f, P p) { p.i_slice_count = f.record.slice_mode == 1 ? std::max(f.record.slice_arg, 1) : 1; }},
     {"slice_arg", "i_slice_count", mapped("slices a picture with slice_mode 1"), {}, kUsual, kSetsNothing},
     {"b_slice_reference", "i_bframe_pyramid", mapped("B pictures as references: in the B-pyramid"),
-        {&kBReferenceWithoutPyramid}, [](R r) { return r.b_slice_reference != 0 && r.b_slice_pyramid == 0 && bFrames(r) > 0 ? 0 : kUsualVerdict; },
+        {&kBReferenceWithoutPyramid, &kPyramidKeepsBReferences}, [](R r) {
+            if (r.b_slice_reference != 0 && r.b_slice_pyramid == 0 && bFrames(r) > 0) return 0;
+            return r.b_slice_reference == 0 && r.b_slice_pyramid != 0 && bFrames(r) > 1 ? 1 : kUsualVerdict; },
         kSetsNothing},
     {"b_slice_pyramid", "i_bframe_pyramid", mapped("B-pyramid: normal, strict for the Blu-ray and AVCHD "
         "types"), {}, kUsual, [](F f, P p) {

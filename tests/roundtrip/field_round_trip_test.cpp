@@ -31,7 +31,7 @@ const FieldChange kFieldChanges[] = {
     {"CodedHeight", "H264_CIF", {"def_vertical_size=232"}, "coded_size", "352x240"},
     {"SampleAspectRatio", "H264_CIF", {"sar_width=12"}, "sar_width", "12"},
     {"FrameRate", "H264_CIF", {"frame_rate=25"}, "frame_rate", "25.0000000000"},
-    {"Interlaced", "H264_FLASH_HIGHRES", {"interlace_mode=2"}, "interlace_mode", "2"},
+    {"Interlaced", "H264_HIGH", {"interlace_mode=2"}, "interlace_mode", "2"},
     {"BottomFieldFirst", "H264_MAIN", {"field_order=1"}, "field_order", "1"},
     {"Pulldown",
      "H264_PSP_640x480",

@@ -40,11 +40,14 @@ std::string substitutionNote(H264OutVideoEncFieldFn table, const AVCEncoderSetti
     return "";
 }
 
-// Whether the config holds the stream's value of `key`: within its tolerance, or as the same ratio.
+// Whether the config holds the stream's value of `key`: within its tolerance, up to a bound, or as the
+// same ratio.
 bool configHolds(const StreamKey& key, const AVCEncoderSettings& stream, const AVCEncoderSettings& config,
                  const qv::settings::SettingsKey& row) {
     const double configValue = fieldNumber(config, row);
     const auto* other = key.ratioWith ? findKey(key.ratioWith) : nullptr;
+    if (key.atMost)
+        return key.value <= configValue + key.tolerance;
     if (!other)
         return std::fabs(configValue - key.value) <= key.tolerance;
     const double streamOther = fieldNumber(stream, *other);

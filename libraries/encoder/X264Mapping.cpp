@@ -82,10 +82,13 @@ bool pyramidNeedsMoreReferences(R r) {
     return bFrames(r) > 0 && r.b_slice_pyramid != 0 && r.num_reference_frames < (usesBluRayRules(r) ? 3 : 4);
 }
 
-// x264 writes time_scale as twice i_timebase_den; soft pulldown needs a unit of one field tick.
+// x264 writes time_scale as twice i_timebase_den: a unit of two ticks. With soft pulldown a tick must stay
+// the record's field tick, as pic_struct counts the fields in ticks.
 Fraction recordTimeBase(R r) {
-    const bool halves = r.time_scale % 2 == 0 && !timedByPulldown(r);
-    return {r.num_units_in_tick, halves ? r.time_scale / 2 : r.time_scale};
+    if (r.time_scale % 2 == 0)
+        return {r.num_units_in_tick, r.time_scale / 2};
+    return timedByPulldown(r) ? Fraction{2 * int64_t{r.num_units_in_tick}, r.time_scale}
+                              : Fraction{r.num_units_in_tick, r.time_scale};
 }
 // The record's timing serves when the pictures' time stamps count whole units of it (with soft pulldown
 // the encoder counts fields).
@@ -260,8 +263,8 @@ constexpr FieldVerdict kActiveL0Substituted =
     substituted("x264 activates every reference frame for list 0 (num_ref_idx_l0_default_active)");
 constexpr FieldVerdict kActiveL1Substituted = substituted("x264 uses one list-1 reference for B slices");
 constexpr FieldVerdict kTimingDoubled =
-    substituted("x264 writes twice the time_scale (and with soft pulldown a tick of half a field): the same "
-                "frame rate");
+    substituted("x264 writes an odd time_scale doubled (with soft pulldown num_units_in_tick too, the same "
+                "tick): the same frame rate");
 constexpr FieldVerdict kTimingFromRate = substituted(
     "x264 writes VUI timing from frame_rate (two ticks a frame): the record has no timing, or one "
     "that counts no whole number of ticks a frame, and the check uses frame_rate then");
@@ -284,8 +287,8 @@ constexpr FieldVerdict kParameterSetsTogether =
     substituted("x264 repeats SPS and PPS together before each IDR picture (b_repeat_headers)");
 constexpr FieldVerdict kPocFlagByStructure =
     substituted("x264 writes bottom_field_pic_order_in_frame_present_flag for interlaced coding only");
-constexpr FieldVerdict kPicStructWhenInterlaced =
-    substituted("x264 writes picture timing SEI with pic_struct for every interlaced stream");
+constexpr FieldVerdict kPicStructWhenFieldsShow = substituted(
+    "x264 writes picture timing SEI with pic_struct for every interlaced or soft pulldown stream");
 constexpr FieldVerdict kFixedRateAlways =
     substituted("x264 writes fixed_frame_rate_flag 1 for pictures at a constant rate");
 constexpr FieldVerdict kBReferenceWithoutPyramid =
@@ -440,7 +443,7 @@ constexpr FieldMapping kMappings[] = {
     {"time_scale", "i_timebase_den", mapped("time_scale as the record has it (i_timebase_den = time_scale / 2)"),
         {&kTimingFromRate, &kTimingDoubled}, [](R r) -> int {
             if (!recordTimingUsable(deriveFacts(r))) return 0;
-            return r.time_scale % 2 != 0 || timedByPulldown(r) ? 1 : kUsualVerdict; }, kSetsNothing},
+            return r.time_scale % 2 != 0 ? 1 : kUsualVerdict; }, kSetsNothing},
     {"vbv_buffer_fullness", "rc.f_vbv_buffer_init", mapped("the buffer's initial fullness as a fraction "
         "(from percent, bits or 90 kHz ticks)"), {}, kUsual, kSetsNothing},
     {"vbv_buffer_fullness_trg", "-", noEffect("x264's rate control keeps no final target fullness"), {}, kUsual,
@@ -497,7 +500,7 @@ constexpr FieldMapping kMappings[] = {
     {"write_seq_end_code", "-", noEffect("no end-of-sequence NAL unit (0)"),
         {&kSeqEndCode}, [](R r) { return r.write_seq_end_code != 0 ? 0 : kUsualVerdict; }, kSetsNothing},
     {"write_timestamps", "b_pic_struct", mapped("picture timing SEI with pic_struct for each picture"),
-        {&kPicStructWhenInterlaced}, [](R r) { return r.write_timestamps == 0 && r.interlace_mode != 0 ? 0 : kUsualVerdict; },
+        {&kPicStructWhenFieldsShow}, [](R r) { return r.write_timestamps == 0 && (r.interlace_mode != 0 || timedByPulldown(r)) ? 0 : kUsualVerdict; },
         [](F f, P p) { if (f.record.write_timestamps != 0) p.b_pic_struct = 1; }},
     {"timestamp_offset", "-", noEffect("x264 writes no clock timestamps; stream times start at the first pts"),
         {}, kUsual, kSetsNothing},

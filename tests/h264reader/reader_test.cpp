@@ -273,9 +273,20 @@ TEST(Parsers, FieldPicturesPairIntoFramesInTheirOrder) {
             .u(4, field.frameNum)
             .u(1, 1)
             .u(1, field.bottom ? 1 : 0);
-        if ((field.header & 0x1f) == 5)
+        const bool idr = (field.header & 0x1f) == 5;
+        const uint64_t kind = field.type % 5; // 0 P, 1 B, 2 I
+        if (idr)
             slice.ue(0); // idr_pic_id
-        slice.u(6, field.pocLsb).u(8, 0xa5);
+        slice.u(6, field.pocLsb);
+        if (kind == 1)
+            slice.u(1, 1); // direct_spatial_mv_pred_flag
+        if (kind != 2)
+            slice.u(1, 0).u(1, 0); // no override of the active references, no list modification (l0)
+        if (kind == 1)
+            slice.u(1, 0); // no list modification (l1)
+        if ((field.header & 0x60) != 0)
+            idr ? slice.u(1, 0).u(1, 0) : slice.u(1, 0); // the reference marking
+        slice.se(0).ue(1).u(8, 0xa5); // slice_qp_delta, the loop filter off, then slice data
         append(slice.nal());
     }
     const auto summary = readAll(stream);
@@ -288,6 +299,7 @@ TEST(Parsers, FieldPicturesPairIntoFramesInTheirOrder) {
     EXPECT_EQ(summary.bipredictedFrames, 1u);
     EXPECT_EQ(summary.longestBRun, 1);
     EXPECT_EQ(summary.slicesPerPicture.largest(), 1);
+    EXPECT_EQ(summary.loopFilterOffSlices, 6u);
 }
 
 } // namespace

@@ -193,6 +193,24 @@ const Row kRows[] = {
              return measured(atLeast, "at least: the stream holds one I picture");
          return stated(std::max(double(s.intraDistances.largest()), atLeast));
      }},
+    {"use_deblocking_filter",
+     [](const StreamSummary& s, int) {
+         return allOrNone(s.slices - s.loopFilterOffSlices, s.slices, "the loop filter");
+     }},
+    {"deblocking_alphaC0_offset",
+     [](const StreamSummary& s, int) {
+         if (!s.hasLoopFilterOffsets || s.loopFilterOffsetsVary)
+             return unstated(s.hasLoopFilterOffsets ? "the offsets change from slice to slice"
+                                                    : "no loop filter");
+         return stated(s.alphaC0OffsetDiv2);
+     }},
+    {"deblocking_beta_offset",
+     [](const StreamSummary& s, int) {
+         if (!s.hasLoopFilterOffsets || s.loopFilterOffsetsVary)
+             return unstated(s.hasLoopFilterOffsets ? "the offsets change from slice to slice"
+                                                    : "no loop filter");
+         return stated(s.betaOffsetDiv2);
+     }},
     {"slice_mode",
      [](const StreamSummary& s, int) { return stated(s.slicesPerPicture.largest() > 1 ? 1 : 0); }},
     {"slice_arg", [](const StreamSummary& s, int) { return stated(double(s.slicesPerPicture.largest())); }},

@@ -11,7 +11,15 @@ namespace {
 
 // The syntax's loops end at a stop code; a list holds at most 32 entries, so more operations than this
 // are no valid header.
-constexpr int kMaxOperations = 66;
+constexpr uint32_t kMaxOperations = 66;
+
+// Fails the reader when a loop that ends at a stop code has run past any valid length.
+bool tooMany(SyntaxReader& reader, uint32_t operations, const char* what) {
+    if (operations < kMaxOperations)
+        return false;
+    reader.fail(std::string(what) + " of more operations than a valid header holds");
+    return true;
+}
 
 bool usesList(int sliceType, int list) {
     return list == 0 ? sliceType != kSliceI && sliceType != kSliceSI : sliceType == kSliceB;
@@ -21,12 +29,9 @@ void readRefPicListModification(SyntaxReader& reader, const SliceHeader& slice) 
     for (int list = 0; list < 2; ++list) {
         if (!usesList(slice.sliceType, list) || !reader.flag(e::ref_pic_list_modification_flag[list]))
             continue;
-        int operations = 0;
-        for (uint32_t idc = 0; idc != 3 && !reader.failed(); ++operations) {
-            if (operations == kMaxOperations) {
-                reader.fail("a reference list modification of more operations than any list has entries");
+        for (uint32_t idc = 0, operations = 0; idc != 3 && !reader.failed(); ++operations) {
+            if (tooMany(reader, operations, "a reference list modification"))
                 return;
-            }
             idc = reader.unsignedGolomb(e::modification_of_pic_nums_idc);
             if (idc == 0 || idc == 1)
                 reader.unsignedGolomb(e::abs_diff_pic_num_minus1);
@@ -66,12 +71,9 @@ void readDecRefPicMarking(SyntaxReader& reader, const SliceHeader& slice) {
     }
     if (!reader.flag(e::adaptive_ref_pic_marking_mode_flag))
         return;
-    int operations = 0;
-    for (uint32_t operation = 1; operation != 0 && !reader.failed(); ++operations) {
-        if (operations == kMaxOperations) {
-            reader.fail("a reference picture marking of more operations than the pictures it could mark");
+    for (uint32_t operation = 1, operations = 0; operation != 0 && !reader.failed(); ++operations) {
+        if (tooMany(reader, operations, "a reference picture marking"))
             return;
-        }
         operation = reader.unsignedGolomb(e::memory_management_control_operation);
         if (operation == 1 || operation == 3)
             reader.unsignedGolomb(e::difference_of_pic_nums_minus1);

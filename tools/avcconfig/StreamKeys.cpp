@@ -94,6 +94,13 @@ Fact averageBitRate(const StreamSummary& s, const char* why) {
                     std::string("the average over the stream; ") + why);
 }
 
+// An offset of the loop filter (the record's offsets are the slice header's _div2 values).
+Fact loopFilterOffset(const StreamSummary& s, int offset) {
+    if (!s.hasLoopFilterOffsets)
+        return unstated("no loop filter");
+    return s.loopFilterOffsetsVary ? unstated("the offsets change from slice to slice") : stated(offset);
+}
+
 int pulldownOf(const StreamSummary& s) {
     const auto& seen = s.picStructs;
     if (seen[kFrameTripling] > 0)
@@ -198,19 +205,9 @@ const Row kRows[] = {
          return allOrNone(s.slices - s.loopFilterOffSlices, s.slices, "the loop filter");
      }},
     {"deblocking_alphaC0_offset",
-     [](const StreamSummary& s, int) {
-         if (!s.hasLoopFilterOffsets || s.loopFilterOffsetsVary)
-             return unstated(s.hasLoopFilterOffsets ? "the offsets change from slice to slice"
-                                                    : "no loop filter");
-         return stated(s.alphaC0OffsetDiv2);
-     }},
+     [](const StreamSummary& s, int) { return loopFilterOffset(s, s.alphaC0OffsetDiv2); }},
     {"deblocking_beta_offset",
-     [](const StreamSummary& s, int) {
-         if (!s.hasLoopFilterOffsets || s.loopFilterOffsetsVary)
-             return unstated(s.hasLoopFilterOffsets ? "the offsets change from slice to slice"
-                                                    : "no loop filter");
-         return stated(s.betaOffsetDiv2);
-     }},
+     [](const StreamSummary& s, int) { return loopFilterOffset(s, s.betaOffsetDiv2); }},
     {"slice_mode",
      [](const StreamSummary& s, int) { return stated(s.slicesPerPicture.largest() > 1 ? 1 : 0); }},
     {"slice_arg", [](const StreamSummary& s, int) { return stated(double(s.slicesPerPicture.largest())); }},

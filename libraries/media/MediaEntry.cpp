@@ -1,6 +1,7 @@
 // The media library's C entry points. Nothing is thrown across them and nothing is printed.
 
 #include "PictureInput.h"
+#include "StreamDemux.h"
 #include "StreamOutput.h"
 
 #include "qv_avcmedia.h"
@@ -15,6 +16,10 @@ struct QvMediaInput {
 
 struct QvMediaOutput {
     std::unique_ptr<qv::media::StreamOutput> output;
+};
+
+struct QvMediaDemux {
+    std::unique_ptr<qv::media::StreamDemux> demux;
 };
 
 namespace {
@@ -126,6 +131,36 @@ __attribute__((visibility("default"))) int32_t qvMediaOutputFinish(QvMediaOutput
 
 __attribute__((visibility("default"))) void qvMediaOutputClose(QvMediaOutput* output) {
     delete output;
+}
+
+__attribute__((visibility("default"))) int32_t qvMediaDemuxOpen(const char* path, QvMediaDemux** demux,
+                                                                QvMediaDemuxInfo* info, QvMediaError* error) {
+    if (demux != nullptr)
+        *demux = nullptr;
+    if (path == nullptr || demux == nullptr || info == nullptr) {
+        say(error, "a required argument is null");
+        return QV_MEDIA_BAD_ARGUMENT;
+    }
+    return guarded(error, [&](std::string& reason) {
+        auto opened = qv::media::StreamDemux::open(path, *info, reason);
+        if (!opened)
+            return QV_MEDIA_FAILED;
+        *demux = new QvMediaDemux{std::move(opened)};
+        return QV_MEDIA_OK;
+    });
+}
+
+__attribute__((visibility("default"))) int32_t qvMediaDemuxRead(QvMediaDemux* demux, const uint8_t** data,
+                                                                int32_t* size, QvMediaError* error) {
+    if (demux == nullptr || data == nullptr || size == nullptr) {
+        say(error, "a required argument is null");
+        return QV_MEDIA_BAD_ARGUMENT;
+    }
+    return guarded(error, [&](std::string& reason) { return demux->demux->read(*data, *size, reason); });
+}
+
+__attribute__((visibility("default"))) void qvMediaDemuxClose(QvMediaDemux* demux) {
+    delete demux;
 }
 
 } // extern "C"

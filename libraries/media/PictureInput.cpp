@@ -1,10 +1,8 @@
 #include "PictureInput.h"
 
-#include "FileIoContext.h"
+#include "ContainerFile.h"
 #include "MediaLog.h"
 #include "PictureLayouts.h"
-
-#include "platform/ReadOnlyFile.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -21,48 +19,9 @@ namespace qv::media {
 
 namespace {
 
-// The containers and elementary streams read, each opening no file but the one named; audio ones are
-// there so that an audio file is told apart from a damaged one. Playlists, concatenation lists and
-// image sequences, which open further files, are left out.
-constexpr const char* kReadFormats =
-    "mov,matroska,avi,mpeg,mpegts,mpegvideo,m4v,h264,hevc,vc1,mxf,flv,"
-    "nut,yuv4mpegpipe,dv,asf,ogg,ivf,obu,gif,mjpeg,mp3,aac,ac3,eac3,dts,flac,wav";
 // The largest picture the decoders may set up (8192 × 4352, the largest any H.264 or HEVC level allows):
 // a few bytes of a damaged file can claim far more.
 constexpr const char* kMaxPixels = "35651584";
-constexpr int kIoBufferSize = 64 * 1024;
-
-struct FileCursor {
-    std::unique_ptr<platform::ReadOnlyFile> file;
-    int64_t position = 0;
-};
-
-int readPacket(void* opaque, uint8_t* buffer, int size) {
-    auto* cursor = static_cast<FileCursor*>(opaque);
-    const int64_t got = cursor->file->readAt(cursor->position, buffer, std::size_t(size));
-    if (got < 0)
-        return AVERROR(EIO);
-    if (got == 0)
-        return AVERROR_EOF;
-    cursor->position += got;
-    return int(got);
-}
-
-int64_t seekTo(void* opaque, int64_t offset, int whence) {
-    auto* cursor = static_cast<FileCursor*>(opaque);
-    if ((whence & AVSEEK_SIZE) != 0)
-        return cursor->file->size();
-    const int64_t target = seekTarget(offset, whence, cursor->position, cursor->file->size());
-    if (target < 0)
-        return AVERROR(EINVAL);
-    cursor->position = target;
-    return target;
-}
-
-// Only the file the user named is read.
-int refuseFurtherFiles(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
-    return AVERROR(EPERM);
-}
 
 // `pts` in ticks of `from` as the nearest tick of `to`, a time half way between two ticks counting for
 // the earlier one: of pictures at twice the frame rate, with a tick a frame, those on the ticks are the
@@ -83,9 +42,8 @@ void copyText(char* target, std::size_t capacity, const char* text) {
 } // namespace
 
 struct PictureInput::State {
-    FileCursor cursor;
-    AVIOContext* io = nullptr;
-    AVFormatContext* format = nullptr;
+    ContainerFile container;
+    AVFormatContext* format = nullptr; // the container's
     AVCodecContext* decoder = nullptr;
     SwsContext* scaler = nullptr;
     AVFrame* decoded = av_frame_alloc(); // the picture given last
@@ -107,48 +65,13 @@ struct PictureInput::State {
         av_frame_free(&decoded);
         sws_freeContext(scaler);
         avcodec_free_context(&decoder);
-        avformat_close_input(&format);
-        freeFileIoContext(io);
-    }
-
-    bool openContainer(std::string& reason) {
-        MediaLogCapture log;
-        io = newFileIoContext(kIoBufferSize, &cursor, readPacket, nullptr, seekTo);
-        format = avformat_alloc_context();
-        if (io == nullptr || format == nullptr) {
-            reason = "out of memory";
-            return false;
-        }
-        format->pb = io;
-        format->flags |= AVFMT_FLAG_CUSTOM_IO;
-        format->io_open = refuseFurtherFiles;
-        format->format_whitelist = av_strdup(kReadFormats);
-        int result = avformat_open_input(&format, nullptr, nullptr, nullptr);
-        if (result < 0) {
-            reason = result == AVERROR_INVALIDDATA ? "not a video file FFmpeg reads"
-                                                   : "cannot be read: " + log.reasonFor(result);
-            return false; // avformat_open_input has freed the context
-        }
-        result = avformat_find_stream_info(format, nullptr);
-        if (result < 0) {
-            reason = "its streams cannot be read: " + log.reasonFor(result);
-            return false;
-        }
-        return true;
     }
 
     bool openDecoder(std::string& reason) {
         MediaLogCapture log;
-        for (unsigned i = 0; i < format->nb_streams && stream < 0; ++i) {
-            const AVStream* candidate = format->streams[i];
-            if (candidate->codecpar->codec_type == AVMEDIA_TYPE_VIDEO &&
-                (candidate->disposition & AV_DISPOSITION_ATTACHED_PIC) == 0)
-                stream = int(i);
-        }
-        if (stream < 0) {
-            reason = "the file has no video stream";
+        stream = container.firstVideoStream(reason);
+        if (stream < 0)
             return false;
-        }
         const AVCodecParameters* parameters = format->streams[stream]->codecpar;
         const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
         if (codec == nullptr) {
@@ -290,14 +213,10 @@ std::unique_ptr<PictureInput> PictureInput::open(const std::string& path, const 
         reason = "out of memory";
         return nullptr;
     }
-    state->cursor.file = platform::ReadOnlyFile::open(path, reason);
-    if (!state->cursor.file)
+    if (!state->container.open(path, reason))
         return nullptr;
-    if (state->cursor.file->size() == 0) {
-        reason = "the file is empty";
-        return nullptr;
-    }
-    if (!state->openContainer(reason) || !state->openDecoder(reason))
+    state->format = state->container.format();
+    if (!state->openDecoder(reason))
         return nullptr;
     state->describe(info);
     return std::unique_ptr<PictureInput>(new PictureInput(std::move(state)));

@@ -79,6 +79,27 @@ typedef int32_t (*QvMediaOutputFinishFn)(QvMediaOutput* output, QvMediaError* er
 /* Frees the handle (null is allowed); the file of an output not finished is removed. */
 typedef void (*QvMediaOutputCloseFn)(QvMediaOutput* output);
 
+/* ---- Demuxing --------------------------------------------------------------------------------------- */
+
+typedef struct QvMediaDemux QvMediaDemux; /* opaque */
+
+typedef struct QvMediaDemuxInfo {
+    char container[32];  /* FFmpeg's name of the container ("mpegts") */
+    int64_t duration_ms; /* -1 when unknown */
+} QvMediaDemuxInfo;
+
+/* Opens the local regular file at `path` (UTF-8) for the coded bytes of its first video stream, which
+ * must be H.264; nothing is decoded. On failure *demux is null. */
+typedef int32_t (*QvMediaDemuxOpenFn)(const char* path, QvMediaDemux** demux, QvMediaDemuxInfo* info,
+                                      QvMediaError* error);
+/* The next packet of the stream as Annex B bytes (start codes; the parameter sets before each key frame
+ * when the container keeps them apart): QV_MEDIA_OK with *data and *size valid until the next call on the
+ * handle, QV_MEDIA_END after the last. */
+typedef int32_t (*QvMediaDemuxReadFn)(QvMediaDemux* demux, const uint8_t** data, int32_t* size,
+                                      QvMediaError* error);
+/* Frees the handle (null is allowed). */
+typedef void (*QvMediaDemuxCloseFn)(QvMediaDemux* demux);
+
 #define QV_MEDIA_INPUT_OPEN_SYMBOL "qvMediaInputOpen"
 #define QV_MEDIA_INPUT_READ_SYMBOL "qvMediaInputRead"
 #define QV_MEDIA_INPUT_CLOSE_SYMBOL "qvMediaInputClose"
@@ -86,6 +107,9 @@ typedef void (*QvMediaOutputCloseFn)(QvMediaOutput* output);
 #define QV_MEDIA_OUTPUT_WRITE_SYMBOL "qvMediaOutputWrite"
 #define QV_MEDIA_OUTPUT_FINISH_SYMBOL "qvMediaOutputFinish"
 #define QV_MEDIA_OUTPUT_CLOSE_SYMBOL "qvMediaOutputClose"
+#define QV_MEDIA_DEMUX_OPEN_SYMBOL "qvMediaDemuxOpen"
+#define QV_MEDIA_DEMUX_READ_SYMBOL "qvMediaDemuxRead"
+#define QV_MEDIA_DEMUX_CLOSE_SYMBOL "qvMediaDemuxClose"
 
 /* The library's file name without its extension. */
 #define QV_MEDIA_LIBRARY_NAME "qv_avcmedia"

@@ -40,6 +40,10 @@ constexpr Option kEncodeOptions[] = {
     {"--quiet", nullptr, "print no progress and no summary"},
 };
 
+constexpr Option kVerifyOptions[] = {
+    {"--format", "NAME", "hold the stream to the delivery format of the preset NAME (as new --preset takes)"},
+};
+
 constexpr Command kCommands[] = {
     {"info", "", "print the module's information items", "", {}, runInfo},
     {"show", "FILE [--raw]", "print every key of FILE with its value, its meaning and its unit",
@@ -89,6 +93,18 @@ constexpr Command kCommands[] = {
      "and the summary says it was stopped). On a failure no file is left at OUT; an existing OUT is\n"
      "replaced only by a finished encode. Encoding needs the media library, built on Linux only.\n",
      kEncodeOptions, runEncode},
+    {"verify", "STREAM [CONFIG] [--format NAME]",
+     "print what an H.264 stream is in the record's keys, check it, and compare it with CONFIG",
+     "STREAM is a raw H.264 stream (.264, .h264, or any file that starts with a start code), read by\n"
+     "this program, or a muxed one (.mp4, .mkv, .ts, .m2ts ...) demuxed by the media library. Its keys\n"
+     "are printed as show prints them; keys the stream cannot tell are taken from CONFIG, else from the\n"
+     "preset of --format, else from the generic preset of its profile, and the encoder library's check\n"
+     "runs on the result (--format, or CONFIG's video type, adds the delivery format's rules). With\n"
+     "CONFIG, every key the stream tells and CONFIG holds otherwise is listed; a difference that is\n"
+     "one of the encoder library's substitutions is listed apart and does not count.\n"
+     "Exit status 0 when the stream passes the check (and matches CONFIG), 1 when not or when a NAL unit\n"
+     "of it cannot be read (the first such problem is printed).\n",
+     kVerifyOptions, runVerify},
     {"presets", "", "list the presets with their video type ids and what they are", "", {}, runPresets},
     {"edit", "FILE [--flags HEX] [--preset NAME] [--skin NAME] [--screenshot PICTURE]",
      "edit FILE in the dialog and save it on OK",

@@ -48,5 +48,6 @@ int runPresets(const CommandLine& line);
 int runEdit(const CommandLine& line);
 int runProbe(const CommandLine& line);
 int runEncode(const CommandLine& line);
+int runVerify(const CommandLine& line);
 
 } // namespace avcconfig

@@ -114,6 +114,12 @@ const EncodingFunctions* EncoderLibrary::encoding() {
     return &encoding_;
 }
 
+H264OutVideoEncFieldFn EncoderLibrary::fieldTable() const {
+    const auto* library = qv::companions::encoderLibrary();
+    H264OutVideoEncFieldFn table = nullptr;
+    return library && resolveInto(table, library->module(), QV_ENCODER_ENC_FIELD_SYMBOL) ? table : nullptr;
+}
+
 int32_t EncoderLibrary::openEncoder(const AVCEncoderSettings& settings, int32_t options, QvEncoder*& encoder,
                                     QvEncPictureFormat& format, CheckMessages& messages) const {
     qv::companions::clearMessageTexts();

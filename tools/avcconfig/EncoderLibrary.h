@@ -49,6 +49,10 @@ public:
     int32_t openEncoder(const AVCEncoderSettings& settings, int32_t options, QvEncoder*& encoder,
                         QvEncPictureFormat& format, CheckMessages& messages) const;
 
+    // The library's table of how it codes each field (see H264OutVideoEncFieldFn), or null when it has
+    // none, in which case no substitution is known.
+    H264OutVideoEncFieldFn fieldTable() const;
+
 private:
     EncodingFunctions encoding_;
     bool encodingResolved_ = false;

@@ -26,7 +26,10 @@ bool MediaLibrary::load() {
            resolve(f.outputOpen, QV_MEDIA_OUTPUT_OPEN_SYMBOL) &&
            resolve(f.outputWrite, QV_MEDIA_OUTPUT_WRITE_SYMBOL) &&
            resolve(f.outputFinish, QV_MEDIA_OUTPUT_FINISH_SYMBOL) &&
-           resolve(f.outputClose, QV_MEDIA_OUTPUT_CLOSE_SYMBOL);
+           resolve(f.outputClose, QV_MEDIA_OUTPUT_CLOSE_SYMBOL) &&
+           resolve(f.demuxOpen, QV_MEDIA_DEMUX_OPEN_SYMBOL) &&
+           resolve(f.demuxRead, QV_MEDIA_DEMUX_READ_SYMBOL) &&
+           resolve(f.demuxClose, QV_MEDIA_DEMUX_CLOSE_SYMBOL);
 }
 
 template <typename Function>

@@ -16,6 +16,9 @@ struct MediaFunctions {
     QvMediaOutputWriteFn outputWrite = nullptr;
     QvMediaOutputFinishFn outputFinish = nullptr;
     QvMediaOutputCloseFn outputClose = nullptr;
+    QvMediaDemuxOpenFn demuxOpen = nullptr;
+    QvMediaDemuxReadFn demuxRead = nullptr;
+    QvMediaDemuxCloseFn demuxClose = nullptr;
 };
 
 class MediaLibrary {

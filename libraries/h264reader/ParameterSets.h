@@ -107,6 +107,8 @@ struct Pps {
     bool entropyCodingMode = false; // CABAC
     bool bottomFieldPicOrderInFramePresent = false;
     int numSliceGroups = 1;
+    int sliceGroupMapType = 0;
+    int sliceGroupChangeRate = 1;
     int numRefIdxL0DefaultActive = 1;
     int numRefIdxL1DefaultActive = 1;
     bool weightedPred = false;

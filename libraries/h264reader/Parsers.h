@@ -64,10 +64,15 @@ struct SliceHeader {
     bool idr = false;
     int idrPicId = 0;
     uint32_t picOrderCntLsb = 0;
+    int numRefIdxActive[2] = {0, 0}; // of lists 0 and 1, for the slice types that use them
+    int sliceQpDelta = 0;
+    int disableDeblockingFilterIdc = 0; // 1: the loop filter is off in this slice
+    int alphaC0OffsetDiv2 = 0;
+    int betaOffsetDiv2 = 0;
 };
 enum SliceType : int { kSliceP = 0, kSliceB = 1, kSliceI = 2, kSliceSP = 3, kSliceSI = 4 };
-// Reads the header up to the picture order count (and redundant_pic_cnt), the part that says what the
-// picture is; the PPS and its SPS must be known.
+// Reads the whole header (what the picture is, its reference lists, weights and marking, its quantizer and
+// loop filter); the PPS and its SPS must be known.
 void parseSliceHeader(SyntaxReader& reader, const NalHeader& nal,
                       const std::array<Pps, kMaxPpsCount>& ppsTable,
                       const std::array<Sps, kMaxSpsCount>& spsTable, SliceHeader& slice);

@@ -49,6 +49,7 @@ void PictureCounter::addSlice(const NalHeader& nal, const SliceHeader& slice, co
         picture_ = Picture{nal, slice, 0};
     }
     ++picture_.slices;
+    countLoopFilter(slice);
     frame_.idr = frame_.idr || slice.idr;
     frame_.intra = frame_.intra && (slice.sliceType == kSliceI || slice.sliceType == kSliceSI);
     frame_.bipredicted = frame_.bipredicted || slice.sliceType == kSliceB;
@@ -57,6 +58,22 @@ void PictureCounter::addSlice(const NalHeader& nal, const SliceHeader& slice, co
     frame_.cabac = frame_.cabac || pps.entropyCodingMode;
     frame_.transform8x8 = frame_.transform8x8 || pps.transform8x8Mode;
     frame_.weighted = frame_.weighted || pps.weightedPred;
+}
+
+void PictureCounter::countLoopFilter(const SliceHeader& slice) {
+    ++summary_.slices;
+    if (slice.disableDeblockingFilterIdc == 1) {
+        ++summary_.loopFilterOffSlices;
+        return;
+    }
+    if (!summary_.hasLoopFilterOffsets) {
+        summary_.hasLoopFilterOffsets = true;
+        summary_.alphaC0OffsetDiv2 = slice.alphaC0OffsetDiv2;
+        summary_.betaOffsetDiv2 = slice.betaOffsetDiv2;
+    } else if (slice.alphaC0OffsetDiv2 != summary_.alphaC0OffsetDiv2 ||
+               slice.betaOffsetDiv2 != summary_.betaOffsetDiv2) {
+        summary_.loopFilterOffsetsVary = true;
+    }
 }
 
 void PictureCounter::endPicture() {

@@ -32,6 +32,7 @@ private:
         bool weighted = false;
     };
 
+    void countLoopFilter(const SliceHeader& slice);
     void endPicture();
     void endFrame();
 

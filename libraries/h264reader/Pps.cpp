@@ -10,8 +10,10 @@ namespace e = elements;
 
 namespace {
 
-void readSliceGroups(SyntaxReader& reader, int numSliceGroups) {
+void readSliceGroups(SyntaxReader& reader, Pps& pps) {
+    const int numSliceGroups = pps.numSliceGroups;
     const int mapType = int(reader.unsignedGolomb(e::slice_group_map_type));
+    pps.sliceGroupMapType = mapType;
     if (mapType == 0) {
         for (int group = 0; group < numSliceGroups && !reader.failed(); ++group)
             reader.unsignedGolomb(e::run_length_minus1, group);
@@ -22,7 +24,7 @@ void readSliceGroups(SyntaxReader& reader, int numSliceGroups) {
         }
     } else if (mapType >= 3 && mapType <= 5) {
         reader.flag(e::slice_group_change_direction_flag);
-        reader.unsignedGolomb(e::slice_group_change_rate_minus1);
+        pps.sliceGroupChangeRate = int(reader.unsignedGolomb(e::slice_group_change_rate_minus1)) + 1;
     } else if (mapType == 6) {
         const int mapUnits = int(reader.unsignedGolomb(e::pic_size_in_map_units_minus1)) + 1;
         int width = 0; // Ceil(Log2(num_slice_groups_minus1 + 1))
@@ -50,7 +52,7 @@ void parsePps(SyntaxReader& reader, const std::array<Sps, kMaxSpsCount>& spsTabl
     pps.bottomFieldPicOrderInFramePresent = reader.flag(e::bottom_field_pic_order_in_frame_present_flag);
     pps.numSliceGroups = int(reader.unsignedGolomb(e::num_slice_groups_minus1)) + 1;
     if (pps.numSliceGroups > 1)
-        readSliceGroups(reader, pps.numSliceGroups);
+        readSliceGroups(reader, pps);
     pps.numRefIdxL0DefaultActive = int(reader.unsignedGolomb(e::num_ref_idx_l0_default_active_minus1)) + 1;
     pps.numRefIdxL1DefaultActive = int(reader.unsignedGolomb(e::num_ref_idx_l1_default_active_minus1)) + 1;
     pps.weightedPred = reader.flag(e::weighted_pred_flag);

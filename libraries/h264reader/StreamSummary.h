@@ -58,6 +58,14 @@ struct StreamSummary {
     Histogram idrDistances;   // frames from one IDR picture to the next
     Histogram intraDistances; // frames from one I picture to the next
     Histogram slicesPerPicture;
+    // The loop filter: slices with it off (disable_deblocking_filter_idc 1), and the offsets of the first
+    // slice with it on.
+    uint64_t slices = 0;
+    uint64_t loopFilterOffSlices = 0;
+    bool hasLoopFilterOffsets = false;
+    int alphaC0OffsetDiv2 = 0;
+    int betaOffsetDiv2 = 0;
+    bool loopFilterOffsetsVary = false;
     int64_t framesAfterLastIdr = 0;   // frames from the last IDR to the end, that IDR included
     int64_t framesAfterLastIntra = 0; // likewise from the last I picture
 

@@ -37,10 +37,11 @@ class SyntaxReader {
 public:
     SyntaxReader(BitReader& bits, Trace* trace) : bits_(bits), trace_(trace) {}
 
+    // `index` and `inner` are the element's subscripts in the syntax, -1 for none.
     uint32_t fixed(int width, const Element& element, int index = -1);
     bool flag(const Element& element, int index = -1) { return fixed(1, element, index) != 0; }
     uint32_t unsignedGolomb(const Element& element, int index = -1);
-    int32_t signedGolomb(const Element& element, int index = -1);
+    int32_t signedGolomb(const Element& element, int index = -1, int inner = -1);
     // A fixed-width field read as two's complement (time_offset).
     int32_t signedFixed(int width, const Element& element, int index = -1);
 
@@ -52,7 +53,7 @@ public:
     void fail(const std::string& message);
 
 private:
-    int64_t checked(int64_t value, const Element& element, int index);
+    int64_t checked(int64_t value, const Element& element, int index, int inner = -1);
 
     BitReader& bits_;
     Trace* trace_;

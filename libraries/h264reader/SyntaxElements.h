@@ -176,5 +176,37 @@ inline constexpr Element pic_order_cnt_lsb{"pic_order_cnt_lsb"};
 inline constexpr Element delta_pic_order_cnt_bottom{"delta_pic_order_cnt_bottom", -kSe32, kSe32};
 inline constexpr Element delta_pic_order_cnt{"delta_pic_order_cnt", -kSe32, kSe32};
 inline constexpr Element redundant_pic_cnt{"redundant_pic_cnt", 0, 127};
+inline constexpr Element direct_spatial_mv_pred_flag{"direct_spatial_mv_pred_flag"};
+inline constexpr Element num_ref_idx_active_override_flag{"num_ref_idx_active_override_flag"};
+inline constexpr Element num_ref_idx_l0_active_minus1{"num_ref_idx_l0_active_minus1", 0, 31};
+inline constexpr Element num_ref_idx_l1_active_minus1{"num_ref_idx_l1_active_minus1", 0, 31};
+inline constexpr Element ref_pic_list_modification_flag[] = {{"ref_pic_list_modification_flag_l0"},
+                                                             {"ref_pic_list_modification_flag_l1"}};
+inline constexpr Element modification_of_pic_nums_idc{"modification_of_pic_nums_idc", 0, 5};
+inline constexpr Element abs_diff_pic_num_minus1{"abs_diff_pic_num_minus1", 0, 131071};
+inline constexpr Element long_term_pic_num{"long_term_pic_num", 0, 131071};
+inline constexpr Element luma_log2_weight_denom{"luma_log2_weight_denom", 0, 7};
+inline constexpr Element chroma_log2_weight_denom{"chroma_log2_weight_denom", 0, 7};
+inline constexpr Element luma_weight_flag[] = {{"luma_weight_l0_flag"}, {"luma_weight_l1_flag"}};
+inline constexpr Element luma_weight[] = {{"luma_weight_l0", -128, 127}, {"luma_weight_l1", -128, 127}};
+inline constexpr Element luma_offset[] = {{"luma_offset_l0", -128, 127}, {"luma_offset_l1", -128, 127}};
+inline constexpr Element chroma_weight_flag[] = {{"chroma_weight_l0_flag"}, {"chroma_weight_l1_flag"}};
+inline constexpr Element chroma_weight[] = {{"chroma_weight_l0", -128, 127}, {"chroma_weight_l1", -128, 127}};
+inline constexpr Element chroma_offset[] = {{"chroma_offset_l0", -512, 511}, {"chroma_offset_l1", -512, 511}};
+inline constexpr Element no_output_of_prior_pics_flag{"no_output_of_prior_pics_flag"};
+inline constexpr Element long_term_reference_flag{"long_term_reference_flag"};
+inline constexpr Element adaptive_ref_pic_marking_mode_flag{"adaptive_ref_pic_marking_mode_flag"};
+inline constexpr Element memory_management_control_operation{"memory_management_control_operation", 0, 6};
+inline constexpr Element difference_of_pic_nums_minus1{"difference_of_pic_nums_minus1", 0, 131071};
+inline constexpr Element long_term_frame_idx{"long_term_frame_idx", 0, 31};
+inline constexpr Element max_long_term_frame_idx_plus1{"max_long_term_frame_idx_plus1", 0, 32};
+inline constexpr Element cabac_init_idc{"cabac_init_idc", 0, 2};
+inline constexpr Element slice_qp_delta{"slice_qp_delta", -87, 77};
+inline constexpr Element sp_for_switch_flag{"sp_for_switch_flag"};
+inline constexpr Element slice_qs_delta{"slice_qs_delta", -51, 51};
+inline constexpr Element disable_deblocking_filter_idc{"disable_deblocking_filter_idc", 0, 2};
+inline constexpr Element slice_alpha_c0_offset_div2{"slice_alpha_c0_offset_div2", -6, 6};
+inline constexpr Element slice_beta_offset_div2{"slice_beta_offset_div2", -6, 6};
+inline constexpr Element slice_group_change_cycle{"slice_group_change_cycle"};
 
 } // namespace qv::h264::elements

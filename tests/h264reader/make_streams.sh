@@ -41,6 +41,11 @@ make sar-extended 64x64 25 4 "chromaloc=1:overscan=show:aud=1" -vf setsar=7/5
 make pic-struct 64x64 30000/1001 4 "pic-struct=1:fake-interlaced=1:nal-hrd=vbr:bitrate=200:vbv-maxrate=300:vbv-bufsize=300"
 make scaling-lists 64x64 25 4 "cqm4iy=8,$flat16:cqm4py=$flat16,20:cqm8i=$flat64:cqm8p=24,$flat64"
 make cropped 70x38 25 4 ""
+# Weighted prediction of a fade (pred_weight_table), reference list changes, loop filter offsets.
+ffmpeg -nostdin -v error -y -f lavfi -i "testsrc2=size=64x64:rate=25,fade=in:0:6" -frames:v 8 -c:v libx264 \
+    -preset medium -x264-params "weightp=2:bframes=2:weightb=1:ref=3:deblock=-2,1:b-pyramid=normal" \
+    -f h264 "$folder/weighted-deblock.264"
+make no-deblock 64x64 25 4 "no-deblock=1:bframes=1"
 make intra-refresh 64x64 25 8 "intra-refresh=1:keyint=4:bframes=0"
 ffmpeg -nostdin -v error -y -f lavfi -i testsrc2=size=64x64:rate=25 -frames:v 4 -c:v libx264rgb \
     -preset ultrafast -f h264 "$folder/rgb-444.264"

@@ -23,6 +23,7 @@ struct OracleNal {
 bool isFiller(const std::string& name) {
     static const char* const kPrefixes[] = {"rbsp_",
                                             "bit_equal_to_",
+                                            "cabac_alignment_one_bit",
                                             "uuid_iso_iec_11578",
                                             "user_data_payload_byte",
                                             "payload_extension",
@@ -91,16 +92,14 @@ TEST_P(OracleTest, EveryElementReadAgreesWithTraceHeaders) {
         const std::string where = name + ", NAL unit " + std::to_string(n) + " of type " +
                                   std::to_string(types[n]) + "\nours:\n" + describe(mine) +
                                   "trace_headers:\n" + describe(oracle);
-        const bool slice = types[n] == 1 || types[n] == 5;
         const bool sei = types[n] == 6;
-        if (!slice && !sei) {
-            // Parameter sets and delimiters: every element, nothing more and nothing less.
+        if (!sei) {
+            // Parameter sets, delimiters and slice headers: every element, nothing more and nothing less.
             ASSERT_EQ(mine.size(), oracle.size()) << where;
         }
         size_t at = 0;
         for (const auto& element : mine) {
-            // Slice headers are read up to the picture order count: a prefix. SEI: the messages the reader
-            // skips leave gaps.
+            // SEI: the messages the reader skips leave gaps.
             while (sei && at < oracle.size() && oracle[at].name != element.name)
                 ++at;
             ASSERT_LT(at, oracle.size()) << element.name << " missing: " << where;
@@ -119,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Streams, OracleTest,
                                            "hrd-vbr.264", "mbaff-tff.264", "mbaff-bff.264",
                                            "high422-10bit.264", "high444.264", "vui-colour.264",
                                            "sar-extended.264", "pic-struct.264", "scaling-lists.264",
-                                           "cropped.264", "intra-refresh.264", "rgb-444.264", "pulldown.264"),
+                                           "cropped.264", "intra-refresh.264", "rgb-444.264", "pulldown.264",
+                                           "weighted-deblock.264", "no-deblock.264"),
                          [](const auto& param) {
                              std::string name = param.param;
                              for (char& c : name)

@@ -170,6 +170,13 @@ std::vector<uint8_t> craftedSps(const SpsFields& f) {
     return w.nal();
 }
 
+// A plain CAVLC PPS 0 of SPS `spsId`, its loop filter controlled by the slices.
+std::vector<uint8_t> craftedPps(uint64_t spsId) {
+    BitWriter pps;
+    pps.u(8, 0x68).ue(0).ue(spsId).u(1, 0).u(1, 0).ue(0).ue(0).ue(0).u(1, 0).u(2, 0).se(0).se(0).se(0);
+    return pps.u(1, 1).u(1, 0).u(1, 0).nal();
+}
+
 StreamSummary readAll(const std::vector<uint8_t>& bytes) {
     StreamReader reader;
     reader.feed(bytes);
@@ -227,13 +234,11 @@ TEST(Parsers, SeiPayloadLongerThanItsNalUnitIsRefused) {
 }
 
 TEST(Parsers, ReferencesToParameterSetsNotGivenAreErrors) {
-    BitWriter pps;
-    pps.u(8, 0x68).ue(0).ue(5).u(1, 0).u(1, 0).ue(0).ue(0).ue(0).u(1, 0).u(2, 0).se(0).se(0).se(0);
-    pps.u(1, 1).u(1, 0).u(1, 0);
+    const auto pps = craftedPps(5);
     BitWriter slice;
     slice.u(8, 0x65).ue(0).ue(7).ue(9);
-    for (const auto& [bytes, message] : {std::pair{pps.nal(), "sequence parameter set 5"},
-                                         std::pair{slice.nal(), "picture parameter set 9"}}) {
+    for (const auto& [bytes, message] :
+         {std::pair{pps, "sequence parameter set 5"}, std::pair{slice.nal(), "picture parameter set 9"}}) {
         auto stream = craftedSps({});
         stream.insert(stream.end(), bytes.begin(), bytes.end());
         const auto summary = readAll(stream);
@@ -243,17 +248,30 @@ TEST(Parsers, ReferencesToParameterSetsNotGivenAreErrors) {
     }
 }
 
+TEST(Parsers, AReferenceListModificationWithoutEndIsRefused) {
+    auto stream = craftedSps({});
+    const auto pps = craftedPps(0);
+    stream.insert(stream.end(), pps.begin(), pps.end());
+    BitWriter slice;
+    slice.u(8, 0x41).ue(0).ue(5).ue(0).u(4, 1).u(6, 2).u(1, 0).u(1, 1); // a P slice, its list modified
+    for (int i = 0; i < 100; ++i)
+        slice.ue(0).ue(0);
+    const auto bytes = slice.nal();
+    stream.insert(stream.end(), bytes.begin(), bytes.end());
+    const auto summary = readAll(stream);
+    EXPECT_EQ(summary.errors, 1u);
+    EXPECT_NE(summary.firstError.find("more operations than a valid header holds"), std::string::npos)
+        << summary.firstError;
+}
+
 // Field pictures, as no encoder at hand writes them: a frame is a pair of fields, and its first field
 // gives the field order.
 TEST(Parsers, FieldPicturesPairIntoFramesInTheirOrder) {
     auto stream = craftedSps({.frameMbsOnly = false});
-    BitWriter pps;
-    pps.u(8, 0x68).ue(0).ue(0).u(1, 0).u(1, 0).ue(0).ue(0).ue(0).u(1, 0).u(2, 0).se(0).se(0).se(0);
-    pps.u(1, 1).u(1, 0).u(1, 0);
     const auto append = [&](const std::vector<uint8_t>& bytes) {
         stream.insert(stream.end(), bytes.begin(), bytes.end());
     };
-    append(pps.nal());
+    append(craftedPps(0));
     struct Field {
         uint8_t header; // nal_ref_idc and nal_unit_type
         uint64_t type;  // slice_type
@@ -273,9 +291,20 @@ TEST(Parsers, FieldPicturesPairIntoFramesInTheirOrder) {
             .u(4, field.frameNum)
             .u(1, 1)
             .u(1, field.bottom ? 1 : 0);
-        if ((field.header & 0x1f) == 5)
+        const bool idr = (field.header & 0x1f) == 5;
+        const uint64_t kind = field.type % 5; // 0 P, 1 B, 2 I
+        if (idr)
             slice.ue(0); // idr_pic_id
-        slice.u(6, field.pocLsb).u(8, 0xa5);
+        slice.u(6, field.pocLsb);
+        if (kind == 1)
+            slice.u(1, 1); // direct_spatial_mv_pred_flag
+        if (kind != 2)
+            slice.u(1, 0).u(1, 0); // no override of the active references, no list modification (l0)
+        if (kind == 1)
+            slice.u(1, 0); // no list modification (l1)
+        if ((field.header & 0x60) != 0)
+            idr ? slice.u(1, 0).u(1, 0) : slice.u(1, 0); // the reference marking
+        slice.se(0).ue(1).u(8, 0xa5); // slice_qp_delta, the loop filter off, then slice data
         append(slice.nal());
     }
     const auto summary = readAll(stream);
@@ -288,6 +317,7 @@ TEST(Parsers, FieldPicturesPairIntoFramesInTheirOrder) {
     EXPECT_EQ(summary.bipredictedFrames, 1u);
     EXPECT_EQ(summary.longestBRun, 1);
     EXPECT_EQ(summary.slicesPerPicture.largest(), 1);
+    EXPECT_EQ(summary.loopFilterOffSlices, 6u);
 }
 
 } // namespace

@@ -131,6 +131,20 @@ const SummaryCase kCases[] = {
          EXPECT_EQ(s.firstPicStruct, 3); // 2:3: two fields first, top first
      }},
     {"scaling-lists.264", [](const StreamSummary& s) { EXPECT_TRUE(s.pps.scalingMatrixPresent); }},
+    {"weighted-deblock.264",
+     [](const StreamSummary& s) {
+         EXPECT_GT(s.weightedPredictionFrames, 0u);
+         EXPECT_EQ(s.loopFilterOffSlices, 0u);
+         EXPECT_TRUE(s.hasLoopFilterOffsets);
+         EXPECT_FALSE(s.loopFilterOffsetsVary);
+         EXPECT_EQ(s.alphaC0OffsetDiv2, -2);
+         EXPECT_EQ(s.betaOffsetDiv2, 1);
+     }},
+    {"no-deblock.264",
+     [](const StreamSummary& s) {
+         EXPECT_EQ(s.loopFilterOffSlices, s.slices);
+         EXPECT_FALSE(s.hasLoopFilterOffsets);
+     }},
     {"cropped.264",
      [](const StreamSummary& s) {
          EXPECT_TRUE(s.sps.frameCropping);

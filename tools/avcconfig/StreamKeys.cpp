@@ -99,6 +99,13 @@ Fact averageBitRate(const StreamSummary& s, const char* why) {
                     std::string("the average over the stream; ") + why);
 }
 
+// An offset of the loop filter (the record's offsets are the slice header's _div2 values).
+Fact loopFilterOffset(const StreamSummary& s, int offset) {
+    if (!s.hasLoopFilterOffsets)
+        return unstated("no loop filter");
+    return s.loopFilterOffsetsVary ? unstated("the offsets change from slice to slice") : stated(offset);
+}
+
 int pulldownOf(const StreamSummary& s) {
     const auto& seen = s.picStructs;
     if (seen[kFrameTripling] > 0)
@@ -205,6 +212,14 @@ const Row kRows[] = {
              return measured(atLeast, "at least: the stream holds one I picture");
          return stated(std::max(double(s.intraDistances.largest()), atLeast));
      }},
+    {"use_deblocking_filter",
+     [](const StreamSummary& s, int) {
+         return allOrNone(s.slices - s.loopFilterOffSlices, s.slices, "the loop filter");
+     }},
+    {"deblocking_alphaC0_offset",
+     [](const StreamSummary& s, int) { return loopFilterOffset(s, s.alphaC0OffsetDiv2); }},
+    {"deblocking_beta_offset",
+     [](const StreamSummary& s, int) { return loopFilterOffset(s, s.betaOffsetDiv2); }},
     {"slice_mode",
      [](const StreamSummary& s, int) { return stated(s.slicesPerPicture.largest() > 1 ? 1 : 0); }},
     {"slice_arg", [](const StreamSummary& s, int) { return stated(double(s.slicesPerPicture.largest())); }},

@@ -121,6 +121,19 @@ std::string variantName(const ::testing::TestParamInfo<Variant>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryPreset, PresetRoundTrip, ::testing::ValuesIn(allVariants()), variantName);
 
+// The presets' test above finds x264's warnings where encode prints them: a buffer below one frame.
+TEST_F(RoundTrip, X264sWarningsAreFoundInTheEncodesMessages) {
+    ASSERT_TRUE(makeConfig(
+        "H264_CIF", false,
+        {"bit_rate_buffer_size=10000", "vbv_buffer_fullness=9000", "vbv_buffer_fullness_trg=5000"}));
+    const auto encoded = encode();
+    EXPECT_EQ(encoded.status, 0) << encoded.err;
+    const auto lines = x264Lines(encoded.err);
+    ASSERT_EQ(lines.size(), 1u) << encoded.err;
+    EXPECT_TRUE(lines[0].starts_with("warning: x264: VBV buffer size cannot be smaller than one frame"))
+        << lines[0];
+}
+
 TEST_F(RoundTrip, TheTableHoldsEveryPreset) {
     std::istringstream listed(avcconfig({"presets"}).out);
     std::vector<std::string> names;

@@ -84,6 +84,34 @@ std::string changeName(const ::testing::TestParamInfo<FieldChange>& info) {
 
 INSTANTIATE_TEST_SUITE_P(OneField, FieldRoundTrip, ::testing::ValuesIn(kFieldChanges), changeName);
 
+// Verify is no rubber stamp: one stream of the preset against configs it is not, each changed alone.
+TEST_F(RoundTrip, AConfigTheStreamIsNotDiffers) {
+    struct Mismatch {
+        const char* change;
+        const char* difference;
+    };
+    const Mismatch mismatches[] = {
+        {"level_id=30", "level_id: the stream has 20, the config 30"},
+        {"sar_width=12", "sar_width: the stream has 10, the config 12"},
+        {"entropy_coding_mode=0", "entropy_coding_mode: the stream has 1, the config 0"},
+        // A run of B-frames is a bound: two where the stream has three is too few.
+        {"reordering_delay=2", "reordering_delay: the stream has 3, the config 2"},
+    };
+    ASSERT_TRUE(makeConfig("H264_CIF", false));
+    ASSERT_EQ(encode().status, 0);
+    for (const Mismatch& mismatch : mismatches) {
+        std::filesystem::remove(config());
+        ASSERT_TRUE(makeConfig("H264_CIF", false, {mismatch.change}));
+        const auto verified = verify();
+        EXPECT_EQ(verified.status, 1) << mismatch.change << "\n" << verified.out;
+        EXPECT_NE(verified.out.find("compared with " + config() + ": 1 difference\n  " + mismatch.difference +
+                                    "\n"),
+                  std::string::npos)
+            << mismatch.change << "\n"
+            << verified.out;
+    }
+}
+
 struct Refusal {
     const char* key;
     const char* preset;

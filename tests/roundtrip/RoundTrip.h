@@ -20,14 +20,17 @@ protected:
     // failure) when avcconfig refuses either.
     bool makeConfig(const std::string& preset, bool pal, const std::vector<std::string>& changes = {}) const;
 
-    // One second of the test pattern, quietly.
-    ProgramResult encode() const {
-        return avcconfig({"encode", config(), "-o", stream(), "--pattern", "1", "--quiet"});
+    // One second of the test pattern, quietly, into `output` (muxed by its suffix).
+    ProgramResult encode(const std::string& output) const {
+        return avcconfig({"encode", config(), "-o", output, "--pattern", "1", "--quiet"});
     }
-    ProgramResult verify() const { return avcconfig({"verify", stream(), config()}); }
+    ProgramResult encode() const { return encode(stream()); }
+    ProgramResult verify(const std::string& input) const { return avcconfig({"verify", input, config()}); }
+    ProgramResult verify() const { return verify(stream()); }
 
     std::string config() const { return scratch_.file("settings.cfg"); }
     std::string stream() const { return scratch_.file("stream.264"); }
+    std::string file(const std::string& name) const { return scratch_.file(name); }
 
     // The value avcconfig prints for `key` (show's and verify's `key = value` lines), or "" when none.
     static std::string valueOf(const std::string& output, const std::string& key);

@@ -121,6 +121,20 @@ std::string variantName(const ::testing::TestParamInfo<Variant>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryPreset, PresetRoundTrip, ::testing::ValuesIn(allVariants()), variantName);
 
+// Muxed, the stream reads back the same: the containers keep what the encoder wrote, and what a container
+// adds of its own (MPEG-TS's access unit delimiters) is no difference.
+TEST_F(RoundTrip, EveryContainerHoldsTheConfig) {
+    ASSERT_TRUE(makeConfig("H264_MAIN", true));
+    for (const char* suffix : {".mp4", ".mkv", ".ts", ".m2ts"}) {
+        const std::string output = file(std::string("stream") + suffix);
+        const auto encoded = encode(output);
+        ASSERT_EQ(encoded.status, 0) << suffix << "\n" << encoded.err;
+        const auto verified = verify(output);
+        EXPECT_EQ(verified.status, 0) << suffix << "\n" << verified.out << verified.err;
+        EXPECT_NE(verified.out.find("0 differences"), std::string::npos) << suffix << "\n" << verified.out;
+    }
+}
+
 // The presets' test above finds x264's warnings where encode prints them: a buffer below one frame.
 TEST_F(RoundTrip, X264sWarningsAreFoundInTheEncodesMessages) {
     ASSERT_TRUE(makeConfig(

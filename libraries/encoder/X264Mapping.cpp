@@ -296,6 +296,8 @@ constexpr FieldVerdict kBReferenceWithoutPyramid =
             "b_slice_reference to 0");
 constexpr FieldVerdict kPyramidKeepsBReferences =
     substituted("x264's B-pyramid keeps the middle B-frame of each run as a reference");
+constexpr FieldVerdict kOneSliceAsSingle =
+    substituted("one slice a picture (slice_arg 1) is a single slice, as slice_mode 0 writes it");
 constexpr FieldVerdict kChromaOffsetsRefused =
     refused("x264 writes one chroma quantizer offset for Cb and Cr; choose cr_offset equal to cb_offset");
 constexpr FieldVerdict kSubpelSubstituted =
@@ -533,7 +535,8 @@ constexpr FieldMapping kMappings[] = {
     {"vcsd_sensibility", "i_scenecut_threshold", mapped("0 to 100 as a threshold of 0 to 80 (50 is x264's 40)"),
         {}, kUsual, [](F f, P p) {
             if (f.record.vcsd_mode != 0) p.i_scenecut_threshold = std::clamp(f.record.vcsd_sensibility, 0, 100) * 80 / 100; }},
-    {"slice_mode", "i_slice_count", mapped("0 one slice, 1 slice_arg slices a picture"), {}, kUsual,
+    {"slice_mode", "i_slice_count", mapped("0 one slice, 1 slice_arg slices a picture"),
+        {&kOneSliceAsSingle}, [](R r) { return r.slice_mode == 1 && r.slice_arg <= 1 ? 0 : kUsualVerdict; },
         [](F f, P p) { p.i_slice_count = f.record.slice_mode == 1 ? std::max(f.record.slice_arg, 1) : 1; }},
     {"slice_arg", "i_slice_count", mapped("slices a picture with slice_mode 1"), {}, kUsual, kSetsNothing},
     {"b_slice_reference", "i_bframe_pyramid", mapped("B pictures as references: in the B-pyramid"),

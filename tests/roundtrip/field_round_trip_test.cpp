@@ -50,6 +50,7 @@ const FieldChange kFieldChanges[] = {
     {"DeblockingAlpha", "H264_CIF", {"deblocking_alphaC0_offset=2"}, "deblocking_alphaC0_offset", "2"},
     {"DeblockingBeta", "H264_CIF", {"deblocking_beta_offset=-2"}, "deblocking_beta_offset", "-2"},
     {"Slices", "H264_CIF", {"slice_mode=1", "slice_arg=4"}, "slice_arg", "4"},
+    {"OneSliceOfSliceMode1", "H264_CIF", {"slice_mode=1"}, "slice_arg", "1"},
     {"Hrd", "H264_CIF", {"hrd_maintain=1"}, "hrd_maintain", "1"},
     {"ConstantRate", "H264_AVCHD", {"bit_rate_mode=0"}, "bit_rate_mode", "0"},
     {"HrdRate", "H264_AVCHD", {"max_bit_rate=15000000"}, "max_bit_rate", "15000000"},

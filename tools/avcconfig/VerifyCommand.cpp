@@ -155,6 +155,18 @@ void writeDifferences(JsonWriter& json, const std::vector<Difference>& found,
     }
 }
 
+// "stream": what the stream is as a whole, as the first line of the text says it.
+void writeStreamFacts(JsonWriter& json, const std::string& path, const std::string& container, bool raw,
+                      const qv::h264::StreamSummary& summary) {
+    json.key("stream").beginObject();
+    json.key("file").value(path).key("container").value(container).key("raw").value(raw);
+    json.key("frames").value(uint64_t(summary.frames)).key("bytes").value(uint64_t(summary.bytes));
+    json.key("unreadable_nal_units").value(uint64_t(summary.errors));
+    if (!summary.firstError.empty())
+        json.key("first_error").value(summary.firstError);
+    json.key("parameter_changes").value(uint64_t(summary.parameterChanges)).endObject();
+}
+
 bool hasPalRate(const std::vector<StreamKey>& keys) {
     for (const StreamKey& key : keys)
         if (std::string_view(key.key) == "frame_rate" && key.known)
@@ -219,13 +231,8 @@ int runVerify(const CommandLine& line) {
             configPath ? differences(keys, stream, config, encoder.fieldTable()) : std::vector<Difference>{};
         const bool ok = passed && countedDifferences(found) == 0 && summary.errors == 0;
         JsonWriter json;
-        json.beginObject().key("stream").beginObject();
-        json.key("file").value(streamPath).key("container").value(container).key("raw").value(source.raw);
-        json.key("frames").value(uint64_t(summary.frames)).key("bytes").value(uint64_t(summary.bytes));
-        json.key("unreadable_nal_units").value(uint64_t(summary.errors));
-        if (!summary.firstError.empty())
-            json.key("first_error").value(summary.firstError);
-        json.key("parameter_changes").value(uint64_t(summary.parameterChanges)).endObject();
+        json.beginObject();
+        writeStreamFacts(json, streamPath, container, source.raw, summary);
         writeStreamKeys(json, keys, stream);
         json.key("other_facts").beginArray();
         for (const std::string& fact : otherStreamFacts(summary))

@@ -4,26 +4,16 @@ namespace avcconfig {
 
 namespace {
 
+constexpr Option kRawOption = {"--raw", nullptr, "print the bare values, without their meanings and units"};
 constexpr Option kJsonOption = {"--json", nullptr, "print one JSON document per file, on a line of its own"};
-constexpr Option kJobsOption = {
-    "--jobs", "N",
-    "work on N files at a time (0: one per processor); the output keeps the files' "
-    "order"};
+constexpr Option kOneJsonOption = {"--json", nullptr, "print one JSON document"};
+constexpr Option kJobsOption = {"--jobs", "N",
+                                "work on N files at a time (0: one per processor), printed in their order"};
 
-constexpr Option kShowOptions[] = {
-    {"--raw", nullptr, "print the bare values, without their meanings and units"},
-    kJsonOption,
-    kJobsOption,
-};
-
-constexpr Option kProbeOptions[] = {
-    {"--raw", nullptr, "print the bare values, without their meanings and units"},
-    {"--json", nullptr, "print one JSON document"},
-};
-
+constexpr Option kShowOptions[] = {kRawOption, kJsonOption, kJobsOption};
+constexpr Option kProbeOptions[] = {kRawOption, kOneJsonOption};
 constexpr Option kManyFileOptions[] = {kJsonOption, kJobsOption};
-
-constexpr Option kJsonOnly[] = {{"--json", nullptr, "print one JSON document"}};
+constexpr Option kJsonOnly[] = {kOneJsonOption};
 
 constexpr Option kNewOptions[] = {
     {"--preset", "NAME", "the preset whose defaults are written (any case; avcconfig presets lists them)"},
@@ -59,7 +49,7 @@ constexpr Option kEncodeOptions[] = {
 
 constexpr Option kVerifyOptions[] = {
     {"--format", "NAME", "hold the stream to the delivery format of the preset NAME (as new --preset takes)"},
-    {"--json", nullptr, "print one JSON document"},
+    kOneJsonOption,
 };
 
 constexpr Command kCommands[] = {

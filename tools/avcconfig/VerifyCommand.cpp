@@ -242,7 +242,8 @@ int runVerify(const CommandLine& line) {
         CheckMessages messages;
         const bool passed = encoder.check(stream, messages);
         const std::vector<Difference> found =
-            configPath ? differences(keys, stream, config, encoder.fieldTable()) : std::vector<Difference>{};
+            configPath ? differences(keys, stream, config, encoder.fieldTable(), source)
+                       : std::vector<Difference>{};
         const bool ok = passed && countedDifferences(found) == 0 && summary.errors == 0;
         JsonWriter json;
         json.beginObject();

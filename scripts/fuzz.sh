@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz harnesses with clang (the fuzz preset) into build-fuzz/ (or FUZZ_BUILD_DIR) and runs them for FUZZ_SECONDS together (60 by
-# default): two fifths for the config reader (through the store, the schema and a second read), a fifth
+# Builds the fuzz harnesses with clang (the fuzz preset) into build-fuzz/ (or FUZZ_BUILD_DIR) and runs
+# them for FUZZ_SECONDS together (60 by default): two fifths for the config reader (through the store, the schema and a second read), a fifth
 # for the config writer (a save through the real file writer on a RAM-backed folder), both on a seed corpus
 # of the examples, the test fixtures and the kept regressions, a fifth for the DVD information file parser
 # and a fifth for the H.264 header reader (seeded with small streams of fuzz/h264-seeds). A crash, a hang, a leak or any sanitizer report fails the run; the input that caused it is kept in

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the whole project, dialog included, with AddressSanitizer, UndefinedBehaviorSanitizer and
-# LeakSanitizer (the asan preset) into build-asan/ (or SANITIZE_BUILD_DIR) and runs every test there: the Qt-free parts, the dialog, the pages and
-# the hosting modes. Any sanitizer report fails the test that caused it.
+# LeakSanitizer (the asan preset) into build-asan/ (or SANITIZE_BUILD_DIR) and runs every test there: the
+# Qt-free parts, the dialog, the pages and the hosting modes. Any sanitizer report fails the test that caused it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${SANITIZE_BUILD_DIR:-$root/build-asan}

@@ -44,6 +44,11 @@ constexpr Option kVerifyOptions[] = {
     {"--format", "NAME", "hold the stream to the delivery format of the preset NAME (as new --preset takes)"},
 };
 
+constexpr Option kKeysOptions[] = {
+    {"--preset", "NAME", "also print each key's default in the preset NAME (as new --preset takes)"},
+    {"--pal", nullptr, "the defaults of the preset's PAL variant"},
+};
+
 constexpr Command kCommands[] = {
     {"info", "", "print the module's information items", "", {}, runInfo},
     {"show", "FILE [--raw]", "print every key of FILE with its value, its meaning and its unit",
@@ -105,6 +110,10 @@ constexpr Command kCommands[] = {
      "Exit status 0 when the stream passes the check (and matches CONFIG), 1 when not or when a NAL unit\n"
      "of it cannot be read (the first such problem is printed).\n",
      kVerifyOptions, runVerify},
+    {"keys", "[KEY...] [--preset NAME [--pal]]", "explain the keys of a config file",
+     "Prints each KEY (every key when none is given) with its type, unit, range, the names of its codes,\n"
+     "the dialog control that shows it, what it is for and, with --preset, its default in that preset.\n",
+     kKeysOptions, runKeys},
     {"presets", "", "list the presets with their video type ids and what they are", "", {}, runPresets},
     {"edit", "FILE [--flags HEX] [--preset NAME] [--skin NAME] [--screenshot PICTURE]",
      "edit FILE in the dialog and save it on OK",

@@ -5,6 +5,7 @@
 #include "EncoderLibrary.h"
 #include "FileChecks.h"
 #include "Module.h"
+#include "NameLookup.h"
 #include "RecordValues.h"
 #include "StreamBytes.h"
 #include "StreamKeys.h"
@@ -126,7 +127,7 @@ int runVerify(const CommandLine& line) {
     if (const auto name = line.value("--format")) {
         format = videoTypeOf(*name);
         if (!format)
-            return usageError("verify", "unknown format \"" + *name + "\" (avcconfig presets lists them)");
+            return usageError("verify", presetProblem(*name, "format"));
     }
     const std::string& streamPath = line.plain()[0];
     const std::optional<std::string> configPath =

@@ -71,17 +71,23 @@ std::vector<KeyFact> keyFacts(const SettingsKey& key) {
     return facts;
 }
 
-std::optional<std::string_view> keyOfControl(std::string_view control) {
-    for (const auto& key : settingsKeys()) {
-        for (std::string_view labels = key.label; !labels.empty();) {
-            const size_t separator = labels.find(kControlSeparator);
-            if (labels.substr(0, separator) == control)
-                return key.key;
-            if (separator == std::string_view::npos)
-                break;
-            labels.remove_prefix(separator + kControlSeparator.size());
-        }
+std::vector<std::string_view> controlsOf(const SettingsKey& key) {
+    std::vector<std::string_view> controls;
+    for (std::string_view labels = key.label; !labels.empty();) {
+        const size_t separator = labels.find(kControlSeparator);
+        controls.push_back(labels.substr(0, separator));
+        if (separator == std::string_view::npos)
+            break;
+        labels.remove_prefix(separator + kControlSeparator.size());
     }
+    return controls;
+}
+
+std::optional<std::string_view> keyOfControl(std::string_view control) {
+    for (const auto& key : settingsKeys())
+        for (const std::string_view shown : controlsOf(key))
+            if (shown == control)
+                return key.key;
     return std::nullopt;
 }
 

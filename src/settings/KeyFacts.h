@@ -25,6 +25,9 @@ std::string typeText(const SettingsKey& key);
 // The codes of a coded key with their names ("0 Baseline, 1 Main"), or empty for a key without codes.
 std::string codesText(std::string_view key);
 
+// The dialog controls that show a key, each by its name ("I Size", "P Size", ...).
+std::vector<std::string_view> controlsOf(const SettingsKey& key);
+
 // The key shown by the dialog control of a state key ("Motion Search" gives "search_range"), or nothing.
 std::optional<std::string_view> keyOfControl(std::string_view control);
 

@@ -1,5 +1,6 @@
 // The key table's explanations: every key has one, and the facts a reader sees come from it.
 
+#include "settings/ControlNames.h"
 #include "settings/FieldMeanings.h"
 #include "settings/KeyFacts.h"
 #include "settings/SettingsKeys.h"
@@ -33,16 +34,18 @@ TEST(KeyFacts, EveryKeyIsExplainedAndItsControlsLeadBackToIt) {
     ASSERT_EQ(settingsKeys().size(), 133u);
     for (const auto& key : settingsKeys()) {
         EXPECT_FALSE(key.meaning.empty()) << key.key;
-        std::string_view labels = key.label;
-        while (!labels.empty()) {
-            const size_t comma = labels.find(", ");
-            EXPECT_EQ(keyOfControl(labels.substr(0, comma)), key.key) << labels;
-            labels = comma == std::string_view::npos ? "" : labels.substr(comma + 2);
+        for (const std::string_view control : qv::settings::controlsOf(key)) {
+            EXPECT_EQ(keyOfControl(control), key.key) << control;
+            EXPECT_NE(qv::settings::controlName(control, qv::settings::NameLanguage::Japanese), std::nullopt)
+                << control << " has no translation";
         }
     }
     for (const auto& field : qv::settings::codedFields())
         EXPECT_EQ(row(field.key).range, "") << field.key << ": its codes are its range";
     EXPECT_EQ(keyOfControl("Keep Aspect Ratio"), std::nullopt);
+    // Every translated name is of a control the table names, so none is left over when a control goes.
+    for (const auto& name : qv::settings::controlNames())
+        EXPECT_NE(keyOfControl(name.english), std::nullopt) << name.english;
 }
 
 TEST(KeyFacts, NameTypeUnitRangeCodesControlAndMeaning) {

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +16,27 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+#ifndef _WIN32
+// LC_ALL for the programs a test runs, restored at the end of the test.
+class LocaleForPrograms {
+public:
+    explicit LocaleForPrograms(const char* locale) {
+        if (const char* saved = std::getenv("LC_ALL"))
+            saved_ = saved;
+        setenv("LC_ALL", locale, 1);
+    }
+    ~LocaleForPrograms() {
+        if (saved_)
+            setenv("LC_ALL", saved_->c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+#endif
 
 class AvcConfigWords : public ::testing::Test {
 protected:
@@ -33,6 +56,9 @@ protected:
 };
 
 TEST_F(AvcConfigWords, KeysExplainsAKeyWithThePresetsDefault) {
+#ifndef _WIN32
+    const LocaleForPrograms locale("C");
+#endif
     const auto r = run({"keys", "search_range", "vcsd_mode", "--preset", "h264_bd"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "search_range\n"
@@ -50,6 +76,26 @@ TEST_F(AvcConfigWords, KeysExplainsAKeyWithThePresetsDefault) {
                      "  meaning  scene change detection on or off\n"
                      "  default  1 in H264_BD\n");
 }
+
+#ifndef _WIN32
+// The controls in the language of the user's locale, the first of LC_ALL, LC_MESSAGES and LANG set.
+TEST_F(AvcConfigWords, KeysNamesTheDialogsControlsInTheUsersLanguage) {
+    const struct {
+        const char* locale;
+        const char* dialog;
+    } cases[] = {
+        {"de_DE.UTF-8", "  dialog   Bewegungssuche (Motion Search)\n"},
+        {"ja_JP.UTF-8", "  dialog   動き探索 (Motion Search)\n"},
+        {"fr_FR.UTF-8", "  dialog   Motion Search\n"},
+    };
+    for (const auto& c : cases) {
+        const LocaleForPrograms locale(c.locale);
+        const auto r = run({"keys", "search_range"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find(c.dialog), std::string::npos) << c.locale << "\n" << r.out;
+    }
+}
+#endif
 
 TEST_F(AvcConfigWords, KeysWithoutAKeyExplainsAllOfThem) {
     const auto r = run({"keys"});

@@ -4,6 +4,7 @@
 #include "EncoderLibrary.h"
 #include "NameLookup.h"
 #include "RecordValues.h"
+#include "UserLanguage.h"
 
 #include "settings/FieldMeanings.h"
 #include "settings/KeyFacts.h"
@@ -18,6 +19,19 @@ namespace {
 
 void printFact(std::string_view name, const std::string& text) {
     std::printf("  %-8.*s %s\n", int(name.size()), name.data(), text.c_str());
+}
+
+// The dialog's controls in the user's language, each followed by its English name as the table gives it
+// ("Bewegungssuche (Motion Search)").
+std::string shownControls(const qv::settings::SettingsKey& key, qv::settings::NameLanguage language) {
+    std::string text;
+    for (const std::string_view control : qv::settings::controlsOf(key)) {
+        const std::string_view translated = qv::settings::controlName(control, language).value_or(control);
+        text += (text.empty() ? "" : ", ") + std::string(translated);
+        if (translated != control)
+            text += " (" + std::string(control) + ")";
+    }
+    return text;
 }
 
 } // namespace
@@ -50,11 +64,12 @@ int runKeys(const CommandLine& line) {
         presetName = std::string(qv::settings::videoTypeName(*videoType)) + (line.has("--pal") ? " PAL" : "");
     }
 
+    const auto language = userLanguage();
     for (size_t i = 0; i < keys.size(); ++i) {
         const auto& key = *keys[i];
         std::printf("%s%.*s\n", i > 0 ? "\n" : "", int(key.key.size()), key.key.data());
         for (const auto& fact : qv::settings::keyFacts(key))
-            printFact(fact.name, fact.text);
+            printFact(fact.name, fact.name == "dialog" ? shownControls(key, language) : fact.text);
         if (defaults) {
             std::string value = formatValueAsSaved(*defaults, key);
             if (const auto meaning = qv::settings::fieldMeaning(*defaults, key.key))

@@ -9,7 +9,9 @@ constexpr Option kShowOptions[] = {
 };
 
 constexpr Option kNewOptions[] = {
-    {"--preset", "NAME", "the preset whose defaults are written (any case; avcconfig presets lists them)"},
+    {"--preset", "NAME",
+     "the preset whose defaults are written (any case, its id or a unique prefix; avcconfig presets lists "
+     "them)"},
     {"--pal", nullptr, "the preset's PAL variant (25 Hz rates) instead of NTSC (29.97 Hz)"},
     {"--from", "STREAM",
      "take the picture settings of the video file STREAM; a 25 or 50 Hz stream takes the PAL variant"},
@@ -57,7 +59,9 @@ constexpr Command kCommands[] = {
      "change the named keys of FILE, save it, and check the result",
      "FILE must exist (new makes files). Every value is checked before anything is saved; a bad one\n"
      "leaves FILE as it was. Integers are decimal or 0x hexadecimal; bit_rate and max_bit_rate also take\n"
-     "k and M (8M, 8000k); an array takes a comma-separated list, with or without braces. After saving,\n"
+     "k and M (8M, 8000k); an array takes a comma-separated list, with or without braces. Coded keys also\n"
+     "take the names show prints, in any case (profile_id=High, chroma_format=4:2:2), and frame_rate a\n"
+     "fraction (30000/1001). After saving,\n"
      "the encoder library's verdict is printed; FILE is saved either way (check gives the verdict as its\n"
      "exit status).\n"
      "With --from, the picture settings (size, frame rate, pixel aspect, scan, field order, pulldown,\n"

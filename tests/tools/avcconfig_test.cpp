@@ -73,7 +73,7 @@ TEST_F(AvcConfig, ShowRawPrintsEveryKeyInTableOrder) {
     EXPECT_EQ(lines[132].rfind("inter_y_8x8_scaling_list[16]", 0), 0u);
 }
 
-TEST_F(AvcConfig, ShowGivesTheMeaningAndUnitOfCodedValues) {
+TEST_F(AvcConfig, ShowGivesTheMeaningAndUnitOfCodedValuesAndQuantities) {
     const CommandResult r = run({"show", std::string(QV_SOURCE_DIR) + "/examples/hd1080-high.cfg"});
     ASSERT_EQ(r.status, 0) << r.err;
     for (const char* line : {
@@ -85,7 +85,8 @@ TEST_F(AvcConfig, ShowGivesTheMeaningAndUnitOfCodedValues) {
              "bit_rate                        = 20000000  (20 Mbit/s)\n",
              "video_type                      = 5  (H264_HIGH)\n",
              "chroma_format                   = 2  (4:2:0)\n",
-             "idr_interval                    = 30\n", // a plain number has nothing beside it
+             "search_range                    = 128  (pixels)\n",
+             "quant_pI                        = 20\n", // a plain number has nothing beside it
          })
         EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
 }

@@ -45,7 +45,8 @@ class JsonOutput(unittest.TestCase):
         self.assertEqual(keys["frame_rate"]["meaning"], "30000/1001")
         self.assertEqual(keys["bit_rate"]["meaning"], "20 Mbit/s")
         self.assertIsInstance(keys["max_frame_size"]["value"], list)
-        self.assertNotIn("meaning", keys["idr_interval"])
+        self.assertEqual(keys["idr_interval"]["meaning"], "frames")
+        self.assertNotIn("meaning", keys["quant_pI"])
 
     def test_several_files_give_one_line_each_in_order_with_the_worst_status(self):
         missing = os.path.join(self.folder.name, "missing.cfg")

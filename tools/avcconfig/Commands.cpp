@@ -16,7 +16,9 @@ constexpr Option kManyFileOptions[] = {kJsonOption, kJobsOption};
 constexpr Option kJsonOnly[] = {kOneJsonOption};
 
 constexpr Option kNewOptions[] = {
-    {"--preset", "NAME", "the preset whose defaults are written (any case; avcconfig presets lists them)"},
+    {"--preset", "NAME",
+     "the preset whose defaults are written (any case, its id or a unique prefix; avcconfig presets lists "
+     "them)"},
     {"--pal", nullptr, "the preset's PAL variant (25 Hz rates) instead of NTSC (29.97 Hz)"},
     {"--from", "STREAM",
      "take the picture settings of the video file STREAM; a 25 or 50 Hz stream takes the PAL variant"},
@@ -52,6 +54,11 @@ constexpr Option kVerifyOptions[] = {
     kOneJsonOption,
 };
 
+constexpr Option kKeysOptions[] = {
+    {"--preset", "NAME", "also print each key's default in the preset NAME (as new --preset takes)"},
+    {"--pal", nullptr, "the defaults of the preset's PAL variant"},
+};
+
 constexpr Command kCommands[] = {
     {"info", "[--json]", "print the module's information items", "", kJsonOnly, runInfo},
     {"show", "FILE... [--raw] [--json] [--jobs N]",
@@ -70,7 +77,9 @@ constexpr Command kCommands[] = {
      "change the named keys of FILE, save it, and check the result",
      "FILE must exist (new makes files). Every value is checked before anything is saved; a bad one\n"
      "leaves FILE as it was. Integers are decimal or 0x hexadecimal; bit_rate and max_bit_rate also take\n"
-     "k and M (8M, 8000k); an array takes a comma-separated list, with or without braces. After saving,\n"
+     "k and M (8M, 8000k); an array takes a comma-separated list, with or without braces. Coded keys also\n"
+     "take the names show prints, in any case (profile_id=High, chroma_format=4:2:2), and frame_rate a\n"
+     "fraction (30000/1001). After saving,\n"
      "the encoder library's verdict is printed; FILE is saved either way (check gives the verdict as its\n"
      "exit status).\n"
      "With --from, the picture settings (size, frame rate, pixel aspect, scan, field order, pulldown,\n"
@@ -120,6 +129,10 @@ constexpr Command kCommands[] = {
      "Exit status 0 when the stream passes the check (and matches CONFIG), 1 when not or when a NAL unit\n"
      "of it cannot be read (the first such problem is printed).\n",
      kVerifyOptions, runVerify},
+    {"keys", "[KEY...] [--preset NAME [--pal]]", "explain the keys of a config file",
+     "Prints each KEY (every key when none is given) with its type, unit, range, the names of its codes,\n"
+     "the dialog control that shows it, what it is for and, with --preset, its default in that preset.\n",
+     kKeysOptions, runKeys},
     {"presets", "[--json]", "list the presets with their video type ids and what they are", "", kJsonOnly,
      runPresets},
     {"edit", "FILE [--flags HEX] [--preset NAME] [--skin NAME] [--screenshot PICTURE]",

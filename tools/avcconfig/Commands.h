@@ -50,5 +50,6 @@ int runEdit(const CommandLine& line);
 int runProbe(const CommandLine& line);
 int runEncode(const CommandLine& line);
 int runVerify(const CommandLine& line);
+int runKeys(const CommandLine& line);
 
 } // namespace avcconfig

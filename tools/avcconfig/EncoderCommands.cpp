@@ -7,6 +7,7 @@
 #include "FileWarnings.h"
 #include "JsonReports.h"
 #include "Module.h"
+#include "NameLookup.h"
 #include "StreamSource.h"
 
 #include "settings/StreamPicture.h"
@@ -57,7 +58,7 @@ int runNew(const CommandLine& line) {
         return usageError("new", "--preset NAME is missing");
     const std::optional<int> videoType = videoTypeOf(*presetName);
     if (!videoType)
-        return usageError("new", "unknown preset \"" + *presetName + "\" (avcconfig presets lists them)");
+        return usageError("new", presetProblem(*presetName));
     const std::string& path = line.plain()[0];
     if (!passes(path, problemMakingFile(path, line.has("--force"))))
         return kExitFailed;

@@ -5,7 +5,6 @@
 #include "companions/ResourceCallback.h"
 #include "platform/DynamicLibrary.h"
 #include "settings/SectionIndex.h"
-#include "settings/VideoTypes.h"
 
 #include <cstdio>
 #include <mutex>
@@ -27,13 +26,6 @@ bool EncoderLibrary::load() {
 void EncoderLibrary::fillDefaults(AVCEncoderSettings& settings, int videoType, bool pal) const {
     settings.video_type = videoType;
     qv::companions::encoderDefaultsFunction()(&settings, videoType, pal ? 1 : 0);
-}
-
-std::optional<int> videoTypeOf(const std::string& presetName) {
-    for (const auto& type : qv::settings::kVideoTypes)
-        if (qv::settings::equalIgnoringCase(type.name, presetName))
-            return type.id;
-    return std::nullopt;
 }
 
 std::vector<std::string> messageLines(const std::string& messages) {

@@ -72,7 +72,4 @@ std::string checkText(const CheckMessages& messages, bool passed);
 // verdict line; true when the record passes.
 bool printCheck(const EncoderLibrary& encoder, AVCEncoderSettings& settings);
 
-// The video type id of a preset name in any case (h264_high), or nothing for a name that is no preset.
-std::optional<int> videoTypeOf(const std::string& presetName);
-
 } // namespace avcconfig

@@ -1,5 +1,7 @@
 #include "RecordValues.h"
 
+#include "ValueWords.h"
+
 #include "settings/Blanks.h"
 #include "settings/FieldMeanings.h"
 #include "settings/NumberText.h"
@@ -173,8 +175,10 @@ std::optional<std::string> shownMeaning(const AVCEncoderSettings& settings, cons
 
 std::optional<std::string> parseValue(AVCEncoderSettings& settings, const SettingsKey& key,
                                       std::string_view text) {
-    const std::string plainRate = qv::settings::isBitRateKey(key.key) ? withoutRateSuffix(text) : "";
-    std::string_view body = plainRate.empty() ? trimmed(text) : std::string_view(plainRate);
+    std::string plainNumber = qv::settings::isBitRateKey(key.key) ? withoutRateSuffix(text) : "";
+    if (const auto number = numberOfWord(key, text))
+        plainNumber = *number;
+    std::string_view body = plainNumber.empty() ? trimmed(text) : std::string_view(plainNumber);
     if (key.count > 1 && body.size() >= 2 && body.front() == '{' && body.back() == '}')
         body = body.substr(1, body.size() - 2);
 
@@ -195,6 +199,10 @@ std::optional<std::string> parseValue(AVCEncoderSettings& settings, const Settin
     problem += expectedText(key);
     if (qv::settings::isBitRateKey(key.key))
         problem += " of bits per second, or one with k or M (8M, 8000k)";
+    if (const std::string words = wordsOf(key); !words.empty())
+        problem += ", or one of the names " + words;
+    if (key.type == "dbl" && key.count == 1)
+        problem += ", or a fraction (30000/1001)";
     if (pieces.size() > size_t(key.count))
         return problem;
 

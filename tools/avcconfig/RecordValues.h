@@ -33,7 +33,8 @@ std::string shownLine(const AVCEncoderSettings& settings, const qv::settings::Se
 
 // Stores `text` into the field of `key`. Numbers are decimal (or 0x hexadecimal for integers); an array
 // takes a comma-separated list, with or without braces, of at most the field's element count, and keeps
-// the elements after the last one given. The bit-rate keys also take a k or M suffix (8M, 8000k, 1.5M). Gives
+// the elements after the last one given. The bit-rate keys also take a k or M suffix (8M, 8000k, 1.5M), coded
+// keys the names of their codes (High, 4:2:2) and decimal keys a fraction (30000/1001). Gives
 // an error text when `text` is not such a value.
 std::optional<std::string> parseValue(AVCEncoderSettings& settings, const qv::settings::SettingsKey& key,
                                       std::string_view text);

@@ -7,6 +7,7 @@
 #include "FileWarnings.h"
 #include "JsonReports.h"
 #include "Module.h"
+#include "NameLookup.h"
 #include "RecordValues.h"
 #include "StreamSource.h"
 
@@ -149,8 +150,7 @@ int runSet(const CommandLine& line) {
         const std::string key(assignment.substr(0, equals));
         const auto* row = findKey(key);
         if (!row) {
-            std::fprintf(stderr, "avcconfig: unknown key \"%s\" (avcconfig show FILE lists the keys)\n",
-                         key.c_str());
+            std::fprintf(stderr, "avcconfig: %s\n", keyProblem(key).c_str());
             return kExitUsage;
         }
         if (auto problem = parseValue(settings, *row, assignment.substr(equals + 1))) {

@@ -6,6 +6,7 @@
 #include "FileChecks.h"
 #include "JsonReports.h"
 #include "Module.h"
+#include "NameLookup.h"
 #include "RecordValues.h"
 #include "StreamBytes.h"
 #include "StreamKeys.h"
@@ -199,7 +200,7 @@ int runVerify(const CommandLine& line) {
     if (const auto name = line.value("--format")) {
         format = videoTypeOf(*name);
         if (!format)
-            return usageError("verify", "unknown format \"" + *name + "\" (avcconfig presets lists them)");
+            return usageError("verify", presetProblem(*name, "format"));
     }
     const std::string& streamPath = line.plain()[0];
     const std::optional<std::string> configPath =

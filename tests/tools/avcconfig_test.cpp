@@ -94,7 +94,7 @@ TEST_F(AvcConfig, SetChangesTheNamedKeysAndKeepsTheRest) {
     const auto file = write("b.cfg", "# mine\n[AVC Settings]\nprofile_id = 77 # keep\n[Other]\nx = 1\n");
     const CommandResult r =
         run({"set", file.string(), "profile_id=66", "max_frame_size={5,6}", "frame_rate=25"});
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, 3) << r.err; // saved; a file of three keys does not pass the check
     const std::string text = readFile(file);
     EXPECT_NE(text.find("# mine\n"), std::string::npos) << text;
     EXPECT_NE(text.find("profile_id                      = 66 # keep\n"), std::string::npos) << text;
@@ -130,11 +130,11 @@ TEST_F(AvcConfig, BadChangesAreRefusedAndLeaveTheFileAsItWas) {
 
 TEST_F(AvcConfig, BitRatesTakeKiloAndMegaSuffixes) {
     const auto file = write("r.cfg", "[AVC Settings]\n");
-    ASSERT_EQ(run({"set", file.string(), "bit_rate=8M", "max_bit_rate=12500k"}).status, 0);
+    ASSERT_EQ(run({"set", file.string(), "bit_rate=8M", "max_bit_rate=12500k"}).status, 3);
     const CommandResult shown = run({"show", file.string(), "--raw"});
     EXPECT_NE(shown.out.find("bit_rate                        = 8000000\n"), std::string::npos) << shown.out;
     EXPECT_NE(shown.out.find("max_bit_rate                    = 12500000\n"), std::string::npos) << shown.out;
-    ASSERT_EQ(run({"set", file.string(), "bit_rate=1.5M"}).status, 0);
+    ASSERT_EQ(run({"set", file.string(), "bit_rate=1.5M"}).status, 3);
     EXPECT_NE(run({"show", file.string()}).out.find("= 1500000  (1.5 Mbit/s)"), std::string::npos);
 
     // Only the rate keys take suffixes, and a rate must stay a whole 32-bit number of bits.
@@ -150,7 +150,7 @@ TEST_F(AvcConfig, SetSavesAndPrintsTheVerdict) {
     const auto file = folder / "v.cfg";
     ASSERT_EQ(run({"new", file.string(), "--preset", "h264_bd"}).status, 0);
     const CommandResult r = run({"set", file.string(), "bit_rate=60M"});
-    EXPECT_EQ(r.status, 0) << r.err; // saved, as the dialog saves settings that fail the check
+    EXPECT_EQ(r.status, 3) << r.err; // saved, as the dialog saves settings that fail the check
     EXPECT_EQ(r.out.rfind("saved to " + file.string() + "\n", 0), 0u) << r.out;
     EXPECT_NE(r.out.find("error: Target bit rate of 60000 kbit/s is above"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("verdict: the settings do not pass the check (1 error"), std::string::npos) << r.out;
@@ -158,6 +158,7 @@ TEST_F(AvcConfig, SetSavesAndPrintsTheVerdict) {
               std::string::npos);
 
     const CommandResult fixed = run({"set", file.string(), "bit_rate=20M"});
+    EXPECT_EQ(fixed.status, 0) << fixed.out;
     EXPECT_NE(fixed.out.find("verdict: the settings pass the check"), std::string::npos) << fixed.out;
 }
 
@@ -226,7 +227,7 @@ TEST_F(AvcConfig, ShowCheckAndSetWarnBeforeTheirOutputWithTheirOwnStatus) {
         << checked.out;
 
     const CommandResult set = run({"set", edited, "level_id=40"});
-    EXPECT_EQ(set.status, 0);
+    EXPECT_EQ(set.status, 3); // saved, still failing the check
     EXPECT_EQ(set.err, handEditedWarnings(edited));
     EXPECT_EQ(set.out.rfind("saved to " + edited + "\n", 0), 0u) << set.out;
 }
@@ -450,7 +451,7 @@ TEST_F(AvcConfig, NewWritesAPresetThatPassesTheCheck) {
 TEST_F(AvcConfig, CheckFailsWithTheEncoderLibrarysErrors) {
     const auto file = folder / "bad.cfg";
     ASSERT_EQ(run({"new", file.string(), "--preset", "H264_BD"}).status, 0);
-    ASSERT_EQ(run({"set", file.string(), "bit_rate=60000000"}).status, 0);
+    ASSERT_EQ(run({"set", file.string(), "bit_rate=60000000"}).status, 3);
     const CommandResult r = run({"check", file.string()});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(

@@ -53,8 +53,8 @@ constexpr Command kCommands[] = {
      "FILE must exist (new makes files). Every value is checked before anything is saved; a bad one\n"
      "leaves FILE as it was. Integers are decimal or 0x hexadecimal; bit_rate and max_bit_rate also take\n"
      "k and M (8M, 8000k); an array takes a comma-separated list, with or without braces. After saving,\n"
-     "the encoder library's verdict is printed; FILE is saved either way (check gives the verdict as its\n"
-     "exit status).\n"
+     "the encoder library's verdict is printed; FILE is saved either way (exit status 3 when it does not\n"
+     "pass).\n"
      "With --from, the picture settings (size, frame rate, pixel aspect, scan, field order, pulldown,\n"
      "chroma format, bit depths) come from the video file first; one that cannot be read changes nothing.\n",
      kSetOptions, runSet},
@@ -76,8 +76,8 @@ constexpr Command kCommands[] = {
      runLint},
     {"new", "FILE --preset NAME [--pal] [--from STREAM] [--force]", "write the defaults of a preset to FILE",
      "FILE must not exist yet (unless --force is given) and its name must end in .cfg or .ini.\n"
-     "With --from, the video file's picture settings replace the preset's and the encoder library's\n"
-     "verdict is printed.\n",
+     "With --from, the video file's picture settings replace the preset's. The encoder library's\n"
+     "verdict on the saved file is printed.\n",
      kNewOptions, runNew},
     {"probe", "STREAM [--raw]", "print the picture settings the importer library reads from a video file",
      "Prints them as key = value lines, as show does, then the codec, container, duration and bit rate,\n"
@@ -108,8 +108,9 @@ constexpr Command kCommands[] = {
     {"presets", "", "list the presets with their video type ids and what they are", "", {}, runPresets},
     {"edit", "FILE [--flags HEX] [--preset NAME] [--skin NAME] [--screenshot PICTURE]",
      "edit FILE in the dialog and save it on OK",
-     "FILE's name must end in .cfg or .ini, in lower case (the names the module loads). Cancel leaves\n"
-     "FILE as it was. The dialog needs a display; --screenshot renders it without one.\n",
+     "FILE's name must end in .cfg or .ini, in lower case (the names the module loads). OK saves FILE\n"
+     "and prints the encoder library's verdict on it; Cancel leaves FILE as it was. The dialog needs a\n"
+     "display; --screenshot renders it without one.\n",
      kEditOptions, runEdit},
 };
 
@@ -137,7 +138,10 @@ void printOverview(std::FILE* out) {
                out);
     for (const auto& command : kCommands)
         std::fprintf(out, "  %-9s %s\n", command.name, command.summary);
-    std::fputs("\nExit status: 0 success, 1 a failed operation, 2 input the program does not accept.\n", out);
+    std::fputs("\nexit status:\n", out);
+    for (const auto& status : exitStatuses())
+        std::fprintf(out, "  %d  %s%s%s\n", status.status, status.commands ? status.commands : "",
+                     status.commands ? ": " : "", status.meaning);
 }
 
 void printHelp(std::FILE* out, const Command& command) {
@@ -152,6 +156,10 @@ void printHelp(std::FILE* out, const Command& command) {
     }
     if (*command.details)
         std::fprintf(out, "\n%s", command.details);
+    std::fputs("\nexit status:\n", out);
+    for (const auto& status : exitStatuses())
+        if (givesStatus(status, command.name))
+            std::fprintf(out, "  %d  %s\n", status.status, status.meaning);
 }
 
 int usageError(std::string_view name, const std::string& problem) {

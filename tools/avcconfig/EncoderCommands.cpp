@@ -5,6 +5,7 @@
 #include "FileChecks.h"
 #include "FileWarnings.h"
 #include "Module.h"
+#include "SavedCheck.h"
 #include "StreamSource.h"
 
 #include "settings/StreamPicture.h"
@@ -64,9 +65,7 @@ int runNew(const CommandLine& line) {
         reportFailedSave(path);
         return kExitFailed;
     }
-    if (stream)
-        printCheck(encoder, settings);
-    return kExitOk;
+    return checkSavedSettings(settings);
 }
 
 int runPresets(const CommandLine& line) {

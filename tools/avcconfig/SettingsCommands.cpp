@@ -1,11 +1,11 @@
 // info, show and set: the module's information and config files, through the module's entry points.
 
 #include "Commands.h"
-#include "EncoderLibrary.h"
 #include "FileChecks.h"
 #include "FileWarnings.h"
 #include "Module.h"
 #include "RecordValues.h"
+#include "SavedCheck.h"
 #include "StreamSource.h"
 
 #include "platform/FileLock.h"
@@ -133,10 +133,7 @@ int runSet(const CommandLine& line) {
     }
     std::printf("saved to %s\n", path.c_str());
     // The file is saved either way, as the dialog saves settings that fail the check.
-    EncoderLibrary encoder;
-    if (encoder.load())
-        printCheck(encoder, settings);
-    return kExitOk;
+    return checkSavedSettings(settings);
 }
 
 } // namespace avcconfig

@@ -49,11 +49,19 @@ protected:
 TEST_F(AvcConfig, InfoPrintsTheFiveItems) {
     const CommandResult r = run({"info"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "name (item 1)      Quorvane AVC/H.264 Encoder Configuration Module\n"
-                     "value (item 2)     0\n"
-                     "value (item 3)     1\n"
-                     "version (item 4)   8.5.0.14265\n"
-                     "platform (item 5)  QVPLATFORM_X64\n");
+    EXPECT_EQ(r.out, "name (item 1)         Quorvane AVC/H.264 Encoder Configuration Module\n"
+                     "undocumented (item 2) 0\n"
+                     "undocumented (item 3) 1\n"
+                     "version (item 4)      8.5.0.14265\n"
+                     "platform (item 5)     QVPLATFORM_X64\n");
+}
+
+TEST_F(AvcConfig, VersionNamesThisProgramsAndTheModules) {
+    for (const char* option : {"--version", "-V"}) {
+        const CommandResult r = run({option});
+        EXPECT_EQ(r.status, 0) << option << r.err;
+        EXPECT_EQ(r.out, "avcconfig version 8.5.0.14265\nmodule version 8.5.0.14265\n") << option;
+    }
 }
 
 TEST_F(AvcConfig, ShowRawPrintsEveryKeyInTableOrder) {
@@ -248,7 +256,12 @@ TEST_F(AvcConfig, HelpGoesToStandardOutputAndUsageErrorsSayWhatIsWrong) {
         {{"check", "--help"}, 0, "usage: avcconfig check FILE\n", ""},
         {{"new", "x.cfg", "-h"}, 0, "  --preset NAME", ""},
         {{"edit", "--help"}, 0, "  --screenshot PICTURE", ""},
+        {{"help", "help"}, 0, "usage: avcconfig help [COMMAND]\n", ""},
+        // The exit statuses: all in the overview, and in a command's help those it gives.
+        {{"help"}, 0, "  3  set, new, edit: the file was saved, but the check finds errors in it\n", ""},
+        {{"help", "edit"}, 0, "  4  the dialog was cancelled; the file is unchanged\n", ""},
         {{"help", "nope"}, 2, "", "avcconfig help: no command \"nope\""},
+        {{"help", "show", "set"}, 2, "", "avcconfig help: takes one command name"},
         {{}, 2, "", "avcconfig: a command is missing\nusage: avcconfig COMMAND"},
         {{"nonsense"}, 2, "", "avcconfig: unknown command \"nonsense\""},
         {{"show"}, 2, "", "avcconfig show: FILE is missing\nusage: avcconfig show FILE [--raw]\n"},
@@ -279,6 +292,9 @@ TEST_F(AvcConfig, HelpGoesToStandardOutputAndUsageErrorsSayWhatIsWrong) {
         else
             EXPECT_EQ(r.err, "") << shown;
     }
+    const std::string showHelp = run({"help", "show"}).out;
+    EXPECT_NE(showHelp.find("  2  usage"), std::string::npos) << showHelp;
+    EXPECT_EQ(showHelp.find("  3  "), std::string::npos) << showHelp;
 }
 
 #if !QV_TEST_WITH_GUI

@@ -112,6 +112,12 @@ constexpr Command kCommands[] = {
      "and prints the encoder library's verdict on it; Cancel leaves FILE as it was. The dialog needs a\n"
      "display; --screenshot renders it without one.\n",
      kEditOptions, runEdit},
+    {"help",
+     "[COMMAND]",
+     "print the overview, or a command's usage, options and exit statuses",
+     "",
+     {},
+     runHelp},
 };
 
 std::string usageLine(const Command& command) {
@@ -134,7 +140,8 @@ const Command* findCommand(std::string_view name) {
 
 void printOverview(std::FILE* out) {
     std::fputs("usage: avcconfig COMMAND [ARGUMENTS]\n"
-               "       avcconfig help [COMMAND]\n\ncommands:\n",
+               "       avcconfig help [COMMAND]\n"
+               "       avcconfig --version\n\ncommands:\n",
                out);
     for (const auto& command : kCommands)
         std::fprintf(out, "  %-9s %s\n", command.name, command.summary);

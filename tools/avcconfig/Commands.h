@@ -45,5 +45,6 @@ int runEdit(const CommandLine& line);
 int runProbe(const CommandLine& line);
 int runEncode(const CommandLine& line);
 int runVerify(const CommandLine& line);
+int runHelp(const CommandLine& line);
 
 } // namespace avcconfig

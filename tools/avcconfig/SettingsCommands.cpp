@@ -4,6 +4,7 @@
 #include "FileChecks.h"
 #include "FileWarnings.h"
 #include "Module.h"
+#include "ModuleInfo.h"
 #include "RecordValues.h"
 #include "SavedCheck.h"
 #include "StreamSource.h"
@@ -12,26 +13,9 @@
 #include "settings/StreamPicture.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 namespace avcconfig {
-
-namespace {
-
-struct InfoItem {
-    uint32_t item;
-    const char* label;
-    bool isText;
-};
-
-constexpr InfoItem kInfoItems[] = {
-    {QV_AVC_INFO_NAME, "name", true},         {QV_AVC_INFO_VALUE_2, "value", false},
-    {QV_AVC_INFO_VALUE_3, "value", false},    {QV_AVC_INFO_VERSION, "version", true},
-    {QV_AVC_INFO_PLATFORM, "platform", true},
-};
-
-} // namespace
 
 int runInfo(const CommandLine& line) {
     if (auto problem = line.expectPlain({}))
@@ -39,20 +23,12 @@ int runInfo(const CommandLine& line) {
     Module module;
     if (!module.load())
         return kExitFailed;
-    for (const auto& info : kInfoItems) {
-        char buffer[256] = {}; // the module writes texts without a terminating zero
-        if (module.moduleInfo()(info.item, buffer) != QV_AVC_OK) {
-            std::fprintf(stderr, "avcconfig: the module gives no information item %u\n", info.item);
+    for (const auto& info : infoItems()) {
+        const auto value = readInfoItem(module, info);
+        if (!value)
             return kExitFailed;
-        }
         const std::string label = std::string(info.label) + " (item " + std::to_string(info.item) + ")";
-        if (info.isText) {
-            std::printf("%-18s %s\n", label.c_str(), buffer);
-        } else {
-            uint32_t value = 0;
-            std::memcpy(&value, buffer, sizeof value);
-            std::printf("%-18s %u\n", label.c_str(), value);
-        }
+        std::printf("%-21s %s\n", label.c_str(), value->c_str());
     }
     return kExitOk;
 }

@@ -8,8 +8,12 @@
 
 namespace avcconfig {
 
+const char* programVersion() {
+    return AVCCONFIG_VERSION;
+}
+
 int printVersions() {
-    std::printf("avcconfig version %s\n", AVCCONFIG_VERSION);
+    std::printf("avcconfig version %s\n", programVersion());
     Module module;
     if (!module.load())
         return kExitFailed;

@@ -4,6 +4,8 @@
 
 namespace avcconfig {
 
+// avcconfig's own version, the project's.
+const char* programVersion();
 int printVersions();
 
 } // namespace avcconfig

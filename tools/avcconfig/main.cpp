@@ -1,6 +1,8 @@
 // avcconfig: loads, saves and edits AVC encoder settings through the configuration module, as a host does.
 
 #include "Commands.h"
+#include "Completion.h"
+#include "ManPage.h"
 #include "Version.h"
 #include "platform/ProgramArguments.h"
 #include "platform/RuntimeFolder.h"
@@ -26,6 +28,14 @@ int main(int argc, char** argv) {
     }
     if (name == "--version" || name == "-V")
         return avcconfig::printVersions();
+    const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+    // Not in the overview: the build writes the manual page with this, the completion script asks this.
+    if (name == "--man-page") {
+        avcconfig::printManPage(stdout);
+        return avcconfig::kExitOk;
+    }
+    if (name == "--complete")
+        return avcconfig::printCompletions(stdout, rest);
 
     const avcconfig::Command* command = avcconfig::findCommand(name);
     if (!command) {
@@ -33,7 +43,6 @@ int main(int argc, char** argv) {
         avcconfig::printOverview(stderr);
         return avcconfig::kExitUsage;
     }
-    const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
     for (const auto& argument : rest)
         if (avcconfig::asksForHelp(argument)) {
             avcconfig::printHelp(stdout, *command);

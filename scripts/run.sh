@@ -22,8 +22,9 @@ else
     cp "$root/examples/hd1080-high.cfg" "$settings"
 fi
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-    # avcconfig says whether the settings were saved or left as they were.
-    "$bin/avcconfig" edit "$settings"
+    # avcconfig says whether the settings were saved or left as they were: Cancel (exit status 4) and
+    # settings saved though they fail the check (3) are answers of the user, not failures.
+    "$bin/avcconfig" edit "$settings" || case $? in 3 | 4) ;; *) exit 1 ;; esac
 else
     picture="$build_dir/screenshots/dialog.png"
     mkdir -p "$(dirname "$picture")"

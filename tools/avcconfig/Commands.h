@@ -36,6 +36,7 @@ int usageError(std::string_view command, const std::string& problem);
 
 int runInfo(const CommandLine& line);
 int runShow(const CommandLine& line);
+int runGet(const CommandLine& line);
 int runSet(const CommandLine& line);
 int runCheck(const CommandLine& line);
 int runLint(const CommandLine& line);

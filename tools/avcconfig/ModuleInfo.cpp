@@ -22,23 +22,24 @@ std::span<const InfoItem> infoItems() {
     return kInfoItems;
 }
 
-std::optional<std::string> readInfoItem(const Module& module, const InfoItem& info) {
+std::optional<InfoValue> readInfoItem(const Module& module, const InfoItem& info) {
     char buffer[256] = {}; // the module writes texts without a terminating zero
     if (module.moduleInfo()(info.item, buffer) != QV_AVC_OK) {
         std::fprintf(stderr, "avcconfig: the module gives no information item %u\n", info.item);
         return std::nullopt;
     }
     if (info.isText)
-        return std::string(buffer);
-    uint32_t value = 0;
-    std::memcpy(&value, buffer, sizeof value);
-    return std::to_string(value);
+        return InfoValue{buffer};
+    uint32_t number = 0;
+    std::memcpy(&number, buffer, sizeof number);
+    return InfoValue{std::to_string(number), number};
 }
 
 std::optional<std::string> moduleVersion(const Module& module) {
     for (const auto& info : kInfoItems)
         if (info.item == QV_AVC_INFO_VERSION)
-            return readInfoItem(module, info);
+            if (auto value = readInfoItem(module, info))
+                return value->text;
     return std::nullopt;
 }
 

@@ -16,10 +16,15 @@ struct InfoItem {
     bool isText;       // a text, else a 32-bit number
 };
 
+struct InfoValue {
+    std::string text;    // as info prints it: the text, or the number in decimal
+    uint32_t number = 0; // the number of an item that is no text
+};
+
 std::span<const InfoItem> infoItems();
 
-// The item's value as info prints it, or nothing (with the reason on stderr) when the module gives none.
-std::optional<std::string> readInfoItem(const Module& module, const InfoItem& info);
+// The item's value, or nothing (with the reason on stderr) when the module gives none.
+std::optional<InfoValue> readInfoItem(const Module& module, const InfoItem& info);
 // The module's version text (item 4), or nothing as readInfoItem.
 std::optional<std::string> moduleVersion(const Module& module);
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace avcconfig {
 
@@ -17,6 +18,14 @@ std::string formatValue(const AVCEncoderSettings& settings, const qv::settings::
 
 // The value as a save writes it: decimals with ten places (25.0000000000), arrays as brace lists.
 std::string formatValueAsSaved(const AVCEncoderSettings& settings, const qv::settings::SettingsKey& key);
+
+// The elements of `key`'s field as numbers (whole numbers are exact), one for a single value.
+std::vector<double> fieldElements(const AVCEncoderSettings& settings, const qv::settings::SettingsKey& key);
+
+// The meaning and unit shown beside the value of `key` ("High", "20 Mbit/s"), or nothing for a plain
+// number: what show prints in parentheses and --json gives as "meaning".
+std::optional<std::string> shownMeaning(const AVCEncoderSettings& settings,
+                                        const qv::settings::SettingsKey& key);
 
 // One line of show's listing: the key, aligned, "=" and the value as saved with its meaning and unit
 // beside it ("frame_rate = 25.0000000000  (25 fps)"); with `raw`, the bare value. No line break.

@@ -2,7 +2,9 @@
 
 #include "Commands.h"
 #include "FileChecks.h"
+#include "FileJobs.h"
 #include "FileWarnings.h"
+#include "JsonReports.h"
 #include "Module.h"
 #include "ModuleInfo.h"
 #include "RecordValues.h"
@@ -23,32 +25,58 @@ int runInfo(const CommandLine& line) {
     Module module;
     if (!module.load())
         return kExitFailed;
+    const bool json = line.has("--json");
+    JsonWriter document;
+    document.beginObject().key("items").beginArray();
     for (const auto& info : infoItems()) {
         const auto value = readInfoItem(module, info);
         if (!value)
             return kExitFailed;
+        if (json) {
+            document.beginObject().key("item").value(uint64_t(info.item)).key("label").value(info.label);
+            if (info.isText)
+                document.key("value").value(value->text);
+            else
+                document.key("value").value(uint64_t(value->number));
+            document.endObject();
+            continue;
+        }
         const std::string label = std::string(info.label) + " (item " + std::to_string(info.item) + ")";
-        std::printf("%-21s %s\n", label.c_str(), value->c_str());
+        std::printf("%-21s %s\n", label.c_str(), value->text.c_str());
     }
+    if (json)
+        printJsonLine(document.endArray().endObject());
     return kExitOk;
 }
 
 int runShow(const CommandLine& line) {
-    if (auto problem = line.expectPlain({"FILE"}))
+    unsigned jobs = 1;
+    if (auto problem = line.expectPlain({"FILE"}, true))
         return usageError("show", *problem);
-    if (!passes(line.plain()[0], problemReadingFile(line.plain()[0])))
-        return kExitFailed;
-    printFileWarnings(line.plain()[0]);
+    if (auto problem = parseJobs(line, jobs))
+        return usageError("show", *problem);
     Module module;
     if (!module.load())
         return kExitFailed;
-    AVCEncoderSettings settings{};
-    if (!module.loadSettings(line.plain()[0], settings))
-        return kExitFailed;
     const bool raw = line.has("--raw");
-    for (const auto& key : qv::settings::settingsKeys())
-        std::printf("%s\n", shownLine(settings, key, raw).c_str());
-    return kExitOk;
+    const bool json = line.has("--json");
+    return runForEachFile(line.plain(), jobs, !json, [&](const std::string& path) {
+        FileReport report;
+        const auto settings = loadForReport(module, path, json, report);
+        if (!settings)
+            return report;
+        if (json) {
+            JsonWriter document;
+            document.beginObject().key("file").value(path).key("keys").beginObject();
+            for (const auto& key : qv::settings::settingsKeys())
+                writeShownKey(document.key(key.key), *settings, key);
+            report.out = document.endObject().endObject().text() + "\n";
+            return report;
+        }
+        for (const auto& key : qv::settings::settingsKeys())
+            report.out += shownLine(*settings, key, raw) + "\n";
+        return report;
+    });
 }
 
 int runSet(const CommandLine& line) {

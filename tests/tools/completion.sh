@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The bash completion of avcconfig, loaded as bash-completion loads it and driven as bash drives it
-# (COMP_WORDS split at "=" as readline splits them): a command, an option, a preset and a key, and file
-# names where none of those fit.
+# (COMP_WORDS split at "=" as readline splits them): a command, an option, a preset and a key (with its "="
+# for set, bare for get), and file names where none of those fit.
 set -euo pipefail
 bin=$1
 script=$2
@@ -55,6 +55,7 @@ completes H264_BD avcconfig new a.cfg --preset H264_B
 completes H264_BD avcconfig verify s.264 --format = H264_B
 completes bit_rate= avcconfig set a.cfg bit_r
 completes max_bit_rate= avcconfig set a.cfg bit_rate=8M max_
+completes level_id avcconfig get a.cfg profile_id lev
 offersNothing avcconfig show ""
 offersNothing avcconfig set a.cfg bit_rate = ""
 offersNothing avcconfig edit a.cfg --skin ""

@@ -15,8 +15,12 @@ namespace {
 
 // The options whose value is a preset name, as their help says.
 constexpr std::string_view kPresetOptions[] = {"--preset", "--format"};
-// What a command's synopsis names its key=value arguments.
-constexpr std::string_view kAssignment = "key=value";
+// How a command's synopsis names the arguments that start with a key, and what follows the key there.
+struct KeyArgument {
+    std::string_view name;
+    const char* after;
+};
+constexpr KeyArgument kKeyArguments[] = {{"key=value", "="}, {"KEY", ""}};
 
 void printCommands(std::FILE* out) {
     for (const auto& command : commands())
@@ -70,10 +74,15 @@ int printCompletions(std::FILE* out, const std::vector<std::string>& arguments) 
         std::fputs("--help\n", out);
         return kExitOk;
     }
-    // The keys go after the FILE that a key=value command names first.
-    if (std::string_view(command->synopsis).find(kAssignment) != std::string_view::npos && position >= 3)
-        for (const auto& key : qv::settings::settingsKeys())
-            std::fprintf(out, "%.*s=\n", int(key.key.size()), key.key.data());
+    // The keys go after the FILE that the commands taking keys name first.
+    if (position < 3)
+        return kExitOk;
+    for (const auto& argument : kKeyArguments)
+        if (std::string_view(command->synopsis).find(argument.name) != std::string_view::npos) {
+            for (const auto& key : qv::settings::settingsKeys())
+                std::fprintf(out, "%.*s%s\n", int(key.key.size()), key.key.data(), argument.after);
+            break;
+        }
     return kExitOk;
 }
 

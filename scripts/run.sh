@@ -23,8 +23,9 @@ else
 fi
 picture="$build_dir/screenshots/dialog.png"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-    # avcconfig says whether the settings were saved or left as they were.
-    "$bin/avcconfig" edit "$settings"
+    # avcconfig says whether the settings were saved or left as they were: Cancel (exit status 4) and
+    # settings saved though they fail the check (3) are answers of the user, not failures.
+    "$bin/avcconfig" edit "$settings" || case $? in 3 | 4) ;; *) exit 1 ;; esac
     # The picture of the dialog as it stands now, for the next step's pointer.
     mkdir -p "$(dirname "$picture")"
     QT_QPA_PLATFORM=offscreen "$bin/avcconfig" edit "$settings" --screenshot "$picture" >/dev/null

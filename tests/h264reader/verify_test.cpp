@@ -111,7 +111,8 @@ TEST_F(VerifyTest, DifferencesFromAConfigCountButSubstitutionsDoNot) {
     EXPECT_NE(first.out.find("def_horizontal_size: the stream has 64"), std::string::npos) << first.out;
     std::vector<std::string> set = {"set", config};
     set.insert(set.end(), assignments.begin(), assignments.end());
-    ASSERT_EQ(avcconfig(set).status, 0);
+    // Saved, but the check finds the preset's initial buffer level above the stream's smaller buffer.
+    ASSERT_EQ(avcconfig(set).status, 3);
     const auto second = avcconfig({"verify", streamPath("hrd-cbr.264"), config});
     EXPECT_EQ(second.status, 0) << second.out << second.err;
     EXPECT_NE(second.out.find(": 0 differences"), std::string::npos) << second.out;

@@ -54,9 +54,10 @@ struct Outcome {
 
 class AvcConfigEdit : public ::testing::Test {
 protected:
-    // Runs avcconfig without any display, whatever the test's own environment has.
-    Outcome edit(const std::vector<std::string>& arguments) {
-        std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
+    // Runs avcconfig without any display, whatever the test's own environment has, and with the changes
+    // of `environment` ("-u NAME" or "NAME=value" as env takes them).
+    Outcome edit(const std::vector<std::string>& arguments, const std::string& environment = "") {
+        std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + environment + " '" +
                               std::string(QV_BIN_DIR) + "/avcconfig' edit";
         for (const auto& argument : arguments)
             command += " '" + argument + "'";
@@ -88,6 +89,21 @@ TEST_F(AvcConfigEdit, ScreenshotLeavesExistingFileByteForByte) {
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(readFile(config), before);
     EXPECT_GT(pngSize(folder / "dialog.png").width, 0u);
+}
+
+// The toolkit warns when the session names no runtime folder: avcconfig gives it a private one for its
+// run (in the temporary folder) and removes it afterwards.
+TEST_F(AvcConfigEdit, WithoutARuntimeFolderNothingIsSaidAndNothingLeft) {
+    const fs::path temporaryFolder = folder / "tmp";
+    fs::create_directory(temporaryFolder);
+    for (const char* unset : {"-u XDG_RUNTIME_DIR", "XDG_RUNTIME_DIR="}) {
+        const Outcome outcome =
+            edit({(folder / "new.cfg").string(), "--screenshot", (folder / "d.png").string()},
+                 std::string(unset) + " TMPDIR='" + temporaryFolder.string() + "'");
+        EXPECT_EQ(outcome.status, 0) << unset;
+        EXPECT_EQ(outcome.err, "") << unset;
+        EXPECT_TRUE(fs::is_empty(temporaryFolder)) << unset;
+    }
 }
 
 TEST_F(AvcConfigEdit, SkinsRenderDifferently) {

@@ -58,7 +58,8 @@ TEST_F(AvcConfigStreams, ProbePrintsThePictureFieldsAsShowDoesThenTheFacts) {
     EXPECT_EQ(valueOf(shown.out, "frame_rate"), "25.0000000000  (25 fps)");
     EXPECT_EQ(valueOf(shown.out, "field_order"), "0  (Top Field First)");
     const std::string file = folder.file("taken.cfg");
-    ASSERT_EQ(run({"new", file, "--preset", "H264_HIGH", "--from", clip}).status, 0);
+    // Saved, though High profile does not code the clip's 4:2:2 10-bit pictures.
+    ASSERT_EQ(run({"new", file, "--preset", "H264_HIGH", "--from", clip}).status, 3);
     const std::string show = run({"show", file}).out;
     for (const char* key : {"interlace_mode", "frame_rate", "chroma_format", "video_pulldown_flag"})
         EXPECT_EQ(valueOf(shown.out, key), valueOf(show, key)) << key;

@@ -10,7 +10,8 @@ function(qv_check_installed_tree)
                           lib/cmake/QvConfigAvc/QvConfigAvcConfig.cmake
                           lib/cmake/QvConfigAvc/QvConfigAvcConfigVersion.cmake lib/pkgconfig/qv_config_avc.pc
                           ${MODULE_DIR}/gui_avc_de.qm ${MODULE_DIR}/gui_avc_jp.qm
-                          share/doc/qv-config-avc/README.md)
+                          share/doc/qv-config-avc/README.md share/man/man1/avcconfig.1.gz
+                          share/bash-completion/completions/avcconfig)
         if(NOT EXISTS ${ROOT}/${file})
             message(SEND_ERROR "${file} is not installed")
         endif()

@@ -49,11 +49,19 @@ protected:
 TEST_F(AvcConfig, InfoPrintsTheFiveItems) {
     const CommandResult r = run({"info"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "name (item 1)      Quorvane AVC/H.264 Encoder Configuration Module\n"
-                     "value (item 2)     0\n"
-                     "value (item 3)     1\n"
-                     "version (item 4)   8.5.0.14265\n"
-                     "platform (item 5)  QVPLATFORM_X64\n");
+    EXPECT_EQ(r.out, "name (item 1)         Quorvane AVC/H.264 Encoder Configuration Module\n"
+                     "undocumented (item 2) 0\n"
+                     "undocumented (item 3) 1\n"
+                     "version (item 4)      8.5.0.14265\n"
+                     "platform (item 5)     QVPLATFORM_X64\n");
+}
+
+TEST_F(AvcConfig, VersionNamesThisProgramsAndTheModules) {
+    for (const char* option : {"--version", "-V"}) {
+        const CommandResult r = run({option});
+        EXPECT_EQ(r.status, 0) << option << r.err;
+        EXPECT_EQ(r.out, "avcconfig version 8.5.0.14265\nmodule version 8.5.0.14265\n") << option;
+    }
 }
 
 TEST_F(AvcConfig, ShowRawPrintsEveryKeyInTableOrder) {
@@ -95,7 +103,7 @@ TEST_F(AvcConfig, SetChangesTheNamedKeysAndKeepsTheRest) {
     const auto file = write("b.cfg", "# mine\n[AVC Settings]\nprofile_id = 77 # keep\n[Other]\nx = 1\n");
     const CommandResult r =
         run({"set", file.string(), "profile_id=66", "max_frame_size={5,6}", "frame_rate=25"});
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, 3) << r.err; // saved; a file of three keys does not pass the check
     const std::string text = readFile(file);
     EXPECT_NE(text.find("# mine\n"), std::string::npos) << text;
     EXPECT_NE(text.find("profile_id                      = 66 # keep\n"), std::string::npos) << text;
@@ -131,11 +139,11 @@ TEST_F(AvcConfig, BadChangesAreRefusedAndLeaveTheFileAsItWas) {
 
 TEST_F(AvcConfig, BitRatesTakeKiloAndMegaSuffixes) {
     const auto file = write("r.cfg", "[AVC Settings]\n");
-    ASSERT_EQ(run({"set", file.string(), "bit_rate=8M", "max_bit_rate=12500k"}).status, 0);
+    ASSERT_EQ(run({"set", file.string(), "bit_rate=8M", "max_bit_rate=12500k"}).status, 3);
     const CommandResult shown = run({"show", file.string(), "--raw"});
     EXPECT_NE(shown.out.find("bit_rate                        = 8000000\n"), std::string::npos) << shown.out;
     EXPECT_NE(shown.out.find("max_bit_rate                    = 12500000\n"), std::string::npos) << shown.out;
-    ASSERT_EQ(run({"set", file.string(), "bit_rate=1.5M"}).status, 0);
+    ASSERT_EQ(run({"set", file.string(), "bit_rate=1.5M"}).status, 3);
     EXPECT_NE(run({"show", file.string()}).out.find("= 1500000  (1.5 Mbit/s)"), std::string::npos);
 
     // Only the rate keys take suffixes, and a rate must stay a whole 32-bit number of bits.
@@ -151,7 +159,7 @@ TEST_F(AvcConfig, SetSavesAndPrintsTheVerdict) {
     const auto file = folder / "v.cfg";
     ASSERT_EQ(run({"new", file.string(), "--preset", "h264_bd"}).status, 0);
     const CommandResult r = run({"set", file.string(), "bit_rate=60M"});
-    EXPECT_EQ(r.status, 0) << r.err; // saved, as the dialog saves settings that fail the check
+    EXPECT_EQ(r.status, 3) << r.err; // saved, as the dialog saves settings that fail the check
     EXPECT_EQ(r.out.rfind("saved to " + file.string() + "\n", 0), 0u) << r.out;
     EXPECT_NE(r.out.find("error: Target bit rate of 60000 kbit/s is above"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("verdict: the settings do not pass the check (1 error"), std::string::npos) << r.out;
@@ -159,6 +167,7 @@ TEST_F(AvcConfig, SetSavesAndPrintsTheVerdict) {
               std::string::npos);
 
     const CommandResult fixed = run({"set", file.string(), "bit_rate=20M"});
+    EXPECT_EQ(fixed.status, 0) << fixed.out;
     EXPECT_NE(fixed.out.find("verdict: the settings pass the check"), std::string::npos) << fixed.out;
 }
 
@@ -228,7 +237,7 @@ TEST_F(AvcConfig, ShowCheckAndSetWarnBeforeTheirOutputWithTheirOwnStatus) {
         << checked.out;
 
     const CommandResult set = run({"set", edited, "level_id=40"});
-    EXPECT_EQ(set.status, 0);
+    EXPECT_EQ(set.status, 3); // saved, still failing the check
     EXPECT_EQ(set.err, handEditedWarnings(edited));
     EXPECT_EQ(set.out.rfind("saved to " + edited + "\n", 0), 0u) << set.out;
 }
@@ -290,7 +299,12 @@ TEST_F(AvcConfig, HelpGoesToStandardOutputAndUsageErrorsSayWhatIsWrong) {
         {{"check", "--help"}, 0, "usage: avcconfig check FILE...", ""},
         {{"new", "x.cfg", "-h"}, 0, "  --preset NAME", ""},
         {{"edit", "--help"}, 0, "  --screenshot PICTURE", ""},
+        {{"help", "help"}, 0, "usage: avcconfig help [COMMAND]\n", ""},
+        // The exit statuses: all in the overview, and in a command's help those it gives.
+        {{"help"}, 0, "  3  set, new, edit: the file was saved, but the check finds errors in it\n", ""},
+        {{"help", "edit"}, 0, "  4  the dialog was cancelled; the file is unchanged\n", ""},
         {{"help", "nope"}, 2, "", "avcconfig help: no command \"nope\""},
+        {{"help", "show", "set"}, 2, "", "avcconfig help: takes one command name"},
         {{}, 2, "", "avcconfig: a command is missing\nusage: avcconfig COMMAND"},
         {{"nonsense"}, 2, "", "avcconfig: unknown command \"nonsense\""},
         {{"show"}, 2, "", "avcconfig show: FILE is missing\nusage: avcconfig show FILE... [--raw]"},
@@ -322,6 +336,9 @@ TEST_F(AvcConfig, HelpGoesToStandardOutputAndUsageErrorsSayWhatIsWrong) {
         else
             EXPECT_EQ(r.err, "") << shown;
     }
+    const std::string showHelp = run({"help", "show"}).out;
+    EXPECT_NE(showHelp.find("  2  usage"), std::string::npos) << showHelp;
+    EXPECT_EQ(showHelp.find("  3  "), std::string::npos) << showHelp;
 }
 
 #if !QV_TEST_WITH_GUI
@@ -494,7 +511,7 @@ TEST_F(AvcConfig, NewWritesAPresetThatPassesTheCheck) {
 TEST_F(AvcConfig, CheckFailsWithTheEncoderLibrarysErrors) {
     const auto file = folder / "bad.cfg";
     ASSERT_EQ(run({"new", file.string(), "--preset", "H264_BD"}).status, 0);
-    ASSERT_EQ(run({"set", file.string(), "bit_rate=60000000"}).status, 0);
+    ASSERT_EQ(run({"set", file.string(), "bit_rate=60000000"}).status, 3);
     const CommandResult r = run({"check", file.string()});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(

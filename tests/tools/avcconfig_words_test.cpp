@@ -131,7 +131,8 @@ TEST_F(AvcConfigWords, SetTakesTheWordsShowPrints) {
     for (const auto& c : cases) {
         const fs::path file = emptyConfig();
         const auto r = run({"set", file.string(), c.assignment});
-        EXPECT_EQ(r.status, 0) << c.assignment << "\n" << r.err;
+        // Saved (3: the otherwise empty config does not pass the check).
+        EXPECT_EQ(r.status, 3) << c.assignment << "\n" << r.err;
         EXPECT_NE(qv::testing::readSavedText(file.string()).find(c.saved), std::string::npos) << c.assignment;
     }
 }

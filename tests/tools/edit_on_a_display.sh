@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # avcconfig edit on a real X display, answered with the keyboard as a user does: Return presses OK and the
-# settings are saved, Escape cancels and leaves the file as it was (the dialog's skin chosen on the command
-# line), and avcconfig says which happened.
+# settings are saved (exit status 0: they pass the check), Escape cancels and leaves the file
+# as it was (the dialog's skin chosen on the command line; exit status 4), and avcconfig says which happened.
 set -euo pipefail
 avcconfig=$1
 work=$(mktemp -d)
@@ -36,6 +36,14 @@ answerRunning() {
     wait "$editor"
 }
 
+# exitsWith STATUS COMMAND...: runs the command and succeeds when it gives that exit status.
+exitsWith() {
+    local expected=$1 status=0
+    shift
+    "$@" || status=$?
+    [ "$status" -eq "$expected" ] || { echo "exit status $status, not $expected" >&2; return 1; }
+}
+
 # answer KEY ARGUMENTS...: runs avcconfig edit ARGUMENTS and answers its dialog with KEY.
 answer() {
     local key=$1
@@ -57,7 +65,7 @@ grep -qx 'video_type                      = 8' <<<"$shown"
 # Cancel leaves an existing file byte for byte as it was.
 printf '# mine\n[AVC Settings]\nprofile_id = 77 # keep\n' >"$work/kept.cfg"
 cp "$work/kept.cfg" "$work/kept.orig"
-answer Escape "$work/kept.cfg" --skin metal
+exitsWith 4 answer Escape "$work/kept.cfg" --skin metal
 cmp "$work/kept.cfg" "$work/kept.orig"
 grep -qx "cancelled: $work/kept.cfg unchanged" "$work/stdout"
 
@@ -80,6 +88,6 @@ for _ in $(seq 1 300); do
     kill -0 "$editor" 2>/dev/null || break
     sleep 0.1
 done
-answerRunning Escape "$editor"
+exitsWith 4 answerRunning Escape "$editor"
 cmp "$work/kept.cfg" "$work/kept.orig"
 grep -qx "cancelled: $work/kept.cfg unchanged" "$work/stdout"

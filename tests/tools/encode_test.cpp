@@ -74,7 +74,7 @@ TEST_F(Encode, BadRequestsAreRefusedWithTheirReasonAndLeaveNoFile) {
     std::ofstream(junk, std::ios::binary) << std::string(4096, '\x5a');
     const std::string refused = temporary.file("refused.cfg");
     fs::copy_file(config, refused);
-    ASSERT_EQ(avcconfig({"set", refused, "level_id=10"}).status, 0); // too low a level for the size
+    ASSERT_EQ(avcconfig({"set", refused, "level_id=10"}).status, 3); // saved; too low a level for the size
     const std::string target = out("a.mp4");
     const std::string folderNamedMp4 = temporary.file("folder.mp4");
     fs::create_directory(folderNamedMp4);

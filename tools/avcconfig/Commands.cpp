@@ -79,9 +79,8 @@ constexpr Command kCommands[] = {
      "leaves FILE as it was. Integers are decimal or 0x hexadecimal; bit_rate and max_bit_rate also take\n"
      "k and M (8M, 8000k); an array takes a comma-separated list, with or without braces. Coded keys also\n"
      "take the names show prints, in any case (profile_id=High, chroma_format=4:2:2), and frame_rate a\n"
-     "fraction (30000/1001). After saving,\n"
-     "the encoder library's verdict is printed; FILE is saved either way (check gives the verdict as its\n"
-     "exit status).\n"
+     "fraction (30000/1001). After saving, the encoder library's verdict is printed; FILE is saved either\n"
+     "way (exit status 3 when it does not pass).\n"
      "With --from, the picture settings (size, frame rate, pixel aspect, scan, field order, pulldown,\n"
      "chroma format, bit depths) come from the video file first; one that cannot be read changes nothing.\n",
      kSetOptions, runSet},
@@ -99,8 +98,8 @@ constexpr Command kCommands[] = {
      kManyFileOptions, runLint},
     {"new", "FILE --preset NAME [--pal] [--from STREAM] [--force]", "write the defaults of a preset to FILE",
      "FILE must not exist yet (unless --force is given) and its name must end in .cfg or .ini.\n"
-     "With --from, the video file's picture settings replace the preset's and the encoder library's\n"
-     "verdict is printed.\n",
+     "With --from, the video file's picture settings replace the preset's. The encoder library's\n"
+     "verdict on the saved file is printed.\n",
      kNewOptions, runNew},
     {"probe", "STREAM [--raw] [--json]",
      "print the picture settings the importer library reads from a video file",
@@ -137,9 +136,16 @@ constexpr Command kCommands[] = {
      runPresets},
     {"edit", "FILE [--flags HEX] [--preset NAME] [--skin NAME] [--screenshot PICTURE]",
      "edit FILE in the dialog and save it on OK",
-     "FILE's name must end in .cfg or .ini, in lower case (the names the module loads). Cancel leaves\n"
-     "FILE as it was. The dialog needs a display; --screenshot renders it without one.\n",
+     "FILE's name must end in .cfg or .ini, in lower case (the names the module loads). OK saves FILE\n"
+     "and prints the encoder library's verdict on it; Cancel leaves FILE as it was. The dialog needs a\n"
+     "display; --screenshot renders it without one.\n",
      kEditOptions, runEdit},
+    {"help",
+     "[COMMAND]",
+     "print the overview, or a command's usage, options and exit statuses",
+     "",
+     {},
+     runHelp},
 };
 
 std::string usageLine(const Command& command) {
@@ -162,11 +168,15 @@ const Command* findCommand(std::string_view name) {
 
 void printOverview(std::FILE* out) {
     std::fputs("usage: avcconfig COMMAND [ARGUMENTS]\n"
-               "       avcconfig help [COMMAND]\n\ncommands:\n",
+               "       avcconfig help [COMMAND]\n"
+               "       avcconfig --version\n\ncommands:\n",
                out);
     for (const auto& command : kCommands)
         std::fprintf(out, "  %-9s %s\n", command.name, command.summary);
-    std::fputs("\nExit status: 0 success, 1 a failed operation, 2 input the program does not accept.\n", out);
+    std::fputs("\nexit status:\n", out);
+    for (const auto& status : exitStatuses())
+        std::fprintf(out, "  %d  %s%s%s\n", status.status, status.commands ? status.commands : "",
+                     status.commands ? ": " : "", status.meaning);
 }
 
 void printHelp(std::FILE* out, const Command& command) {
@@ -181,6 +191,10 @@ void printHelp(std::FILE* out, const Command& command) {
     }
     if (*command.details)
         std::fprintf(out, "\n%s", command.details);
+    std::fputs("\nexit status:\n", out);
+    for (const auto& status : exitStatuses())
+        if (givesStatus(status, command.name))
+            std::fprintf(out, "  %d  %s\n", status.status, status.meaning);
 }
 
 int usageError(std::string_view name, const std::string& problem) {

@@ -3,6 +3,7 @@
 // handler. The program's overview, each command's help and every usage error are printed from it.
 
 #include "CommandLine.h"
+#include "ExitStatus.h"
 
 #include <cstdio>
 #include <span>
@@ -10,11 +11,6 @@
 #include <string_view>
 
 namespace avcconfig {
-
-// Exit statuses: success, an operation that failed, and input the program does not accept.
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailed = 1;
-inline constexpr int kExitUsage = 2;
 
 struct Command {
     const char* name;
@@ -51,5 +47,6 @@ int runProbe(const CommandLine& line);
 int runEncode(const CommandLine& line);
 int runVerify(const CommandLine& line);
 int runKeys(const CommandLine& line);
+int runHelp(const CommandLine& line);
 
 } // namespace avcconfig

@@ -5,6 +5,7 @@
 #include "FileChecks.h"
 #include "Module.h"
 #include "NameLookup.h"
+#include "SavedCheck.h"
 #include "Screenshot.h"
 
 #include "host/PlatformProbe.h"
@@ -163,14 +164,14 @@ int runEdit(const CommandLine& line) {
     }
     if (result != QV_AVC_DLG_ACCEPTED) {
         std::printf("cancelled: %s unchanged\n", options->path.c_str());
-        return kExitOk;
+        return kExitCancelled;
     }
     if (module.saveFile()(&settings, options->path.c_str()) != QV_AVC_OK) {
         reportFailedSave(options->path);
         return kExitFailed;
     }
     std::printf("saved to %s\n", options->path.c_str());
-    return kExitOk;
+    return checkSavedSettings(settings);
 }
 
 } // namespace avcconfig

@@ -8,6 +8,7 @@
 #include "JsonReports.h"
 #include "Module.h"
 #include "NameLookup.h"
+#include "SavedCheck.h"
 #include "StreamSource.h"
 
 #include "settings/StreamPicture.h"
@@ -82,9 +83,7 @@ int runNew(const CommandLine& line) {
         reportFailedSave(path);
         return kExitFailed;
     }
-    if (stream)
-        printCheck(encoder, settings);
-    return kExitOk;
+    return checkSavedSettings(settings);
 }
 
 int runPresets(const CommandLine& line) {

@@ -1,40 +1,24 @@
 // info, show and set: the module's information and config files, through the module's entry points.
 
 #include "Commands.h"
-#include "EncoderLibrary.h"
 #include "FileChecks.h"
 #include "FileJobs.h"
 #include "FileWarnings.h"
 #include "JsonReports.h"
 #include "Module.h"
+#include "ModuleInfo.h"
 #include "NameLookup.h"
 #include "RecordValues.h"
+#include "SavedCheck.h"
 #include "StreamSource.h"
 
 #include "platform/FileLock.h"
 #include "settings/StreamPicture.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 namespace avcconfig {
-
-namespace {
-
-struct InfoItem {
-    uint32_t item;
-    const char* label;
-    bool isText;
-};
-
-constexpr InfoItem kInfoItems[] = {
-    {QV_AVC_INFO_NAME, "name", true},         {QV_AVC_INFO_VALUE_2, "value", false},
-    {QV_AVC_INFO_VALUE_3, "value", false},    {QV_AVC_INFO_VERSION, "version", true},
-    {QV_AVC_INFO_PLATFORM, "platform", true},
-};
-
-} // namespace
 
 int runInfo(const CommandLine& line) {
     if (auto problem = line.expectPlain({}))
@@ -45,32 +29,21 @@ int runInfo(const CommandLine& line) {
     const bool json = line.has("--json");
     JsonWriter document;
     document.beginObject().key("items").beginArray();
-    for (const auto& info : kInfoItems) {
-        char buffer[256] = {}; // the module writes texts without a terminating zero
-        if (module.moduleInfo()(info.item, buffer) != QV_AVC_OK) {
-            std::fprintf(stderr, "avcconfig: the module gives no information item %u\n", info.item);
+    for (const auto& info : infoItems()) {
+        const auto value = readInfoItem(module, info);
+        if (!value)
             return kExitFailed;
-        }
         if (json) {
             document.beginObject().key("item").value(uint64_t(info.item)).key("label").value(info.label);
-            if (info.isText) {
-                document.key("value").value(buffer);
-            } else {
-                uint32_t value = 0;
-                std::memcpy(&value, buffer, sizeof value);
-                document.key("value").value(uint64_t(value));
-            }
+            if (info.isText)
+                document.key("value").value(value->text);
+            else
+                document.key("value").value(uint64_t(value->number));
             document.endObject();
             continue;
         }
         const std::string label = std::string(info.label) + " (item " + std::to_string(info.item) + ")";
-        if (info.isText) {
-            std::printf("%-18s %s\n", label.c_str(), buffer);
-        } else {
-            uint32_t value = 0;
-            std::memcpy(&value, buffer, sizeof value);
-            std::printf("%-18s %u\n", label.c_str(), value);
-        }
+        std::printf("%-21s %s\n", label.c_str(), value->text.c_str());
     }
     if (json)
         printJsonLine(document.endArray().endObject());
@@ -164,10 +137,7 @@ int runSet(const CommandLine& line) {
     }
     std::printf("saved to %s\n", path.c_str());
     // The file is saved either way, as the dialog saves settings that fail the check.
-    EncoderLibrary encoder;
-    if (encoder.load())
-        printCheck(encoder, settings);
-    return kExitOk;
+    return checkSavedSettings(settings);
 }
 
 } // namespace avcconfig

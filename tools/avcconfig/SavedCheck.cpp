@@ -1,0 +1,16 @@
+#include "SavedCheck.h"
+
+#include "EncoderLibrary.h"
+#include "ExitStatus.h"
+
+namespace avcconfig {
+
+// By value: the check may adjust the record it is given, and the saved settings are what they are.
+int checkSavedSettings(AVCEncoderSettings settings) {
+    EncoderLibrary encoder;
+    if (!encoder.load())
+        return kExitFailed;
+    return printCheck(encoder, settings) ? kExitOk : kExitSavedFailsCheck;
+}
+
+} // namespace avcconfig

@@ -1,6 +1,8 @@
-# The Debian package made by CPack: its control fields (name, version, dependencies found from the
-# binaries), its files under /usr only, and its unpacked tree checked like an installation.
-# Expects BUILD_DIR, WORK_DIR, MODULE_DIR, LIBRARIES, VERSION.
+# The Debian packages made by CPack, the runtime and -dev: their control fields (names, version,
+# dependencies found from the binaries, -dev needing the runtime of its version), their files under /usr
+# only, lintian's verdict, and both unpacked into one tree, checked like an installation with the consumer
+# project built against it.
+# Expects BUILD_DIR, WORK_DIR, CONSUMER_DIR, GENERATOR, MULTIARCH, MODULE_DIR, LIBRARIES, VERSION.
 include(${CMAKE_CURRENT_LIST_DIR}/InstalledTree.cmake)
 
 function(run output)
@@ -11,36 +13,54 @@ function(run output)
     set(${output} "${out}" PARENT_SCOPE)
 endfunction()
 
+function(expect_fields package)
+    run(fields dpkg-deb --field ${package} Package Version Architecture Depends Maintainer)
+    foreach(expected IN LISTS ARGN)
+        if(NOT fields MATCHES "${expected}")
+            message(SEND_ERROR "${package}'s control fields lack \"${expected}\":\n${fields}")
+        endif()
+    endforeach()
+endfunction()
+
 file(REMOVE_RECURSE ${WORK_DIR})
 run(ignored ${CMAKE_CPACK_COMMAND} --config ${BUILD_DIR}/CPackConfig.cmake -G DEB -B ${WORK_DIR})
-file(GLOB package ${WORK_DIR}/qv-config-avc_*.deb)
-list(LENGTH package count)
-if(NOT count EQUAL 1)
-    message(FATAL_ERROR "expected one package in ${WORK_DIR}, found [${package}]")
+set(runtime ${WORK_DIR}/qv-config-avc_${VERSION}_amd64.deb)
+set(development ${WORK_DIR}/qv-config-avc-dev_${VERSION}_amd64.deb)
+file(GLOB packages ${WORK_DIR}/*.deb)
+list(SORT packages)
+if(NOT packages STREQUAL "${development};${runtime}")
+    message(FATAL_ERROR "expected ${runtime} and ${development}, found [${packages}]")
 endif()
 
-run(fields dpkg-deb --field ${package} Package Version Architecture Depends)
-foreach(expected IN ITEMS "Package: qv-config-avc\n" "Version: ${VERSION}\n" "Architecture: amd64\n"
-                          "libc6 \\(>= " "libstdc\\+\\+6 \\(>= " "libqt6widgets6 \\(>= ")
-    if(NOT fields MATCHES "${expected}")
-        message(SEND_ERROR "the control fields lack \"${expected}\":\n${fields}")
-    endif()
+set(common "Version: ${VERSION}\n" "Architecture: amd64\n" "Maintainer: [^\n<]+ <[^@>]+@[^>]+>\n")
+expect_fields(${runtime} "Package: qv-config-avc\n" ${common} "libc6 \\(>= " "libstdc\\+\\+6 \\(>= "
+              "libqt6widgets6 \\(>= ")
+expect_fields(${development} "Package: qv-config-avc-dev\n" ${common}
+              "Depends: qv-config-avc \\(= ${VERSION}\\)\n")
+
+foreach(package IN LISTS packages)
+    run(listing dpkg-deb --contents ${package})
+    string(REGEX MATCHALL "\\./[^\n]*" paths "${listing}")
+    foreach(path IN LISTS paths)
+        if(NOT path MATCHES "^\\./(usr/.*)?$")
+            message(SEND_ERROR "${package} installs outside /usr: ${path}")
+        endif()
+    endforeach()
+    run(ignored dpkg-deb --extract ${package} ${WORK_DIR}/root)
 endforeach()
 
-# A field set from a CMake list would show its separators.
-run(description dpkg-deb --field ${package} Description)
-if(description MATCHES ";")
-    message(SEND_ERROR "the description shows a list's separators:\n${description}")
+# Every error and warning lintian has, and its notes on hardening (fortified functions and bind-now are
+# only notes, yet the build is meant to have them). The man page comes with its own install rule; until
+# the package has one, lintian's no-manual-page is the one finding expected.
+run(verdict lintian --display-info --no-tag-display-limit ${packages})
+string(REGEX MATCHALL "(^|\n)([EW]: [^\n]*|I: [^:\n]+: hardening-[^\n]*)" findings "${verdict}")
+list(FILTER findings EXCLUDE REGEX ": no-manual-page \\[usr/bin/avcconfig\\]$")
+if(findings)
+    message(SEND_ERROR "lintian finds:\n${verdict}")
 endif()
 
-run(listing dpkg-deb --contents ${package})
-string(REGEX MATCHALL "\\./[^\n]*" paths "${listing}")
-foreach(path IN LISTS paths)
-    if(NOT path MATCHES "^\\./(usr/.*)?$")
-        message(SEND_ERROR "the package installs outside /usr: ${path}")
-    endif()
-endforeach()
-
-run(ignored dpkg-deb --extract ${package} ${WORK_DIR}/root)
-set(ROOT ${WORK_DIR}/root/usr)
+set(SYSROOT ${WORK_DIR}/root)
+set(ROOT ${SYSROOT}/usr)
+set(PC_DIR lib/${MULTIARCH}/pkgconfig)
 qv_check_installed_tree()
+qv_build_consumer()

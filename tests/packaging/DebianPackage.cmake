@@ -50,11 +50,9 @@ foreach(package IN LISTS packages)
 endforeach()
 
 # Every error and warning lintian has, and its notes on hardening (fortified functions and bind-now are
-# only notes, yet the build is meant to have them). The man page comes with its own install rule; until
-# the package has one, lintian's no-manual-page is the one finding expected.
+# only notes, yet the build is meant to have them).
 run(verdict lintian --display-info --no-tag-display-limit ${packages})
 string(REGEX MATCHALL "(^|\n)([EW]: [^\n]*|I: [^:\n]+: hardening-[^\n]*)" findings "${verdict}")
-list(FILTER findings EXCLUDE REGEX ": no-manual-page \\[usr/bin/avcconfig\\]$")
 if(findings)
     message(SEND_ERROR "lintian finds:\n${verdict}")
 endif()

@@ -85,7 +85,7 @@ constexpr Command kCommands[] = {
      "chroma format, bit depths) come from the video file first; one that cannot be read changes nothing.\n",
      kSetOptions, runSet},
     {"check", "FILE... [--json] [--jobs N]", "print the encoder library's verdict on FILE",
-     "Prints the errors, warnings and informations; exit status 0 when the settings pass, 1 when not.\n"
+     "Prints the errors, warnings and information messages; exit status 0 when the settings pass, 1 when not.\n"
      "With several files, each verdict is headed \"==> FILE <==\"; the exit status is the worst of them.\n",
      kManyFileOptions, runCheck},
     {"lint", "FILE... [--json] [--jobs N]",

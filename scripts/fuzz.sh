@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz harnesses with clang into build-fuzz/ and runs them for FUZZ_SECONDS together (60 by
-# default): half for the config reader (through the store, the schema and a second read), a quarter for
-# the config writer (a save through the real file writer on a RAM-backed folder), both on a seed corpus of
-# the examples, the test fixtures and the kept regressions, and a quarter for the DVD information file
-# parser. A crash, a hang, a leak or any sanitizer report fails the run; the input that caused it is kept in
+# default): two fifths for the config reader (through the store, the schema and a second read), a fifth
+# for the config writer (a save through the real file writer on a RAM-backed folder), both on a seed
+# corpus of the examples, the test fixtures and the kept regressions, a fifth for the DVD information file
+# parser and a fifth for the settings check (records with every field at random or at an extreme). A crash, a hang, a leak or any sanitizer report fails the run; the input that caused it is kept in
 # build-fuzz/artifacts/ (once fixed, copy it into fuzz/regressions/, which CTest replays).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,9 +12,9 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYP
     -DQV_WITH_GUI=OFF -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCH=OFF -DQV_BUILD_FUZZ=ON \
     -DQV_SANITIZE=address,undefined \
     -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >&2
-cmake --build "$build_dir" --target config_reader_fuzzer config_writer_fuzzer dvd_info_fuzzer >&2
+cmake --build "$build_dir" --target config_reader_fuzzer config_writer_fuzzer dvd_info_fuzzer check_fuzzer >&2
 total_seconds=${FUZZ_SECONDS:-60}
-quarter_seconds=$((total_seconds / 4))
+fifth_seconds=$((total_seconds / 5))
 
 corpus="$build_dir/corpus"
 artifacts="$build_dir/artifacts"
@@ -33,11 +33,15 @@ for target in config_reader config_writer; do
     mkdir -p "$corpus/$target"
     cp "$corpus"/*.cfg "$corpus/$target/"
 done
-fuzz config_reader "$((total_seconds - 2 * quarter_seconds))" "$corpus/config_reader" -max_len=65536 \
+fuzz config_reader "$((total_seconds - 3 * fifth_seconds))" "$corpus/config_reader" -max_len=65536 \
     -dict="$root/fuzz/config.dict"
-fuzz config_writer "$quarter_seconds" "$corpus/config_writer" -max_len=65536 -dict="$root/fuzz/config.dict"
+fuzz config_writer "$fifth_seconds" "$corpus/config_writer" -max_len=65536 -dict="$root/fuzz/config.dict"
 
 dvd_corpus="$build_dir/dvd-info-corpus"
 mkdir -p "$dvd_corpus"
 cp "$root"/fuzz/dvd-info-seeds/* "$dvd_corpus"/
-fuzz dvd_info "$quarter_seconds" "$dvd_corpus" -max_len=4096
+fuzz dvd_info "$fifth_seconds" "$dvd_corpus" -max_len=4096
+
+check_corpus="$build_dir/check-corpus"
+mkdir -p "$check_corpus"
+fuzz check "$fifth_seconds" "$check_corpus" -max_len=4096

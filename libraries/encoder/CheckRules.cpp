@@ -1,5 +1,7 @@
 #include "CheckRules.h"
 
+#include "FieldRanges.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,7 +12,6 @@ namespace qv::encoder {
 namespace {
 
 constexpr int kMaxThreads = 16;
-constexpr int kMaxReorderingDelay = 4;
 constexpr int kMinBitDepth = 8;
 constexpr int kMaxBitDepth = 14;
 constexpr double kMaxFrameRate = 300;
@@ -217,20 +218,30 @@ void quantizerModeRule(const StreamFacts& f, Report& r) {
 }
 
 // VBV level limit in the record's units: percent, bits or 90 kHz ticks of a full buffer.
-int64_t vbvLimit(const StreamFacts& f) {
+// A limit in ticks beyond the field's range prints as the field's largest value.
+int vbvLimit(const StreamFacts& f) {
     switch (f.record.vbv_buffer_units) {
     case kBytesAndPercent:
         return 100;
     case kBitsAndBits:
-        return f.bufferBits;
+        return static_cast<int>(f.bufferBits);
     default:
-        return f.peakBitRate > 0 ? f.bufferBits * kVbvClockHz / f.peakBitRate : 0;
+        return f.peakBitRate > 0 ? static_cast<int>(std::min<int64_t>(
+                                       f.bufferBits * kVbvClockHz / f.peakBitRate, INT32_MAX))
+                                 : 0;
     }
 }
 
 bool vbvChecked(const StreamFacts& f) {
     return f.rateControlled && f.bufferBits > 0 && f.record.vbv_buffer_units >= kBytesAndPercent &&
            f.record.vbv_buffer_units <= kBitsAndTicks;
+}
+
+// The fields of the range table whose range no other rule states.
+void fieldRangeRule(const StreamFacts& f, Report& r) {
+    for (const FieldRange& range : fieldRanges())
+        if (!range.ownRule && !inRange(f.record, range))
+            r(range.key, f.record.*range.field, range.minimum, range.maximum);
 }
 
 using F = const StreamFacts&;
@@ -246,6 +257,7 @@ constexpr std::array kRules{
     CheckRule{E, "No settings to check.", nullptr},
 
     // Values the encoder does not know.
+    CheckRule{E, "%s is %d; it must lie within %d to %d.", fieldRangeRule},
     CheckRule{E, "Unknown profile id %d.",
         [](F f, R r) { if (!f.profile) r(f.record.profile_id); }},
     CheckRule{E, "Level %s is not one of the levels offered.",
@@ -350,20 +362,20 @@ constexpr std::array kRules{
     CheckRule{E, "Buffer size %d must be above 0 for a constant or variable bit rate.",
         [](F f, R r) { if (f.rateControlled && f.bufferBits == 0) r(f.record.bit_rate_buffer_size); }},
     CheckRule{E, "Initial buffer level %d is outside the buffer (0 to %d in these units).",
-        [](F f, R r) { if (vbvChecked(f) && (f.record.vbv_buffer_fullness < 0 || f.record.vbv_buffer_fullness > vbvLimit(f))) r(f.record.vbv_buffer_fullness, static_cast<int>(vbvLimit(f))); }},
+        [](F f, R r) { if (vbvChecked(f) && (f.record.vbv_buffer_fullness < 0 || f.record.vbv_buffer_fullness > vbvLimit(f))) r(f.record.vbv_buffer_fullness, vbvLimit(f)); }},
     CheckRule{E, "Target buffer level %d is outside the buffer (0 to %d in these units).",
-        [](F f, R r) { if (vbvChecked(f) && (f.record.vbv_buffer_fullness_trg < 0 || f.record.vbv_buffer_fullness_trg > vbvLimit(f))) r(f.record.vbv_buffer_fullness_trg, static_cast<int>(vbvLimit(f))); }},
+        [](F f, R r) { if (vbvChecked(f) && (f.record.vbv_buffer_fullness_trg < 0 || f.record.vbv_buffer_fullness_trg > vbvLimit(f))) r(f.record.vbv_buffer_fullness_trg, vbvLimit(f)); }},
     CheckRule{E, "Frame size limits I %d, P %d, B %d, Br %d must not be negative.",
         [](F f, R r) { const auto* m = f.record.max_frame_size; if (m[0] < 0 || m[1] < 0 || m[2] < 0 || m[3] < 0) r(m[0], m[1], m[2], m[3]); }},
     CheckRule{E, "Reordering delay %d must lie within 1 to 4 (0 to 3 B-frames).",
-        [](F f, R r) { if (f.record.reordering_delay < 1 || f.record.reordering_delay > kMaxReorderingDelay) r(f.record.reordering_delay); }},
+        [](F f, R r) { if (!inRange(f.record, &AVCEncoderSettings::reordering_delay)) r(f.record.reordering_delay); }},
     CheckRule{E, "I-frame interval %d must not be negative.",
         [](F f, R r) { if (f.record.idr_interval < 0) r(f.record.idr_interval); }},
     CheckRule{E, "%d B-frames do not fit an I-frame interval of %d.",
         [](F f, R r) { if (f.bFrames > 0 && f.record.idr_interval > 0 && f.bFrames >= f.record.idr_interval) r(f.bFrames, f.record.idr_interval); }},
     CheckRule{E, "%d reference frames: the count must lie within 1 to 16 (0 only for intra-only streams).",
         [](F f, R r) { const int n = f.record.num_reference_frames;
-            if (n > kMaxReferenceFrames || n < 0 || (n == 0 && f.record.idr_interval != 1)) r(n); }},
+            if (!inRange(f.record, &AVCEncoderSettings::num_reference_frames) || (n == 0 && f.record.idr_interval != 1)) r(n); }},
     CheckRule{E, "B-frames need at least 2 reference frames; %d set.",
         [](F f, R r) { if (f.bFrames > 0 && f.record.num_reference_frames < 2) r(f.record.num_reference_frames); }},
     CheckRule{E, "Picture order count type %d does not allow B-frames.",

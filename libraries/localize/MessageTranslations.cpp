@@ -14,6 +14,9 @@ constexpr auto kTranslations = std::to_array<MessageTranslation>({
      "チェックする設定がありません。"},
 
     // Values the encoder does not know.
+    {"%s is %d; it must lie within %d to %d.",
+     "%s ist %d; der Wert muss zwischen %d und %d liegen.",
+     "%s は %d です。%d～%d の範囲内でなければなりません。"},
     {"Unknown profile id %d.",
      "Unbekannte Profilkennung %d.",
      "不明なプロファイルID %d です。"},

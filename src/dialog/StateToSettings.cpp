@@ -47,7 +47,7 @@ void AVCVideoEncoderDlg::applyState(const ConfigState& state) {
 void AVCVideoEncoderDlg::storeEntry(const StateKey& key, const QVariant& value) {
     switch (key.kind) {
     case KeyKind::Number:
-        writeIntField(working_, key, value.toInt() - key.shownOffset);
+        writeIntField(working_, key, qv::dialog::shiftedValue(value.toInt(), -key.shownOffset));
         break;
     case KeyKind::Choice:
     case KeyKind::FieldOrder: {

@@ -357,8 +357,9 @@ const RuleCase kRuleCases[] = {
      "Blu-ray allows at most 40000 kbit/s", true},
     {"BluRayGop", 8, false, [](R r) { r.idr_interval = 31; }, [](R r) { r.idr_interval = 30; },
      "Blu-ray allows at most 30 pictures between I-frames", true},
-    {"BluRayBFrames", 8, true, [](R r) { r.reordering_delay = 5; }, [](R r) { r.reordering_delay = 4; },
-     "allows at most 3 B-frames", true},
+    // Blu-ray's three B-frames are the most any reordering delay gives; an intra format allows none.
+    {"FormatBFrames", 17, true, [](R r) { r.reordering_delay = 2; }, [](R r) { r.reordering_delay = 1; },
+     "Intra High 10 allows at most 0 B-frames; 1 are set.", true},
     {"BluRaySlices", 8, true, [](R r) { r.slice_arg = 3; }, [](R r) { r.slice_arg = 4; },
      "needs at least 4 slices", true},
     {"BluRayDelimiters", 8, true, [](R r) { r.write_au_delimiters = 0; },

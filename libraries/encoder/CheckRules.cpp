@@ -1,6 +1,7 @@
 #include "CheckRules.h"
 
 #include "FieldRanges.h"
+#include "settings/NumberText.h"
 
 #include <algorithm>
 #include <array>
@@ -15,6 +16,14 @@ constexpr int kMaxThreads = 16;
 constexpr int kMinBitDepth = 8;
 constexpr int kMaxBitDepth = 14;
 constexpr double kMaxFrameRate = 300;
+// A saved rate is off by at most half its last decimal, which has to stay within one millionth of it.
+constexpr double kSavedRateParts = 1000000; // one millionth
+constexpr double kLeastSavedFrameRate = [] {
+    double decimalsScale = 1;
+    for (int i = 0; i < qv::settings::kSavedDecimals; ++i)
+        decimalsScale *= 10;
+    return kSavedRateParts / 2 / decimalsScale;
+}();
 // slice_mode: 1 exactly when a picture has more than one slice.
 constexpr int kOneSlice = 0, kSeveralSlices = 1;
 
@@ -336,6 +345,8 @@ constexpr std::array kRules{
     CheckRule{E, "Picture height %d is not a multiple of %d, as the chroma format and interlaced coding need.", heightRule<true>},
     CheckRule{E, "Frame rate %.3f must be above 0 and at most 300.",
         [](F f, R r) { if (!(f.record.frame_rate > 0 && f.record.frame_rate <= kMaxFrameRate)) r(f.record.frame_rate); }},
+    CheckRule{E, "Frame rate %g fps is below %.5f fps, the least rate a settings file holds to within one millionth with its %d decimals.",
+        [](F f, R r) { if (f.record.frame_rate > 0 && f.record.frame_rate < kLeastSavedFrameRate) r(f.record.frame_rate, kLeastSavedFrameRate, qv::settings::kSavedDecimals); }},
     CheckRule{E, "Pixel aspect ratio %d:%d must have positive terms.",
         [](F f, R r) { if (f.record.sar_width <= 0 || f.record.sar_height <= 0) r(f.record.sar_width, f.record.sar_height); }},
     CheckRule{I, "Timing information gives %.4f fps, not the frame rate %.4f fps; the frame rate is used.",

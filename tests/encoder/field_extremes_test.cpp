@@ -75,6 +75,30 @@ TEST_F(EncoderLibrary, FieldsOutOfRangeAreNamedWithTheirRange) {
             EXPECT_FALSE(contains(messages_.errors, "2147483647 B-frames")) << joined(messages_.errors);
             EXPECT_FALSE(contains(messages_.errors, "Unknown buffer units")) << joined(messages_.errors);
         }
+    for (const double rate : kDoubleExtremes) {
+        AVCEncoderSettings r = preset(kHighPreset, true);
+        r.frame_rate = rate;
+        EXPECT_EQ(check(r), 1) << rate;
+        EXPECT_TRUE(contains(messages_.errors, "Frame rate ")) << rate << "\n" << joined(messages_.errors);
+    }
+}
+
+// A settings file holds ten decimals: a rate below 0.00005 fps would be saved more than one millionth
+// off (1e-300 as 0.0000000000), so the check refuses it and names the least rate a file holds.
+TEST_F(EncoderLibrary, FrameRatesAFileCannotHoldAreRefused) {
+    const std::string least = "is below 0.00005 fps, the least rate a settings file holds";
+    for (const double rate : {1e-300, 5e-324, 4e-11, 1e-10, 4.99e-5}) {
+        AVCEncoderSettings r = preset(kHighPreset, true);
+        r.frame_rate = rate;
+        EXPECT_EQ(check(r), 1) << rate;
+        EXPECT_TRUE(contains(messages_.errors, least)) << rate << "\n" << joined(messages_.errors);
+    }
+    for (const double rate : {5e-5, 0.0005, 25.0}) {
+        AVCEncoderSettings r = preset(kHighPreset, true);
+        r.frame_rate = rate;
+        check(r);
+        EXPECT_FALSE(contains(messages_.errors, least)) << rate << "\n" << joined(messages_.errors);
+    }
 }
 
 // Every field of the record alone at each extreme of its type, through the whole check.

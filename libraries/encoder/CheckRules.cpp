@@ -24,6 +24,9 @@ constexpr double kLeastSavedFrameRate = [] {
         decimalsScale *= 10;
     return kSavedRateParts / 2 / decimalsScale;
 }();
+// Below this many bits per pixel no picture is watchable, whatever the content: 622 kbit/s at 1920 x 1080
+// and 29.97 fps, 23 kbit/s at 320 x 240 and 30 fps.
+constexpr double kWatchableBitsPerPixel = 0.01;
 // slice_mode: 1 exactly when a picture has more than one slice.
 constexpr int kOneSlice = 0, kSeveralSlices = 1;
 
@@ -253,6 +256,23 @@ void fieldRangeRule(const StreamFacts& f, Report& r) {
             r(range.key, f.record.*range.field, range.minimum, range.maximum);
 }
 
+// The target rate in bits per pixel, once the picture and its rate are known; 0 otherwise.
+double pixelsPerSecond(const StreamFacts& f) {
+    const auto& x = f.record;
+    return x.def_horizontal_size > 0 && x.def_vertical_size > 0
+               ? double(x.def_horizontal_size) * x.def_vertical_size * toDouble(f.frameRate)
+               : 0;
+}
+void watchableRateRule(const StreamFacts& f, Report& r) {
+    const auto& x = f.record;
+    const double pixels = pixelsPerSecond(f);
+    if (!f.rateControlled || x.bit_rate <= 0 || !(pixels > 0) ||
+        x.bit_rate >= kWatchableBitsPerPixel * pixels)
+        return;
+    r(kbit(x.bit_rate), x.bit_rate / pixels, x.def_horizontal_size, x.def_vertical_size,
+      toDouble(f.frameRate), std::ceil(kWatchableBitsPerPixel * pixels / 1000), kWatchableBitsPerPixel);
+}
+
 using F = const StreamFacts&;
 using R = Report&;
 constexpr auto E = Severity::Error;
@@ -368,6 +388,9 @@ constexpr std::array kRules{
             if (!f.rateControlled && (x.quant_pI > x.quant_pP || x.quant_pP > x.quant_pB)) r(x.quant_pI, x.quant_pP, x.quant_pB); }},
     CheckRule{E, "Target bit rate of %.12g kbit/s must be above 0.",
         [](F f, R r) { if (f.rateControlled && f.record.bit_rate <= 0) r(kbit(f.record.bit_rate)); }},
+    CheckRule{E, "Maximum bit rate of %.12g kbit/s must be above 0.",
+        [](F f, R r) { if (f.record.bit_rate_mode == kVariableBitRate && f.record.max_bit_rate <= 0) r(kbit(f.record.max_bit_rate)); }},
+    CheckRule{W, "%.12g kbit/s is %.7f bits per pixel at %d x %d, %.5g fps; at least %.12g kbit/s (%.2f bits per pixel) are needed for a watchable picture.", watchableRateRule},
     CheckRule{E, "Target bit rate of %.12g kbit/s is above the maximum bit rate of %.12g kbit/s.",
         [](F f, R r) { if (f.record.bit_rate_mode == kVariableBitRate && f.record.bit_rate > f.record.max_bit_rate) r(kbit(f.record.bit_rate), kbit(f.record.max_bit_rate)); }},
     CheckRule{E, "Buffer size %d must be above 0 for a constant or variable bit rate.",

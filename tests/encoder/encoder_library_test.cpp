@@ -289,6 +289,21 @@ const RuleCase kRuleCases[] = {
      "The B quantizer 24 lies outside the minimum and maximum quantizer, 2 to 23", false},
     {"TargetAboveMaximum", 2, true, [](R r) { r.bit_rate = 8000001; }, [](R r) { r.bit_rate = 8000000; },
      "is above the maximum bit rate", true},
+    {"MaximumRatePositive", 2, true,
+     [](R r) {
+         r.bit_rate = 1000;
+         r.max_bit_rate = 0;
+     },
+     [](R r) { r.bit_rate = 1000000; }, "Maximum bit rate of 0 kbit/s must be above 0.", true},
+    {"MaximumRateNegative", 8, false, [](R r) { r.max_bit_rate = -5; }, [](R) {},
+     "Maximum bit rate of -0.005 kbit/s must be above 0.", true},
+    // The floor of 0.01 bits per pixel: 622 kbit/s at 1920 x 1080 and 29.97 fps.
+    {"TargetBelowWatchable", 8, false, [](R r) { r.bit_rate = 16; }, [](R r) { r.bit_rate = 622000; },
+     "0.016 kbit/s is 0.0000003 bits per pixel at 1920 x 1080, 29.97 fps; at least 622 kbit/s (0.01 bits per "
+     "pixel) are needed for a watchable picture.",
+     false},
+    {"ConstantRateBelowWatchable", 0, true, [](R r) { r.bit_rate = 25000; }, [](R r) { r.bit_rate = 25400; },
+     "25 kbit/s is 0.0098643 bits per pixel at 352 x 288, 25 fps; at least 26 kbit/s", false},
     {"BufferForRateControl", 2, true, [](R r) { r.bit_rate_buffer_size = 0; }, [](R) {},
      "Buffer size 0 must be above 0 for a constant or variable bit rate.", true},
     {"VbvPercentAbove100", 2, true,

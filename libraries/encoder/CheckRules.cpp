@@ -369,9 +369,9 @@ constexpr std::array kRules{
         [](F f, R r) { if (f.record.frame_rate > 0 && f.record.frame_rate < kLeastSavedFrameRate) r(f.record.frame_rate, kLeastSavedFrameRate, qv::settings::kSavedDecimals); }},
     CheckRule{E, "Pixel aspect ratio %d:%d must have positive terms.",
         [](F f, R r) { if (f.record.sar_width <= 0 || f.record.sar_height <= 0) r(f.record.sar_width, f.record.sar_height); }},
-    CheckRule{I, "Timing information gives %.4f fps, not the frame rate %.4f fps; the frame rate is used.",
+    CheckRule{W, "Timing information gives %.4f fps, not the frame rate %.4f fps; the frame rate is used.",
         [](F f, R r) { const double t = timingFrameRate(f.record);
-            if (t > 0 && f.record.frame_rate > 0 && std::fabs(t - f.record.frame_rate) >= kSameRateTolerance) r(t, f.record.frame_rate); }},
+            if (t > 0 && f.record.frame_rate > 0 && !agreeingTiming(f.record)) r(t, f.record.frame_rate); }},
     CheckRule{W, "Pulldown is meant for film rates of 23.976 or 24 fps, not %.3f fps.",
         [](F f, R r) { if (pulldownNeedsFilm(f.record.video_pulldown_flag) && !isFilmRate(f.frameRate)) r(f.record.frame_rate); }},
     CheckRule{E, "Quantizer limits %d to %d must lie within 0 to 51, the minimum not above the maximum.",

@@ -2,6 +2,7 @@
 
 #include "dialog/AVCVideoEncoderDlg.h"
 
+#include "settings/FrameTiming.h"
 #include "state/ChoiceLists.h"
 
 using qv::dialog::KeyKind;
@@ -35,11 +36,14 @@ void AVCVideoEncoderDlg::applyState(const ConfigState& state) {
         return;
     }
 
+    const double previousRate = working_.frame_rate;
     for (const StateKey& key : qv::dialog::stateKeys()) {
         const QString name = QString::fromLatin1(key.key);
         if (state.contains(name))
             storeEntry(key, state.value(name));
     }
+    // The dialog shows no timing of its own: it follows the rate.
+    qv::settings::followFrameRate(working_, previousRate);
     applySliceRule(working_);
     showSettings();
 }

@@ -1,11 +1,11 @@
 #include "settings/StreamPicture.h"
 
+#include "settings/FrameTiming.h"
 #include "settings/SettingsKeys.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <limits>
 
 namespace qv::settings {
 
@@ -70,12 +70,9 @@ TakenPicture takePicture(const MpegInStreamInfo& info, uint32_t lockFlags, AVCEn
     if (knownRate(info)) {
         writer.write(&R::frame_rate, static_cast<double>(info.frame_rate_num) / info.frame_rate_den,
                      QV_AVC_DLG_LOCK_FRAME_RATE);
-        // VUI timing as the presets write it: two ticks a frame.
-        const int64_t timeScale = int64_t{info.frame_rate_num} * 2;
-        if (timeScale <= std::numeric_limits<int32_t>::max()) {
-            writer.write(&R::num_units_in_tick, info.frame_rate_den, QV_AVC_DLG_LOCK_FRAME_RATE);
-            writer.write(&R::time_scale, static_cast<int32_t>(timeScale), QV_AVC_DLG_LOCK_FRAME_RATE);
-        }
+        if (const auto timing = timingForRate({info.frame_rate_num, info.frame_rate_den}))
+            for (const TimingField& field : timingFields())
+                writer.write(field.field, (*timing).*field.value, QV_AVC_DLG_LOCK_FRAME_RATE);
     }
     if (info.sar_width > 0 && info.sar_height > 0) {
         writer.write(&R::sar_width, info.sar_width, QV_AVC_DLG_LOCK_PIXEL_ASPECT);

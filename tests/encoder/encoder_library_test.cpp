@@ -591,7 +591,7 @@ TEST_F(EncoderLibrary, MessagesNameWhatTheDialogShowsAndOnlyWhatIsWrong) {
              r.time_scale = 60000;
              r.num_units_in_tick = 1001;
          },
-         &Messages::informations,
+         &Messages::warnings,
          "Timing information gives 29.9700 fps, not the frame rate 25.0000 fps; the frame rate is used.",
          nullptr},
     };

@@ -41,7 +41,8 @@ constexpr Command kCommands[] = {
      "leaves FILE as it was. Integers are decimal or 0x hexadecimal; bit_rate and max_bit_rate also take\n"
      "k and M (8M, 8000k); an array takes a comma-separated list, with or without braces. After saving,\n"
      "the encoder library's verdict is printed; FILE is saved either way (check gives the verdict as its\n"
-     "exit status).\n"
+     "exit status). A new frame_rate takes the VUI timing the presets write for it (num_units_in_tick,\n"
+     "time_scale, drop_frame_timecode), but for the timing keys the same call sets.\n"
      "With --from, the picture settings (size, frame rate, pixel aspect, scan, field order, pulldown,\n"
      "chroma format, bit depths) come from the video file first; one that cannot be read changes nothing.\n",
      kSetOptions, runSet},
@@ -56,13 +57,10 @@ constexpr Command kCommands[] = {
      "With --from, the video file's picture settings replace the preset's and the encoder library's\n"
      "verdict is printed.\n",
      kNewOptions, runNew},
-    {"probe",
-     "STREAM [--raw]",
-     "print the picture settings the importer library reads from a video file",
+    {"probe", "STREAM [--raw]", "print the picture settings the importer library reads from a video file",
      "Prints them as key = value lines, as show does, then the codec, container, duration and bit rate.\n"
      "Exit status 1, with the reason, when STREAM cannot be read as a video stream.\n",
-     kShowOptions,
-     runProbe},
+     kShowOptions, runProbe},
     {"presets", "", "list the presets with their video type ids and what they are", "", {}, runPresets},
     {"edit", "FILE [--flags HEX] [--preset NAME] [--skin NAME] [--screenshot PICTURE]",
      "edit FILE in the dialog and save it on OK",

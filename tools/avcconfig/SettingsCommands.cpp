@@ -8,11 +8,13 @@
 #include "StreamSource.h"
 
 #include "platform/FileLock.h"
+#include "settings/FrameTiming.h"
 #include "settings/StreamPicture.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace avcconfig {
 
@@ -107,6 +109,8 @@ int runSet(const CommandLine& line) {
         qv::settings::takePicture(stream->info, 0, settings);
     }
     // Every change is checked before anything is saved, so a bad one leaves the file as it was.
+    const double rateBeforeChanges = settings.frame_rate;
+    std::vector<std::string_view> changedKeys;
     for (size_t i = 1; i < line.plain().size(); ++i) {
         const std::string_view assignment = line.plain()[i];
         const size_t equals = assignment.find('=');
@@ -123,7 +127,10 @@ int runSet(const CommandLine& line) {
             std::fprintf(stderr, "avcconfig: %s\n", problem->c_str());
             return kExitUsage;
         }
+        changedKeys.push_back(row->key);
     }
+    // A new frame rate takes its timing, as the presets write it, unless the same change sets that too.
+    qv::settings::followFrameRate(settings, rateBeforeChanges, changedKeys);
     if (module.saveFile()(&settings, path.c_str()) != QV_AVC_OK) {
         std::fprintf(stderr, "avcconfig: %s: could not be saved\n", path.c_str());
         return kExitFailed;

@@ -1,0 +1,62 @@
+#pragma once
+// The VUI timing of a frame rate, as the presets write it: two ticks a frame, so time_scale is twice the
+// rate's numerator and num_units_in_tick its denominator, and drop-frame time codes at the NTSC rates
+// 29.97 and 59.94, the rates drop-frame counting exists for. One rule for the encoder library's presets
+// and for every change of the rate the module makes.
+
+#include "qv_config_avc/qv_config_avc.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace qv::settings {
+
+struct RateFraction {
+    int64_t numerator = 0;
+    int64_t denominator = 1; // positive
+};
+
+struct FrameTiming {
+    int32_t numUnitsInTick;
+    int32_t timeScale;
+    int32_t dropFrameTimecode;
+};
+
+// Rates closer than this are the same rate (a value typed with three decimals, or rounded).
+inline constexpr double kSameRateTolerance = 0.001;
+
+// The rates of the 1000/1001 family that no double holds exactly.
+std::span<const RateFraction> thousandOneRates();
+// The rate of that family `rate` stands for, within kSameRateTolerance.
+std::optional<RateFraction> thousandOneRate(double rate);
+
+// The timing of a rate; reduced first when the fraction as given does not fit the fields, none when the
+// reduced one does not either.
+std::optional<FrameTiming> timingForRate(RateFraction rate);
+
+// The fraction a frame_rate value stands for: a rate of the 1000/1001 family, else the simplest fraction
+// within one millionth of the value whose timing fits the fields. None for a value that is not positive,
+// not a number or beyond what the fields can time.
+std::optional<RateFraction> fractionOfRate(double rate);
+
+// The timing fields, by their keys, and the value of each in a timing.
+struct TimingField {
+    std::string_view key;
+    int32_t AVCEncoderSettings::*field;
+    int32_t FrameTiming::*value;
+};
+std::span<const TimingField> timingFields();
+
+// Writes the timing into the record, but for the fields whose keys are in `kept`.
+void writeTiming(AVCEncoderSettings& record, const FrameTiming& timing,
+                 std::span<const std::string_view> kept = {});
+
+// After a change of frame_rate from `previousRate`: the timing fields (but for those in `kept`, which the
+// same change sets) follow the new rate. False, with nothing changed, when the rate did not change or has
+// no timing that fits the fields.
+bool followFrameRate(AVCEncoderSettings& record, double previousRate,
+                     std::span<const std::string_view> kept = {});
+
+} // namespace qv::settings

@@ -44,7 +44,9 @@ constexpr Command kCommands[] = {
      "exit status). A new frame_rate takes the VUI timing the presets write for it (num_units_in_tick,\n"
      "time_scale, drop_frame_timecode), but for the timing keys the same call sets.\n"
      "With --from, the picture settings (size, frame rate, pixel aspect, scan, field order, pulldown,\n"
-     "chroma format, bit depths) come from the video file first; one that cannot be read changes nothing.\n",
+     "chroma format, bit depths) come from the video file first; one that cannot be read changes nothing.\n"
+     "A stream whose rate is of the other family (25/50 against 29.97/59.94) brings the GOP of the preset's\n"
+     "variant of that rate, as stderr says.\n",
      kSetOptions, runSet},
     {"check",
      "FILE",

@@ -5,8 +5,7 @@
 #include "FileChecks.h"
 #include "Module.h"
 #include "StreamSource.h"
-
-#include "settings/StreamPicture.h"
+#include "TakeStream.h"
 
 #include "companions/PresetDescription.h"
 #include "settings/VideoTypes.h"
@@ -57,7 +56,7 @@ int runNew(const CommandLine& line) {
     AVCEncoderSettings settings{};
     encoder.fillDefaults(settings, *videoType, pal);
     if (stream)
-        qv::settings::takePicture(stream->info, 0, settings);
+        takeStream(stream->info, &encoder, settings);
     if (module.saveFile()(&settings, path.c_str()) != QV_AVC_OK) {
         std::fprintf(stderr, "avcconfig: %s: could not be saved\n", path.c_str());
         return kExitFailed;

@@ -6,10 +6,10 @@
 #include "Module.h"
 #include "RecordValues.h"
 #include "StreamSource.h"
+#include "TakeStream.h"
 
 #include "platform/FileLock.h"
 #include "settings/FrameTiming.h"
-#include "settings/StreamPicture.h"
 
 #include <cstdio>
 #include <cstring>
@@ -102,11 +102,13 @@ int runSet(const CommandLine& line) {
     AVCEncoderSettings settings{};
     if (!module.loadSettings(path, settings))
         return kExitFailed;
+    EncoderLibrary encoder;
+    const bool encoderLoaded = encoder.load();
     if (const auto streamPath = line.value("--from")) {
         const auto stream = readStreamFile(*streamPath);
         if (!stream)
             return kExitFailed;
-        qv::settings::takePicture(stream->info, 0, settings);
+        takeStream(stream->info, encoderLoaded ? &encoder : nullptr, settings);
     }
     // Every change is checked before anything is saved, so a bad one leaves the file as it was.
     const double rateBeforeChanges = settings.frame_rate;
@@ -137,8 +139,7 @@ int runSet(const CommandLine& line) {
     }
     std::printf("saved to %s\n", path.c_str());
     // The file is saved either way, as the dialog saves settings that fail the check.
-    EncoderLibrary encoder;
-    if (encoder.load())
+    if (encoderLoaded)
         printCheck(encoder, settings);
     return kExitOk;
 }

@@ -51,6 +51,19 @@ void require(bool holds) {
         std::abort();
 }
 
+bool holdsOnlyBlanks(std::string_view text) {
+    for (const char c : text)
+        if (!isBlank(c))
+            return false;
+    return true;
+}
+
+bool madeByASave(const ConfigLine& line, std::string_view section,
+                 bool (*setByTheSave)(std::string_view key)) {
+    return (line.kind == settings::kEntryLine && setByTheSave(line.name)) ||
+           (line.kind == settings::kSectionLine && settings::equalIgnoringCase(line.name, section));
+}
+
 } // namespace
 
 void checkSaveKeptEveryLine(std::string_view before, std::string_view written, std::string_view section,
@@ -59,10 +72,7 @@ void checkSaveKeptEveryLine(std::string_view before, std::string_view written, s
     const ConfigStore reread = ConfigStore::fromText(written);
     const std::vector<ReadLine> was = linesOf(original);
     const std::vector<ReadLine> is = linesOf(reread);
-    auto madeByTheSave = [&](const ConfigLine& line) {
-        return (line.kind == settings::kEntryLine && setByTheSave(line.name)) ||
-               (line.kind == settings::kSectionLine && settings::equalIgnoringCase(line.name, section));
-    };
+    auto madeByTheSave = [&](const ConfigLine& line) { return madeByASave(line, section, setByTheSave); };
     std::size_t j = 0;
     for (const ReadLine& old : was) {
         // Lines the save added come before the next line it kept.
@@ -84,6 +94,35 @@ void checkSaveKeptEveryLine(std::string_view before, std::string_view written, s
     }
     for (; j < is.size(); ++j)
         require(madeByTheSave(is[j].line));
+}
+
+void checkUnchangedSaveKeptText(std::string_view before, std::string_view written, std::string_view section,
+                                bool (*setByTheSave)(std::string_view key), std::string_view exceptKey) {
+    const ConfigStore original = ConfigStore::fromText(before);
+    const ConfigStore reread = ConfigStore::fromText(written);
+    const std::vector<ReadLine> was = linesOf(original);
+    const std::vector<ReadLine> is = linesOf(reread);
+    auto sameKey = [](const ConfigLine& a, const ConfigLine& b) {
+        return a.kind == b.kind &&
+               (a.kind == settings::kEntryLine ? settings::equalIgnoringCase(a.name, b.name)
+                                               : a.name == b.name);
+    };
+    std::size_t j = 0;
+    for (const ReadLine& old : was) {
+        // Entries the save added come before the next line it kept.
+        while (j < is.size() && !sameKey(is[j].line, old.line) &&
+               madeByASave(is[j].line, section, setByTheSave))
+            ++j;
+        require(j < is.size() && sameKey(is[j].line, old.line));
+        const ReadLine& now = is[j++];
+        if (old.asRead.empty() ||
+            (old.line.kind == settings::kEntryLine && settings::equalIgnoringCase(old.line.name, exceptKey)))
+            continue;
+        require(holdsOnlyBlanks(old.asRead) ? now.asRead == old.asRead
+                                            : keepsNonBlankText(old.asRead, now.asRead));
+    }
+    for (; j < is.size(); ++j)
+        require(madeByASave(is[j].line, section, setByTheSave));
 }
 
 } // namespace qv::fuzzing

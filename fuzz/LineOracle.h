@@ -13,4 +13,11 @@ namespace qv::fuzzing {
 void checkSaveKeptEveryLine(std::string_view before, std::string_view written, std::string_view section,
                             bool (*setByTheSave)(std::string_view key));
 
+// Aborts when `written`, the text a save of `before` wrote with the record `before` loads as, loses any
+// non-blank text of a line of `before` (a line that the aligned form would lose text of is written as
+// read), or turns a line of blanks into anything else. Lines of `exceptKey` (whose value a load may
+// adjust) are only required to keep their key.
+void checkUnchangedSaveKeptText(std::string_view before, std::string_view written, std::string_view section,
+                                bool (*setByTheSave)(std::string_view key), std::string_view exceptKey);
+
 } // namespace qv::fuzzing

@@ -1,6 +1,7 @@
 // Arbitrary bytes as a config file: through the reader, the schema's load and save, the writer, and a
-// second read of what was written, which must give the same record and keep every line the save did not
-// set.
+// second read of what was written, which must give the same record, keep every line the save did not set
+// and the file's encoding. Each input is read as it stands and once more in another encoding: after a
+// UTF-8 mark, as UTF-16 in either byte order, or as raw UTF-16 units after a mark.
 
 #include "LineOracle.h"
 #include "RamFolder.h"
@@ -9,6 +10,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsSchema.h"
+#include "settings/TextEncoding.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -99,10 +101,30 @@ void loadThroughEntryPoint(const uint8_t* data, std::size_t size) {
     unlink(path.c_str());
 }
 
-} // namespace
+void require(bool holds) {
+    if (!holds)
+        std::abort();
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+// The input in the encoding the variant names.
+std::string inAnotherEncoding(std::string_view text, std::size_t variant) {
+    constexpr TextEncoding kEncodings[] = {TextEncoding::Utf8WithMark, TextEncoding::Utf16LittleEndian,
+                                           TextEncoding::Utf16BigEndian};
+    const TextEncoding encoding = kEncodings[variant % 3];
+    std::string bytes(byteOrderMark(encoding));
+    if (encoding == TextEncoding::Utf8WithMark) {
+        bytes += text;
+    } else if (variant < 3) {
+        appendUtf16(bytes, text, encoding);
+    } else {
+        bytes += text; // any 16-bit units, lone surrogates among them
+        if (bytes.size() % 2 != 0)
+            bytes.push_back('\n');
+    }
+    return bytes;
+}
+
+void checkFile(std::string_view text) {
     ConfigStore store = ConfigStore::fromText(text);
     AVCEncoderSettings loaded{};
     exchangeSettings(SchemaMode::Load, store, loaded);
@@ -110,6 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     exchangeSettings(SchemaMode::Save, store, loaded);
     const std::string written = formatConfigText(store, true);
     qv::fuzzing::checkSaveKeptEveryLine(text, written, kSettingsSection, isSettingsKey);
+    const TextEncoding encoding = detectTextEncoding(text);
+    require(encoding == TextEncoding::NotText || detectTextEncoding(written) == encoding);
 
     ConfigStore reread = ConfigStore::fromText(written);
     AVCEncoderSettings reloaded{};
@@ -117,13 +141,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     snapFrameRate(reloaded);
     // What a save writes loads back unchanged, apart from the frame rate's decimals beyond the tenth.
     loaded.frame_rate = reloaded.frame_rate = 0;
-    if (std::memcmp(&loaded, &reloaded, sizeof loaded) != 0)
-        std::abort();
+    require(std::memcmp(&loaded, &reloaded, sizeof loaded) == 0);
 
     checkKeysLookedUpTogether(text);
     exchangeEveryType(store);
     formatConfigText(store, false);
     releaseConfigStore(store);
-    loadThroughEntryPoint(data, size);
+    loadThroughEntryPoint(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    checkFile(text);
+    checkFile(inAnotherEncoding(text, size % 4));
     return 0;
 }

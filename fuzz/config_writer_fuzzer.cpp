@@ -1,13 +1,16 @@
 // Arbitrary bytes as an existing config file, saved over through the save entry point and the real file
 // writer in a RAM-backed folder: the save succeeds, what it wrote loads back as the record saved, every
 // line it did not set keeps its text, and nothing but the file is left in the folder; the save reaches the
-// file by its name, through a link, and as a new file (of the record the bytes hold).
+// file by its name, through a link, and as a new file (of the record the bytes hold). A file that is not
+// text is refused and left as it was. A save of the record the file loads as loses no text of any line,
+// and saving that record again changes no byte.
 
 #include "LineOracle.h"
 #include "RamFolder.h"
 #include "settings/SectionIndex.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsKeys.h"
+#include "settings/TextEncoding.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -65,7 +68,13 @@ void saveReaching(Reach reach, std::string_view text) {
     if (reach == Reach::ThroughALink)
         fs::create_symlink("job.cfg", link);
 
-    require(saveSettingsFile(&record, (reach == Reach::ThroughALink ? link : file).c_str()) == 0);
+    const bool refused = reach != Reach::AsANewFile && detectTextEncoding(text) == TextEncoding::NotText;
+    require(saveSettingsFile(&record, (reach == Reach::ThroughALink ? link : file).c_str()) ==
+            (refused ? 1 : 0));
+    if (refused) {
+        require(readFile(file) == text);
+        return;
+    }
 
     const std::string written = readFile(file);
     if (reach != Reach::AsANewFile)
@@ -82,11 +91,30 @@ void saveReaching(Reach reach, std::string_view text) {
     require(reach != Reach::ThroughALink || fs::is_symlink(link));
 }
 
+void saveUnchanged(std::string_view text) {
+    if (detectTextEncoding(text) == TextEncoding::NotText)
+        return;
+    const fs::path folder = qv::fuzzing::ramFolder() / "writer";
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    const fs::path file = folder / "job.cfg";
+    std::ofstream(file, std::ios::binary).write(text.data(), std::streamsize(text.size()));
+    AVCEncoderSettings record{};
+    require(loadSettingsFile(&record, file.c_str()) == 0);
+    require(saveSettingsFile(&record, file.c_str()) == 0);
+    const std::string first = readFile(file);
+    // A load snaps frame rates near the NTSC ones, which the save then writes in full.
+    qv::fuzzing::checkUnchangedSaveKeptText(text, first, kSettingsSection, isSettingsKey, "frame_rate");
+    require(saveSettingsFile(&record, file.c_str()) == 0);
+    require(readFile(file) == first);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     for (const Reach reach : {Reach::ByName, Reach::ThroughALink, Reach::AsANewFile})
         saveReaching(reach, text);
+    saveUnchanged(text);
     return 0;
 }

@@ -19,7 +19,8 @@ fifth_seconds=$((total_seconds / 5))
 corpus="$build_dir/corpus"
 artifacts="$build_dir/artifacts"
 mkdir -p "$corpus" "$artifacts"
-cp "$root"/examples/*.cfg "$root"/tests/settings/fixtures/*.cfg "$root"/fuzz/regressions/*.cfg "$corpus"/
+cp "$root"/examples/*.cfg "$root"/tests/settings/fixtures/*.cfg "$root"/tests/settings/fixtures/editors/*.cfg \
+    "$root"/fuzz/regressions/*.cfg "$corpus"/
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

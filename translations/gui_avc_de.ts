@@ -167,6 +167,91 @@ Möchten Sie sie überschreiben?</translation>
             <source>Nothing was taken from %1: %2</source>
             <translation>Aus %1 wurde nichts übernommen: %2</translation>
         </message>
+        <message>
+            <location filename="../src/dialog/DialogFiles.cpp" line="56" />
+            <source>line %1: %2</source>
+            <translation>Zeile %1: %2</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="30" />
+            <source>%1 is not a setting</source>
+            <translation>%1 ist keine Einstellung</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="32" />
+            <source>%1 is not a setting; did you mean %2?</source>
+            <translation>%1 ist keine Einstellung; meinten Sie %2?</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="33" />
+            <source>%1 has no value and is read as %2</source>
+            <translation>%1 hat keinen Wert und wird als %2 gelesen</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="34" />
+            <source>%1 has no value and is not read</source>
+            <translation>%1 hat keinen Wert und wird nicht gelesen</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="35" />
+            <source>%1 = %2 is read as %3</source>
+            <translation>%1 = %2 wird als %3 gelesen</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="37" />
+            <source>%1 = %2 does not fit the setting and is read as %3</source>
+            <translation>%1 = %2 passt nicht in die Einstellung und wird als %3 gelesen</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="39" />
+            <source>%1 = %2 is not read: the setting takes a list in braces, {...}</source>
+            <translation>%1 = %2 wird nicht gelesen: Die Einstellung erwartet eine Liste in geschweiften Klammern, {...}</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="41" />
+            <source>%1 is given again and is not read; the one on line %2 counts</source>
+            <translation>%1 ist noch einmal angegeben und wird nicht gelesen; es gilt die Angabe in Zeile %2</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="43" />
+            <source>%1 stands before the section [%2] and is not read</source>
+            <translation>%1 steht vor dem Abschnitt [%2] und wird nicht gelesen</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="45" />
+            <source>[%1] is another section than [%2]; its keys are not read</source>
+            <translation>[%1] ist ein anderer Abschnitt als [%2]; seine Schlüssel werden nicht gelesen</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="48" />
+            <source>[%1] is given again (first on line %2); a save changes only the first one</source>
+            <translation>[%1] ist noch einmal angegeben (zuerst in Zeile %2); beim Speichern wird nur der erste Abschnitt geändert</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="50" />
+            <source>there is no section [%1]: no setting is read</source>
+            <translation>Es gibt keinen Abschnitt [%1]: Es wird keine Einstellung gelesen</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogFiles.cpp" line="54" />
+            <source>Not shown: %1 more of the file's warnings.</source>
+            <translation>Weitere Warnungen zur Datei, nicht angezeigt: %1.</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="48" />
+            <source>[%1] is not a section header: blanks stand before it</source>
+            <translation>[%1] ist keine Abschnittsüberschrift: Vor ihr stehen Leerzeichen</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="59" />
+            <source>the file is %1 with a byte-order mark: the load reads it as text, and a save writes it back so</source>
+            <translation>Die Datei ist %1 mit Byte-Order-Mark: Sie wird als Text gelesen und beim Speichern wieder so geschrieben</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="64" />
+            <source>the file holds NUL bytes and is not UTF-16: it is not a text file, and a save refuses to replace it</source>
+            <translation>Die Datei enthält NUL-Bytes und ist kein UTF-16: Sie ist keine Textdatei, und beim Speichern wird sie nicht ersetzt</translation>
+        </message>
     </context>
     <context>
         <name>AdvancedPage</name>

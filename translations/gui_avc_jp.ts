@@ -167,6 +167,91 @@ Do you want to overwrite it?</source>
             <source>Nothing was taken from %1: %2</source>
             <translation>%1 からは何も取得されませんでした: %2</translation>
         </message>
+        <message>
+            <location filename="../src/dialog/DialogFiles.cpp" line="56" />
+            <source>line %1: %2</source>
+            <translation>%1 行目: %2</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="30" />
+            <source>%1 is not a setting</source>
+            <translation>%1 は設定項目ではありません</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="32" />
+            <source>%1 is not a setting; did you mean %2?</source>
+            <translation>%1 は設定項目ではありません。%2 のことですか?</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="33" />
+            <source>%1 has no value and is read as %2</source>
+            <translation>%1 には値がないため、%2 として読み込まれます</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="34" />
+            <source>%1 has no value and is not read</source>
+            <translation>%1 には値がないため、読み込まれません</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="35" />
+            <source>%1 = %2 is read as %3</source>
+            <translation>%1 = %2 は %3 として読み込まれます</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="37" />
+            <source>%1 = %2 does not fit the setting and is read as %3</source>
+            <translation>%1 = %2 は設定の範囲に収まらないため、%3 として読み込まれます</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="39" />
+            <source>%1 = %2 is not read: the setting takes a list in braces, {...}</source>
+            <translation>%1 = %2 は読み込まれません。この設定には波括弧で囲んだリスト {...} が必要です</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="41" />
+            <source>%1 is given again and is not read; the one on line %2 counts</source>
+            <translation>%1 は重複しているため読み込まれません。%2 行目の値が使われます</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="43" />
+            <source>%1 stands before the section [%2] and is not read</source>
+            <translation>%1 はセクション [%2] より前にあるため、読み込まれません</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="45" />
+            <source>[%1] is another section than [%2]; its keys are not read</source>
+            <translation>[%1] は [%2] とは別のセクションです。そのキーは読み込まれません</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="48" />
+            <source>[%1] is given again (first on line %2); a save changes only the first one</source>
+            <translation>[%1] が再び現れています (最初は %2 行目)。保存で変更されるのは最初のものだけです</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="50" />
+            <source>there is no section [%1]: no setting is read</source>
+            <translation>セクション [%1] がありません。設定は何も読み込まれません</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/DialogFiles.cpp" line="54" />
+            <source>Not shown: %1 more of the file's warnings.</source>
+            <translation>表示されていないファイルの警告: あと %1 件</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="48" />
+            <source>[%1] is not a section header: blanks stand before it</source>
+            <translation>[%1] の前に空白があるため、セクションの見出しとして読み込まれません</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="59" />
+            <source>the file is %1 with a byte-order mark: the load reads it as text, and a save writes it back so</source>
+            <translation>このファイルは BOM 付きの %1 です。テキストとして読み込まれ、保存時も同じ形式で書き戻されます</translation>
+        </message>
+        <message>
+            <location filename="../src/settings/ConfigLint.cpp" line="64" />
+            <source>the file holds NUL bytes and is not UTF-16: it is not a text file, and a save refuses to replace it</source>
+            <translation>このファイルには NUL バイトが含まれ、UTF-16 でもありません。テキストファイルではないため、保存時に置き換えられません</translation>
+        </message>
     </context>
     <context>
         <name>AdvancedPage</name>

@@ -51,7 +51,8 @@ typedef struct QvEncoder QvEncoder; /* opaque */
 #define QV_ENC_QUIET 0x2         /* print no substitution warnings (the check's findings still print) */
 
 /* What the pictures sent to an encoder look like, filled by open from the record. Samples of bit depth 8
- * are one byte; deeper samples are two bytes (native uint16_t), the value in the low bits. */
+ * are one byte; deeper samples are two bytes (native uint16_t), the value in the low bits and at most
+ * 2^bit_depth - 1 (the encoder does not look: a larger value spoils the picture's coding). */
 typedef struct QvEncPictureFormat {
     int32_t width;          /* luma samples a row (def_horizontal_size) */
     int32_t height;         /* luma rows of a frame (def_vertical_size) */
@@ -74,7 +75,8 @@ typedef struct QvEncPicture {
 } QvEncPicture;
 
 /* One coded access unit, Annex B (start codes), the parameter sets before each IDR picture. data stays
- * valid until the next call on the handle. */
+ * valid until the next call on the handle. With B-frames the first dts lie below the first pts (by the
+ * reordering delay), below zero for a stream whose pts start at zero. */
 typedef struct QvEncAccessUnit {
     const uint8_t* data;
     int32_t size;
@@ -88,10 +90,14 @@ typedef struct QvEncAccessUnit {
  * opens an encoder for it; refuses a record the check refuses and one with a field the encoder cannot
  * code, naming the field and what to choose instead. Coded another way that keeps the stream valid for
  * the same level and delivery format ("substitutions"), a field gives a warning naming it. On success
- * *encoder is the handle and *format what its pictures look like; on failure *encoder is null. */
+ * *encoder is the handle and *format (which may be null) what its pictures look like; on failure *encoder
+ * is null. The handle keeps the callback's printers until close: the encoder's own messages go to them,
+ * prefixed "x264: ". */
 typedef int32_t (*H264OutVideoEncOpenFn)(QvResourceCallback callback, const AVCEncoderSettings* settings,
                                          int32_t options, QvEncoder** encoder, QvEncPictureFormat* format);
-/* Sends one picture; a null picture flushes (no picture may follow). */
+/* Sends one picture; a null picture flushes (no picture may follow). The pts increase from picture to
+ * picture; with soft pulldown (video_pulldown_flag) the encoder times the pictures itself, in ticks of one
+ * field, by the pattern's fields. */
 typedef int32_t (*H264OutVideoEncSendFn)(QvEncoder* encoder, const QvEncPicture* picture);
 /* Gives the next access unit (QV_ENC_OK), QV_ENC_AGAIN while the encoder wants more pictures, QV_ENC_END
  * once everything has been given after the flush. */

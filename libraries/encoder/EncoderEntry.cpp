@@ -2,10 +2,9 @@
 // the printers come from the callback of each check.
 
 #include "CheckRules.h"
+#include "EntryExport.h"
 #include "Presets.h"
 #include "qv_config_avc/qv_enc_avc.h"
-
-#define QV_ENCODER_EXPORT extern "C" __attribute__((visibility("default")))
 
 QV_ENCODER_EXPORT int32_t h264OutVideoDefaults(AVCEncoderSettings* settings, int32_t preset, int32_t pal) {
     if (!settings)

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -83,7 +84,8 @@ private:
 
     // The encoder library's check and its messages.
     void setMessageColours();
-    bool checkSettings();
+    // The file warnings come first among the check's warnings.
+    bool checkSettings(const QStringList& fileWarnings = {});
     void writeInformationWindow();
     void hideEmptyParagraphs();
     int firstMessageLine() const;

@@ -2,6 +2,7 @@
 
 #include "dialog/AVCVideoEncoderDlg.h"
 
+#include "settings/ConfigLint.h"
 #include "settings/SettingsFile.h"
 
 #include <QDragEnterEvent>
@@ -42,6 +43,29 @@ QString firstLocalFile(const QMimeData* data) {
     return data->urls().constFirst().toLocalFile();
 }
 
+// More would bury the check's own messages and say nothing a user could take in.
+constexpr std::size_t kMostFileWarnings = 100;
+
+// The lint's findings on a loaded file, their fixed words translated; the file's own text stays as it is.
+QStringList fileWarnings(const std::vector<qv::settings::LintFinding>& findings) {
+    QStringList warnings;
+    for (const qv::settings::LintFinding& finding : findings) {
+        if (std::size_t(warnings.size()) == kMostFileWarnings) {
+            warnings << AVCVideoEncoderDlg::tr("Not shown: %1 more of the file's warnings.")
+                            .arg(findings.size() - kMostFileWarnings);
+            break;
+        }
+        const QByteArray text = AVCVideoEncoderDlg::tr(qv::settings::lintText(finding.kind).data()).toUtf8();
+        const std::string filled = qv::settings::fillPlaceholders(
+            std::string_view(text.constData(), std::size_t(text.size())), finding.arguments);
+        const QString message = QString::fromUtf8(filled.data(), static_cast<qsizetype>(filled.size()));
+        warnings << (finding.line == 0
+                         ? message
+                         : AVCVideoEncoderDlg::tr("line %1: %2").arg(QString::number(finding.line), message));
+    }
+    return warnings;
+}
+
 QString messageTitle() {
     return AVCVideoEncoderDlg::tr("Quorvane AVC Video Encoder");
 }
@@ -75,10 +99,12 @@ void AVCVideoEncoderDlg::loadIntoDialog(const QString& path) {
     }
     // Keys the file lacks, and the reserved stretches, start from zero rather than from the old copy.
     AVCEncoderSettings loaded{};
-    if (qv::settings::loadSettingsFile(&loaded, QFile::encodeName(path).constData()) != QV_AVC_OK)
+    const QByteArray file = QFile::encodeName(path);
+    if (qv::settings::loadSettingsFile(&loaded, file.constData()) != QV_AVC_OK)
         return;
     working_ = loaded;
-    checkSettings();
+    // What the load read where the file may not say what its writer meant, before the check's verdict.
+    checkSettings(fileWarnings(qv::settings::lintConfigFile(file.toStdString())));
     showSettings();
 }
 

@@ -44,10 +44,12 @@ void AVCVideoEncoderDlg::setMessageColours() {
     colours_.information = kInformationColour;
 }
 
-bool AVCVideoEncoderDlg::checkSettings() {
+bool AVCVideoEncoderDlg::checkSettings(const QStringList& fileWarnings) {
     if (checkSuppressed_)
         return false;
     qv::companions::clearMessageTexts();
+    for (const QString& warning : fileWarnings)
+        qv::companions::printWarning("%s", warning.toUtf8().constData());
     const H264OutVideoChkSettingsFn check = qv::companions::encoderCheckFunction();
     if (check == nullptr) {
         // Without the encoder library nothing can vouch for the settings.

@@ -8,8 +8,6 @@ namespace qv::settings {
 
 namespace {
 
-using platform::kTextLineBreak;
-
 constexpr std::size_t kAlignedKeyWidth = 31;
 constexpr std::size_t kWriteChunkBytes = 64 * 1024;
 
@@ -45,22 +43,26 @@ bool normalFormKeepsText(const ConfigLine& line, std::string_view asRead) {
     return next == asRead.size();
 }
 
+bool holdsOnlyBlanks(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), isConfigBlank);
+}
+
 template <typename Sink>
-void writeLines(const ConfigStore& store, bool aligned, Sink& sink) {
+void writeLines(const ConfigStore& store, bool aligned, Sink&& sink) {
     static constexpr std::string_view kPadding = "                               ";
     static_assert(kPadding.size() == kAlignedKeyWidth);
-    store.forEachLineAsRead([&](const ConfigLine& line, std::string_view asRead) {
-        // A line of another program's making that the save leaves alone keeps every character it had.
-        if (line.kind != kOtherLine && !asRead.empty() && !normalFormKeepsText(line, asRead)) {
+    const std::string_view lineBreak = store.lineBreak();
+    store.forEachLineAsRead([&](const ConfigLine& line, std::string_view asRead, bool writtenAsRead) {
+        if (writtenAsRead) {
             if (line.kind == kSectionLine)
-                sink(kTextLineBreak);
+                sink(lineBreak);
             sink(asRead);
-            sink(kTextLineBreak);
+            sink(lineBreak);
             return;
         }
         switch (line.kind) {
         case kSectionLine:
-            sink(kTextLineBreak);
+            sink(lineBreak);
             sink("[");
             sink(line.name);
             sink("]");
@@ -88,7 +90,54 @@ void writeLines(const ConfigStore& store, bool aligned, Sink& sink) {
             sink(" #");
             sink(line.comment);
         }
-        sink(kTextLineBreak);
+        sink(lineBreak);
+    });
+}
+
+// The lines of a file without a mark. A first line that begins with the bytes of a mark (after empty
+// lines or blanks that the writer drops) would be taken for one by the next read: it follows a line
+// break, which reads as nothing.
+template <typename Sink>
+void writeLinesWithoutAMark(const ConfigStore& store, bool aligned, Sink&& sink) {
+    std::string start;
+    bool started = false;
+    auto begin = [&] {
+        if (startsWithAMark(start))
+            sink(store.lineBreak());
+        sink(start);
+        started = true;
+    };
+    writeLines(store, aligned, [&](std::string_view part) {
+        if (started) {
+            sink(part);
+            return;
+        }
+        start.append(part);
+        if (start.size() >= kLongestMark)
+            begin();
+    });
+    if (!started)
+        begin();
+}
+
+// The store's bytes: the mark of its encoding, then its lines in that encoding.
+template <typename Sink>
+void writeText(const ConfigStore& store, bool aligned, Sink&& sink) {
+    const TextEncoding encoding = store.encoding();
+    sink(byteOrderMark(encoding));
+    if (encoding == TextEncoding::Utf8 || encoding == TextEncoding::NotText) {
+        writeLinesWithoutAMark(store, aligned, sink);
+        return;
+    }
+    if (encoding == TextEncoding::Utf8WithMark) {
+        writeLines(store, aligned, sink);
+        return;
+    }
+    std::string units;
+    writeLines(store, aligned, [&](std::string_view part) {
+        units.clear();
+        appendUtf16(units, part, encoding);
+        sink(units);
     });
 }
 
@@ -139,13 +188,31 @@ ConfigStore ConfigStore::fromText(std::string_view text) {
 ConfigStore ConfigStore::fromFile(FileContents contents) {
     ConfigStore store;
     store.fileState_ = contents.result;
-    if (contents.result != FileReadResult::Read || contents.size == 0)
+    if (contents.result != FileReadResult::Read)
+        return store;
+    const std::string_view bytes(contents.bytes.get(), contents.size);
+    store.encoding_ = detectTextEncoding(bytes);
+    std::string_view text = bytes.substr(byteOrderMark(store.encoding_).size());
+    if (isUtf16(store.encoding_)) {
+        auto decoded = std::make_unique_for_overwrite<char[]>(decodedUtf16Capacity(text.size()));
+        text = std::string_view(decoded.get(), decodeUtf16(text, store.encoding_, decoded.get()));
+        contents.bytes = std::move(decoded);
+    }
+    store.lineBreak_ = firstLineBreak(text).value_or(platform::kTextLineBreak);
+    if (text.empty())
         return store;
     store.release();
     store.fileBytes_ = std::move(contents.bytes);
-    store.fileText_ = std::string_view(store.fileBytes_.get(), contents.size);
+    store.fileText_ = text;
     store.linesSplit_ = false;
     return store;
+}
+
+bool ConfigStore::writtenAsRead(const ConfigLine& line, std::string_view asRead, bool keptBySave) {
+    // An other line is its text already; a changed or added line has no text as read.
+    if (line.kind == kOtherLine || asRead.empty())
+        return false;
+    return keptBySave || !normalFormKeepsText(line, asRead) || holdsOnlyBlanks(asRead);
 }
 
 std::size_t ConfigStore::lineCount() const {
@@ -176,7 +243,7 @@ void ConfigStore::splitLines() {
         if (line.size() >= kNoLine || lines_.size() + 1 >= kNoLine)
             throw std::length_error("a config line or line count beyond 32 bits");
         lines_.push_back(StoredLine{line.data(), uint32_t(line.size()), uint32_t(lines_.size() + 1),
-                                    classifyConfigLine(line), kNoLine});
+                                    classifyConfigLine(line), false, kNoLine});
         return true;
     });
     linesSplit_ = true;
@@ -202,7 +269,7 @@ std::string_view ConfigStore::keep(std::string_view text) {
 
 uint32_t ConfigStore::insertAfter(uint32_t previous, const ConfigLine& line) {
     const auto id = uint32_t(lines_.size());
-    StoredLine stored{nullptr, 0, kNoLine, line.kind, uint32_t(changedLines_.size())};
+    StoredLine stored{nullptr, 0, kNoLine, line.kind, false, uint32_t(changedLines_.size())};
     changedLines_.push_back(line);
     if (lines_.empty()) {
         head_ = id;
@@ -263,6 +330,16 @@ std::optional<std::string_view> ConfigStore::find(std::string_view section, std:
 }
 
 void ConfigStore::set(std::string_view section, std::string_view key, std::string_view text) {
+    setValue(section, key, text, nullptr);
+}
+
+void ConfigStore::set(std::string_view section, std::string_view key, std::string_view text,
+                      SameValueCheck sameValue) {
+    setValue(section, key, text, &sameValue);
+}
+
+void ConfigStore::setValue(std::string_view section, std::string_view key, std::string_view text,
+                           const SameValueCheck* sameValue) {
     // The ids of an index built from the text are those of the records made here.
     if (!linesSplit_)
         splitLines();
@@ -273,6 +350,16 @@ void ConfigStore::set(std::string_view section, std::string_view key, std::strin
         // The same value again leaves the line as it was read, every character of it.
         if (changed.value == text)
             return;
+        // So does the same value in other words, where the normal form would drop some of those words.
+        if (stored.changed == kNoLine && sameValue && (*sameValue)(changed.value)) {
+            ConfigLine normal = changed;
+            normal.value = text;
+            if (!normalFormKeepsText(normal, std::string_view(stored.text, stored.size))) {
+                stored.keptAsRead = true;
+                return;
+            }
+        }
+        stored.keptAsRead = false;
         changed.value = keep(text);
         // An entry of the first run is the key's first entry of all.
         existing->firstValue = changed.value;
@@ -327,13 +414,17 @@ void setConfigValue(ConfigStore& store, std::string_view section, std::string_vi
 
 std::string formatConfigText(const ConfigStore& store, bool aligned) {
     std::string text;
-    auto append = [&text](std::string_view part) { text.append(part); };
-    writeLines(store, aligned, append);
+    writeText(store, aligned, [&text](std::string_view part) { text.append(part); });
     return text;
 }
 
 bool writeConfigFile(ConfigStore& store, const std::string& path, bool aligned,
                      platform::TargetNameCheck acceptsTarget) {
+    // A file that is not text is no config file this store may replace.
+    if (store.encoding() == TextEncoding::NotText) {
+        store.release();
+        return false;
+    }
     platform::AtomicFileWriter file(path, acceptsTarget);
     bool written = file.isOpen();
     if (written) {
@@ -347,7 +438,7 @@ bool writeConfigFile(ConfigStore& store, const std::string& path, bool aligned,
                 chunk.clear();
             }
         };
-        writeLines(store, aligned, append);
+        writeText(store, aligned, append);
         file.write(chunk);
         written = file.commit();
     }

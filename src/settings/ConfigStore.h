@@ -1,11 +1,14 @@
 #pragma once
 // The config file store: the lines of one sectioned "key = value" text file, read whole, looked up and
-// changed by section and key, and written back with every other line in its place.
+// changed by section and key, and written back with every other line in its place. A file's bytes are
+// read as text in the encoding TextEncoding.h finds (a UTF-8 mark skipped, UTF-16 decoded to UTF-8) and
+// written back in that encoding, with its mark and its line breaks.
 
 #include "platform/FileIo.h"
 #include "settings/ConfigLine.h"
 #include "settings/LineSplit.h"
 #include "settings/SectionIndex.h"
+#include "settings/TextEncoding.h"
 
 #include <cstdint>
 #include <deque>
@@ -13,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace qv::settings {
@@ -26,6 +30,9 @@ public:
 
     // The store of a file with no lines: the single placeholder line.
     ConfigStore();
+    // The store of a file's bytes (fromText takes them from memory); a file that is not text (see
+    // TextEncoding) is read as the lines its bytes give, NUL bytes as ordinary characters, but is never
+    // written.
     static ConfigStore fromText(std::string_view text);
     static ConfigStore fromFile(FileContents contents);
 
@@ -36,6 +43,10 @@ public:
 
     // Whether the file was read, missing, or present but unreadable (a save must then not replace it).
     FileReadResult fileState() const { return fileState_; }
+    // The encoding the file's bytes were found in; Utf8 for a store of no file.
+    TextEncoding encoding() const { return encoding_; }
+    // What the writer ends every line with: the file's first line break, else the system's.
+    std::string_view lineBreak() const { return lineBreak_; }
     std::size_t lineCount() const;
     // lineCount() == 1, without counting the lines of a large file.
     bool holdsOneLine() const;
@@ -48,26 +59,40 @@ public:
     }
 
     // The same walk, also giving each line's text as read from the file; the text is empty for a line
-    // the store changed or added.
+    // the store changed or added. A visitor that takes a third argument, a bool, also learns whether the
+    // writer writes the line exactly as read (see writtenAsRead) rather than in its normal form.
     template <typename Visitor>
     void forEachLineAsRead(Visitor&& visit) const {
+        auto visitLine = [&visit](const ConfigLine& line, std::string_view asRead, bool keptBySave) {
+            if constexpr (std::is_invocable_v<Visitor&, const ConfigLine&, std::string_view, bool>)
+                visit(line, asRead, writtenAsRead(line, asRead, keptBySave));
+            else
+                visit(line, asRead);
+        };
         if (!linesSplit_) {
             bool any = false;
             forEachNonEmptyLine(fileText_, [&](std::string_view line) {
                 any = true;
-                visit(parseConfigLine(line), line);
+                visitLine(parseConfigLine(line), line, false);
                 return true;
             });
             if (!any)
-                visit(ConfigLine{kOtherLine, kPlaceholderLine, {}, {}}, std::string_view());
+                visitLine(ConfigLine{kOtherLine, kPlaceholderLine, {}, {}}, std::string_view(), false);
             return;
         }
         for (uint32_t id = lines_.empty() ? kNoLine : head_; id != kNoLine; id = lines_[id].next) {
             const StoredLine& stored = lines_[id];
-            visit(lineAt(id), stored.changed == kNoLine ? std::string_view(stored.text, stored.size)
-                                                        : std::string_view());
+            visitLine(lineAt(id),
+                      stored.changed == kNoLine ? std::string_view(stored.text, stored.size)
+                                                : std::string_view(),
+                      stored.keptAsRead);
         }
     }
+
+    // Whether a line the store did not change (asRead its text; empty for a changed or added line) is
+    // written exactly as read: where its normal form would drop any of its non-blank text, where it holds
+    // only blanks (its normal form would make an entry of it), and where a set kept it (keptBySave).
+    static bool writtenAsRead(const ConfigLine& line, std::string_view asRead, bool keptBySave);
 
     std::optional<std::string_view> find(std::string_view section, std::string_view key);
 
@@ -115,7 +140,26 @@ public:
                 found(next, *value);
     }
 
+    // Whether an entry's value text as read stands for the value being set, as a load would read it.
+    class SameValueCheck {
+    public:
+        template <typename Check>
+        SameValueCheck(const Check& check) // NOLINT: made from the caller's lambda, like a function argument
+            : check_(&check), call_([](const void* given, std::string_view valueAsRead) {
+                  return (*static_cast<const Check*>(given))(valueAsRead);
+              }) {}
+        bool operator()(std::string_view valueAsRead) const { return call_(check_, valueAsRead); }
+
+    private:
+        const void* check_;
+        bool (*call_)(const void*, std::string_view);
+    };
+
+    // Sets the key's value in the section's first run, else adds the entry (see setConfigValue). An entry
+    // as read whose value is text already, or whose value sameValue says reads as the value of text while
+    // its normal form with text would lose some of its text, is left exactly as it was read.
     void set(std::string_view section, std::string_view key, std::string_view text);
+    void set(std::string_view section, std::string_view key, std::string_view text, SameValueCheck sameValue);
     void release();
 
 private:
@@ -129,9 +173,12 @@ private:
         uint32_t size = 0;
         uint32_t next = kNoLine;
         ConfigLineKind kind = kOtherLine;
+        bool keptAsRead = false; // a set found it holding the value it was given
         uint32_t changed = kNoLine;
     };
 
+    void setValue(std::string_view section, std::string_view key, std::string_view text,
+                  const SameValueCheck* sameValue);
     void splitLines();
     void indexFileText(std::string_view section);
     ConfigLine lineAt(uint32_t id) const;
@@ -148,6 +195,8 @@ private:
     uint32_t head_ = 0;
     uint32_t tail_ = 0;
     FileReadResult fileState_ = FileReadResult::Missing;
+    TextEncoding encoding_ = TextEncoding::Utf8;
+    std::string_view lineBreak_ = platform::kTextLineBreak;
     SectionIndex index_;
 };
 
@@ -160,11 +209,13 @@ std::optional<std::string_view> findConfigValue(ConfigStore& store, std::string_
 // appends the section with the entry to the store.
 void setConfigValue(ConfigStore& store, std::string_view section, std::string_view key,
                     std::string_view text);
-// Writes every line (aligned or compact entries) and releases the store. False when the file could not
-// be written, or when the file a link leads to fails acceptsTarget; it is then left exactly as it was.
+// Writes every line (aligned or compact entries) in the store's encoding and line break and releases the
+// store. False when the file could not be written, when the store was read from a file that is not text,
+// or when the file a link leads to fails acceptsTarget; it is then left exactly as it was.
 bool writeConfigFile(ConfigStore& store, const std::string& path, bool aligned,
                      platform::TargetNameCheck acceptsTarget = nullptr);
-// The text writeConfigFile writes, for callers that keep it in memory.
+// The bytes writeConfigFile writes, for callers that keep them in memory (a store of a file that is not
+// text gives its lines as they are, NUL bytes and all).
 std::string formatConfigText(const ConfigStore& store, bool aligned);
 void releaseConfigStore(ConfigStore& store);
 

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace qv::settings {
 
@@ -61,6 +63,10 @@ void writeDouble(std::string& out, const void* element) {
     appendFixed(out, loadElement<double>(element), kSavedDecimals);
 }
 
+void writeShortestDouble(std::string& out, const void* element) {
+    appendShortest(out, loadElement<double>(element));
+}
+
 void readDouble(std::string_view text, void* element) {
     storeElement(element, parseDoubleText(text));
 }
@@ -73,7 +79,9 @@ void writeText(std::string& out, const void* element) {
 void readText(std::string_view text, void* element) {
     auto* copy = static_cast<char*>(std::malloc(text.size() + 1));
     if (copy) {
-        std::memcpy(copy, text.data(), text.size());
+        // An empty value may be a view of no text at all, which memcpy must not be given.
+        if (!text.empty())
+            std::memcpy(copy, text.data(), text.size());
         copy[text.size()] = '\0';
     }
     storeElement(element, copy);
@@ -83,13 +91,18 @@ bool isListSeparator(char c) {
     return c == ' ' || c == ',';
 }
 
+std::size_t listElementLength(std::string_view text) {
+    std::size_t length = 0;
+    while (length < text.size() && !isListSeparator(text[length]))
+        ++length;
+    return length;
+}
+
 // Reads the list element at the start of the text, up to the first separator, with Read; gives its
 // length.
 template <void (*Read)(std::string_view, void*)>
 std::size_t readListElement(std::string_view text, void* element) {
-    std::size_t length = 0;
-    while (length < text.size() && !isListSeparator(text[length]))
-        ++length;
+    const std::size_t length = listElementLength(text);
     Read(text.substr(0, length), element);
     return length;
 }
@@ -109,37 +122,90 @@ std::size_t readIntegerListElement(std::string_view text, void* element) {
     return length;
 }
 
-// Splits "{a, b,c}" at spaces and commas up to the first "}" and stores at most *count elements.
+// The text inside a brace list "{a, b,c}": from after the "{" to the first "}" or the end; nothing for
+// a text that does not start with "{".
+std::optional<std::string_view> listBody(std::string_view text) {
+    if (text.empty() || text.front() != '{')
+        return std::nullopt;
+    const std::size_t close = text.find('}');
+    return text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
+}
+
+// Splits a list body at spaces and commas, giving at most capacity elements in turn to readElement,
+// which reads the element at the start of the rest and gives its length; gives the position where the
+// walk stopped.
+template <typename ReadElement>
+std::size_t walkList(std::string_view body, int capacity, int& elements, ReadElement&& readElement) {
+    elements = 0;
+    std::size_t i = 0;
+    while (i < body.size() && elements < capacity) {
+        if (isListSeparator(body[i])) {
+            ++i;
+            continue;
+        }
+        i += readElement(body.substr(i), elements);
+        ++elements;
+    }
+    return i;
+}
+
+// Stores at most *count elements of a brace list and sets *count to the number stored.
 template <std::size_t (*ReadElement)(std::string_view, void*), std::size_t ElementSize>
 void readList(std::string_view text, void* data, int* count) {
     const int capacity = *count;
     *count = 0;
-    if (text.empty() || text.front() != '{')
+    const std::optional<std::string_view> body = listBody(text);
+    if (!body)
         return;
-    const std::size_t close = text.find('}');
-    text = text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
-    auto* element = static_cast<unsigned char*>(data);
-    int stored = 0;
-    for (std::size_t i = 0; i < text.size() && stored < capacity;) {
-        if (isListSeparator(text[i])) {
-            ++i;
-            continue;
-        }
-        i += ReadElement(std::string_view(text.data() + i, text.size() - i), element);
-        element += ElementSize;
-        ++stored;
-    }
-    *count = stored;
+    auto* elements = static_cast<unsigned char*>(data);
+    walkList(*body, capacity, *count, [elements](std::string_view rest, int index) {
+        return ReadElement(rest, elements + std::size_t(index) * ElementSize);
+    });
 }
 
-template <typename T, void (*Write)(std::string&, const void*), void (*Read)(std::string_view, void*)>
+bool onlyBlanks(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return isConfigBlank(c); });
+}
+
+template <typename T>
+ElementReading inspectInteger(std::string_view text) {
+    T stored{};
+    readInteger<T>(text, &stored);
+    // The number as written, beyond any field's range, against what the field holds of it.
+    const int64_t written =
+        parseIntegerText(text, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+    return {onlyBlanks(text.substr(integerTextLength(text))), written == int64_t(stored)};
+}
+
+// The value wraps modulo 2^64 by design: every number fits.
+ElementReading inspectInt64(std::string_view text) {
+    return {onlyBlanks(text.substr(int64TextLength(text))), true};
+}
+
+ElementReading inspectDouble(std::string_view text) {
+    const DoubleReading reading = readDoubleText(text);
+    return {onlyBlanks(text.substr(reading.length)), !reading.outOfRange};
+}
+
+ElementReading inspectText(std::string_view) {
+    return {true, true};
+}
+
+template <typename T, void (*Write)(std::string&, const void*), void (*WriteExact)(std::string&, const void*),
+          void (*Read)(std::string_view, void*), ElementReading (*Inspect)(std::string_view)>
 constexpr ConfigValueType valueType(std::string_view name) {
-    return {name, sizeof(T), Write, Read, readList<readListElement<Read>, sizeof(T)>};
+    return {name, sizeof(T), Write, WriteExact, Read, readList<readListElement<Read>, sizeof(T)>, Inspect};
 }
 
 template <typename T>
 constexpr ConfigValueType integerType(std::string_view name) {
-    return {name, sizeof(T), writeInteger<T>, readInteger<T>, readList<readIntegerListElement<T>, sizeof(T)>};
+    return {name,
+            sizeof(T),
+            writeInteger<T>,
+            writeInteger<T>,
+            readInteger<T>,
+            readList<readIntegerListElement<T>, sizeof(T)>,
+            inspectInteger<T>};
 }
 
 constexpr ConfigValueType kValueTypes[] = {
@@ -152,19 +218,40 @@ constexpr ConfigValueType kValueTypes[] = {
     integerType<uint32_t>("uint32"),
     integerType<int32_t>("int32"),
     integerType<int32_t>("int"),
-    valueType<int64_t, writeInteger<int64_t>, readInt64>("int64"),
-    valueType<double, writeDouble, readDouble>("dbl"),
-    valueType<const char*, writeText, readText>("str"),
+    valueType<int64_t, writeInteger<int64_t>, writeInteger<int64_t>, readInt64, inspectInt64>("int64"),
+    valueType<double, writeDouble, writeShortestDouble, readDouble, inspectDouble>("dbl"),
+    valueType<const char*, writeText, writeText, readText, inspectText>("str"),
 };
+
+// Whether loading text would leave the field as it is. A "str" load makes a copy of the text, which is
+// the same value only when the texts are the same.
+bool loadLeavesField(std::string_view text, const ConfigValueType& type, const void* data, const int* count) {
+    if (type.read == readText)
+        return false;
+    const auto* field = static_cast<const unsigned char*>(data);
+    std::vector<unsigned char> loaded(field, field + type.elementSize * std::size_t(count ? *count : 1));
+    int loadedCount = count ? *count : 0;
+    loadConfigValue(text, type, loaded.data(), count ? &loadedCount : nullptr);
+    return std::equal(loaded.begin(), loaded.end(), field);
+}
+
+// A line that holds the field's value in other words keeps them.
+void setValue(ConfigStore& store, std::string_view section, std::string_view key, std::string_view text,
+              const ConfigValueType& type, const void* data, const int* count) {
+    store.set(section, key, text,
+              [&](std::string_view valueAsRead) { return loadLeavesField(valueAsRead, type, data, count); });
+}
 
 int32_t saveValue(ConfigStore& store, std::string_view section, std::string_view key,
                   const ConfigValueType* type, const void* data, const int* count) {
     std::string text;
     if (!count) {
-        if (type && data)
+        if (type && data) {
             type->write(text, data);
-        if (type == nullptr || data != nullptr)
+            setValue(store, section, key, text, *type, data, count);
+        } else if (type == nullptr) {
             store.set(section, key, text);
+        }
         return 0;
     }
     if (!type || !data || *count < 1)
@@ -177,7 +264,7 @@ int32_t saveValue(ConfigStore& store, std::string_view section, std::string_view
         type->write(text, element);
     }
     text.push_back('}');
-    store.set(section, key, text);
+    setValue(store, section, key, text, *type, data, count);
     return 0;
 }
 
@@ -198,6 +285,35 @@ void loadConfigValue(std::string_view text, const ConfigValueType& type, void* d
         type.readList(text, data, count);
     else
         type.read(text, data);
+}
+
+ValueReading inspectConfigValue(std::string_view text, const ConfigValueType& type, int capacity) {
+    if (capacity == 0) {
+        const ElementReading element = type.inspect(text);
+        return {element.takenWhole, element.fitsField, true};
+    }
+    const std::optional<std::string_view> body = listBody(text);
+    if (!body)
+        return {false, true, false};
+    ValueReading reading;
+    int elements = 0;
+    const std::size_t stop = walkList(*body, capacity, elements, [&](std::string_view rest, int) {
+        const std::size_t length = listElementLength(rest);
+        const ElementReading element = type.inspect(rest.substr(0, length));
+        reading.takenWhole = reading.takenWhole && element.takenWhole;
+        reading.fitsField = reading.fitsField && element.fitsField;
+        return length;
+    });
+    // Elements beyond the field's capacity, and text after the closing brace, are not read.
+    const std::string_view unread = body->substr(stop);
+    const bool elementsLeft =
+        std::any_of(unread.begin(), unread.end(), [](char c) { return !isListSeparator(c); });
+    const std::size_t close = text.find('}');
+    const std::string_view afterList =
+        close == std::string_view::npos ? std::string_view() : text.substr(close + 1);
+    if (elementsLeft || !onlyBlanks(afterList))
+        reading.takenWhole = false;
+    return reading;
 }
 
 const ConfigValueType* findConfigValueType(std::string_view name) {

@@ -11,13 +11,24 @@
 
 namespace qv::settings {
 
+// What a load makes of one element's text: whether it reads all of it but trailing blanks, and whether
+// the number fits the field or is clamped or cut to it.
+struct ElementReading {
+    bool takenWhole = true;
+    bool fitsField = true;
+};
+
 struct ConfigValueType {
     std::string_view name;
     std::size_t elementSize; // bytes of one element in memory
     void (*write)(std::string& out, const void* element);
+    // The shortest text that reads back as exactly the element (the same as write but for doubles, which a
+    // save writes with ten decimals).
+    void (*writeExact)(std::string& out, const void* element);
     void (*read)(std::string_view text, void* element);
     // Reads the elements of a brace list, at most *count of them, and sets *count to the number read.
     void (*readList)(std::string_view text, void* elements, int* count);
+    ElementReading (*inspect)(std::string_view element);
 };
 
 // The value type named exactly name, or null.
@@ -34,6 +45,18 @@ int32_t exchangeConfigValue(ConfigStore& store, std::string_view mode, std::stri
 // Stores a value text of the store into data as a load does: count is null for a single value, else
 // the number of array elements, which is set to the number stored.
 void loadConfigValue(std::string_view text, const ConfigValueType& type, void* data, int* count);
+
+// What a load makes of a value text: for a list also whether every element is read (none beyond the
+// capacity, nothing after the closing brace), and whether the text is a brace list at all (a load reads
+// nothing of one that is not).
+struct ValueReading {
+    bool takenWhole = true;
+    bool fitsField = true;
+    bool isList = true;
+};
+
+// capacity is 0 for a single value, else the number of array elements.
+ValueReading inspectConfigValue(std::string_view text, const ConfigValueType& type, int capacity);
 
 enum class ConfigExchange { Load, Save };
 

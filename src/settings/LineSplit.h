@@ -2,6 +2,7 @@
 // Splitting a file's text into lines: a line ends at LF, CR or CRLF, and empty lines do not count.
 
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace qv::settings {
@@ -38,6 +39,17 @@ void forEachNonEmptyLine(std::string_view text, OnLine&& onLine) {
             return;
         position = following;
     }
+}
+
+// The text's first line break (CR LF, LF or a lone CR), which the writer ends every line with; nothing
+// when the text has none.
+inline std::optional<std::string_view> firstLineBreak(std::string_view text) {
+    const std::size_t end = text.find_first_of("\r\n");
+    if (end == std::string_view::npos)
+        return std::nullopt;
+    if (text[end] == '\n')
+        return "\n";
+    return end + 1 < text.size() && text[end + 1] == '\n' ? "\r\n" : "\r";
 }
 
 } // namespace qv::settings

@@ -22,12 +22,16 @@ namespace fs = std::filesystem;
 const std::string kBin = QV_BIN_DIR;
 const std::string kSample = std::string(QV_SOURCE_DIR) + "/examples/hd1080-high.cfg";
 
-bool toolkitMapped() {
+bool libraryMapped(const std::string& namePiece) {
     std::ifstream maps("/proc/self/maps");
     for (std::string line; std::getline(maps, line);)
-        if (line.find("libQt6") != std::string::npos)
+        if (line.find(namePiece) != std::string::npos)
             return true;
     return false;
+}
+
+bool toolkitMapped() {
+    return libraryMapped("libQt6");
 }
 
 struct Module {
@@ -49,6 +53,9 @@ TEST(GuiSplit, LoadAndSaveMapNoToolkit) {
     ASSERT_EQ(module.api.save(&settings, folder.file("saved.cfg").c_str()), QV_AVC_OK);
     EXPECT_EQ(settings.def_horizontal_size, 1920);
     EXPECT_FALSE(toolkitMapped());
+    // Nor the encoder's libraries: the module loads the encoder library for dialog runs only.
+    for (const char* encoding : {"libx264", "libavcodec", "libavformat", "qv_enc_avc"})
+        EXPECT_FALSE(libraryMapped(encoding)) << encoding;
 }
 
 #if QV_TEST_WITH_GUI

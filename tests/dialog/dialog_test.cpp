@@ -170,6 +170,7 @@ private slots:
     void dropTargetTakesItsSuffixesInAnyCase();
     void fileDialogsShowTheirCaptionsAndFilters();
     void loadingStartsFromZeroAndRemembersTheFolder();
+    void loadingWarnsOfWhatTheFileDoesNotSay();
     void saveNamesGetTheIniSuffix_data();
     void saveNamesGetTheIniSuffix();
     void overwriteQuestionCanStopTheSave();
@@ -1006,6 +1007,66 @@ void DialogTest::loadingStartsFromZeroAndRemembersTheFolder() {
     QCOMPARE(run.dialog->loadFolders, QStringList({"./", QFileInfo(config).absolutePath()}));
     QCOMPARE(run.dialog->saveFolders, QStringList());
     QVERIFY(sameBytes(run.accepted(), expected));
+}
+
+// What the load read where the file may not say what its writer meant: warnings of the check's colour
+// before the check's own, their fixed words translated and the file's text as it stands.
+void DialogTest::loadingWarnsOfWhatTheFileDoesNotSay() {
+    QTemporaryDir folder;
+    const QString config = folder.filePath("edited.cfg");
+    writeText(config,
+              "[AVC Settings]\nprofle_id = 3\nbit_rate = 8,000,000\n[ AVC Settings ]\nlevel_id = 41\n");
+    setMessages("check warning", "", "");
+    const QString kFileWarnings[] = {
+        "line 2: profle_id is not a setting; did you mean profile_id?",
+        "line 3: bit_rate = 8,000,000 is read as 8",
+        "line 4: [ AVC Settings ] is another section than [AVC Settings]; its keys are not read",
+    };
+
+    Run run(kQuietStart | QV_AVC_DLG_MESSAGE_COLOURS);
+    run.dialog->loadAnswers = {config};
+    run.dialog->slotLoadSettings();
+    const QList<Paragraph> shown = paragraphs(run.log());
+    const QStringList warnings = {kFileWarnings[0], kFileWarnings[1], kFileWarnings[2], "check warning"};
+    QCOMPARE(shown.size(), warnings.size() + 2); // an empty line each for the errors and informations
+    for (int i = 0; i < warnings.size(); ++i) {
+        QCOMPARE(shown[i].text, warnings[i]);
+        QCOMPARE(shown[i].colour, kWarning);
+    }
+    AVCEncoderSettings expected{};
+    expected.bit_rate = 8;
+    QVERIFY(sameBytes(run.accepted(), expected));
+
+    // Any later check shows its own messages alone.
+    Run edited(kQuietStart);
+    edited.dialog->loadAnswers = {config};
+    edited.dialog->slotLoadSettings();
+    edited.spin("threadsSpin")->setValue(2);
+    QCOMPARE(paragraphs(edited.log())[0].text, QString("check warning"));
+
+    // A flood of them is cut short, and the check's own messages still show.
+    QByteArray flood = "[AVC Settings]\n";
+    for (int i = 0; i < 120; ++i)
+        flood += "unknown_" + QByteArray::number(i) + " = 1\n";
+    const QString flooded = folder.filePath("flooded.cfg");
+    writeText(flooded, flood);
+    Run cut(kQuietStart);
+    cut.dialog->loadAnswers = {flooded};
+    cut.dialog->slotLoadSettings();
+    const QList<Paragraph> cutShown = paragraphs(cut.log());
+    QCOMPARE(cutShown.size(), 100 + 2 + 2);
+    QCOMPARE(cutShown[99].text, QString("line 101: unknown_99 is not a setting"));
+    QCOMPARE(cutShown[100].text, QString("Not shown: 20 more of the file's warnings."));
+    QCOMPARE(cutShown[101].text, QString("check warning"));
+
+    MarkingTranslator translator("[de] ");
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    Run translated(kQuietStart);
+    translated.dialog->loadAnswers = {config};
+    translated.dialog->slotLoadSettings();
+    QCOMPARE(paragraphs(translated.log())[0].text,
+             QString("[de] line 2: [de] profle_id is not a setting; did you mean profile_id?"));
+    QVERIFY(QCoreApplication::removeTranslator(&translator));
 }
 
 void DialogTest::saveNamesGetTheIniSuffix_data() {

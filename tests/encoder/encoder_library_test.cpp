@@ -30,7 +30,7 @@ void* nullCallback(const char*) {
 
 #ifndef _WIN32
 // The Windows build checks its DLLs' export tables with the cross tools.
-TEST_F(EncoderLibrary, ExportsExactlyTheTwoEntryPoints) {
+TEST_F(EncoderLibrary, ExportsExactlyItsEntryPoints) {
     const qv::testing::TempFolder scratch;
     const auto nm =
         qv::testing::runProgram("nm", {"-D", "--defined-only", QV_BIN_DIR "/qv_enc_avc.so"}, scratch);
@@ -40,7 +40,27 @@ TEST_F(EncoderLibrary, ExportsExactlyTheTwoEntryPoints) {
     for (std::string line; std::getline(lines, line);)
         symbols.push_back(line.substr(line.find_last_of(' ') + 1));
     std::sort(symbols.begin(), symbols.end());
-    EXPECT_EQ(symbols, (std::vector<std::string>{"h264OutVideoChkSettings", "h264OutVideoDefaults"}));
+    EXPECT_EQ(symbols, (std::vector<std::string>{"h264OutVideoChkSettings", "h264OutVideoDefaults",
+                                                 "h264OutVideoEncClose", "h264OutVideoEncField",
+                                                 "h264OutVideoEncHeaders", "h264OutVideoEncOpen",
+                                                 "h264OutVideoEncReceive", "h264OutVideoEncSend"}));
+}
+#endif
+
+#ifdef _WIN32
+// The Windows build has no x264: the encoding entry points exist, and open says that it cannot encode.
+TEST_F(EncoderLibrary, WithoutAnEncoderOpenSaysSo) {
+    const auto open = library_.symbol<H264OutVideoEncOpenFn>(QV_ENCODER_ENC_OPEN_SYMBOL);
+    const auto field = library_.symbol<H264OutVideoEncFieldFn>(QV_ENCODER_ENC_FIELD_SYMBOL);
+    ASSERT_TRUE(open && field);
+    const AVCEncoderSettings record = preset(5, true);
+    QvEncoder* encoder = reinterpret_cast<QvEncoder*>(&messages_); // must be cleared
+    collected = &messages_;
+    EXPECT_EQ(open(&collectingCallback, &record, 0, &encoder, nullptr), QV_ENC_UNAVAILABLE);
+    EXPECT_EQ(encoder, nullptr);
+    EXPECT_TRUE(contains(messages_.errors, "cannot encode")) << joined(messages_.errors);
+    QvEncField entry{};
+    EXPECT_EQ(field(&record, 0, &entry), QV_ENC_UNAVAILABLE);
 }
 #endif
 

@@ -355,6 +355,7 @@ TEST(ConfigStoreWrite, KeepsTheTextOfOtherProgramsLines) {
         {"[Other] dropped text # note", "\n[Other] dropped text # note"},
         {"  spaced  =   7   # note", "spaced                          = 7 # note"},
         {"bare", "bare                            = "},
+        {" \t ", " \t "}, // a line of blanks stays one, rather than becoming an entry with an empty key
         {"[Third]   # c", "\n[Third] # c"},
         {"Set Me Here = 1 # was", "Set                             = 2 # was"},
         {"Same Value Again = 5", "Same Value Again = 5"},

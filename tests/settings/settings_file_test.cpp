@@ -1,6 +1,7 @@
 // Load and save through the built module's exported entry, the way a host reaches them.
 
 #include "RealisticSettings.h"
+#include "settings/ConfigLint.h"
 #include "settings/SettingsKeys.h"
 #include "support/SharedLibrary.h"
 #include "support/TempFolder.h"
@@ -24,6 +25,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qv::testing {
@@ -203,6 +206,158 @@ TEST_F(SettingsFile, SavingKeepsEverythingElseTheFileHolds) {
     EXPECT_TRUE(sameBytes(loaded, record)) << "the other sections' values of the same keys are not read";
 }
 
+// A line that holds the record's value in words the aligned form would lose is written back as read;
+// every other line takes the aligned form, and so does a line whose value the host changed.
+TEST_F(SettingsFile, LinesHoldingTheSavedValueInOtherWordsAreKeptAsRead) {
+    struct Line {
+        const char* asRead;
+        const char* asWritten;
+    };
+    const Line lines[] = {
+        {"profile_id = 3 ; High profile, do not change", nullptr},
+        {"level_id = \"41\"", nullptr},
+        {"bit_rate = 8,000,000", nullptr},
+        {"max_bit_rate = 25M", nullptr},
+        {"def_horizontal_size = 1 920", nullptr},
+        {"idr_interval = 0x1E", nullptr},
+        {"reordering_delay = 03", nullptr},
+        {"   ", nullptr},
+        {"use_b_slices = 1", "use_b_slices                    = 1"},
+        {"frame_rate = 25", "frame_rate                      = 25.0000000000"},
+        {"search_range=64 # wide", "search_range                    = 64 # wide"},
+        {"max_frame_size = {1, 2}", "max_frame_size                  = {1,2,0,0}"},
+    };
+    std::string text = "\n[AVC Settings]\n", expected = text;
+    for (const Line& line : lines) {
+        text += std::string(line.asRead) + "\n";
+        expected += std::string(line.asWritten ? line.asWritten : line.asRead) + "\n";
+    }
+    const std::string path = folder.file("kept.cfg");
+    writeFile(path, text);
+    AVCEncoderSettings record{};
+    ASSERT_EQ(load(&record, path.c_str()), 0);
+    ASSERT_EQ(save(&record, path.c_str()), 0);
+    const std::string saved = readFile(path);
+    EXPECT_EQ(saved.substr(0, expected.size()), expected);
+    ASSERT_EQ(save(&record, path.c_str()), 0);
+    EXPECT_EQ(readFile(path), saved) << "a second save of the same record changes no byte";
+
+    record.profile_id = 100;
+    record.bit_rate = 8000000;
+    ASSERT_EQ(save(&record, path.c_str()), 0);
+    const std::string changed = readFile(path);
+    EXPECT_NE(changed.find("\nprofile_id                      = 100\nlevel_id = \"41\"\n"
+                           "bit_rate                        = 8000000\n"),
+              std::string::npos)
+        << changed;
+}
+
+// The value of a single "int" or "dbl" field, by its key.
+double fieldOf(const AVCEncoderSettings& record, std::string_view key) {
+    const settings::SettingsKey* row = nullptr;
+    for (const settings::SettingsKey& candidate : settings::settingsKeys())
+        if (candidate.key == key)
+            row = &candidate;
+    const auto* field = reinterpret_cast<const unsigned char*>(&record) + row->offset;
+    if (row->type == "dbl") {
+        double value = 0;
+        std::memcpy(&value, field, sizeof value);
+        return value;
+    }
+    int32_t value = 0;
+    std::memcpy(&value, field, sizeof value);
+    return value;
+}
+
+void setIntField(AVCEncoderSettings& record, std::string_view key, int32_t value) {
+    for (const settings::SettingsKey& row : settings::settingsKeys())
+        if (row.key == key)
+            std::memcpy(reinterpret_cast<unsigned char*>(&record) + row.offset, &value, sizeof value);
+}
+
+// Files as editors and shells write them, in fixtures/editors/: NAME.cfg as written, NAME.saved what a save
+// of the record it loads as, with one key changed, must make of it (the other lines keep every byte, or
+// take the aligned form where that loses no text; the keys the file lacks are added).
+struct EditorFile {
+    const char* name;
+    std::vector<std::pair<std::string_view, double>> loaded; // keys and the values the load gives them
+    std::string_view changedKey;
+    int32_t changedTo;
+    // The lint's lines for the file as written, one per line.
+    const char* lintLines;
+};
+
+TEST_F(SettingsFile, FilesAsEditorsWriteThemSurviveASaveOfOneChangedKey) {
+    const EditorFile files[] = {
+        {"notepad-mark-crlf",
+         {{"profile_id", 100}, {"level_id", 40}, {"bit_rate", 6000000}, {"frame_rate", 25}},
+         "bit_rate",
+         8000000,
+         "the file is UTF-8 with a byte-order mark: the load reads it as text, and a save writes it back "
+         "so\n"},
+        {"powershell-utf16le",
+         {{"profile_id", 100}, {"level_id", 41}, {"bit_rate", 12000000}, {"num_threads", 8}},
+         "bit_rate",
+         15000000,
+         "the file is UTF-16 LE with a byte-order mark: the load reads it as text, and a save writes it back "
+         "so\n"},
+        {"utf16be",
+         {{"profile_id", 77}, {"level_id", 31}, {"search_range", 64}},
+         "level_id",
+         40,
+         "the file is UTF-16 BE with a byte-order mark: the load reads it as text, and a save writes it back "
+         "so\n"},
+        {"textedit-lf",
+         {{"profile_id", 77},
+          {"idr_interval", 50},
+          {"def_horizontal_size", 1280},
+          {"def_vertical_size", 720}},
+         "idr_interval",
+         25,
+         ""},
+        {"vim-no-final-newline",
+         {{"profile_id", 66}, {"level_id", 30}, {"num_threads", 2}},
+         "num_threads",
+         4,
+         ""},
+        {"hand-edited",
+         {{"profile_id", 3},
+          {"level_id", 0},
+          {"bit_rate", 8},
+          {"max_bit_rate", 25},
+          {"def_horizontal_size", 1},
+          {"def_vertical_size", 1080}},
+         "def_vertical_size",
+         720,
+         "line 4: profile_id = 3 ; High profile, do not change is read as 3\n"
+         "line 5: level_id = \"41\" is read as 0\n"
+         "line 6: bit_rate = 8,000,000 is read as 8\n"
+         "line 7: max_bit_rate = 25M is read as 25\n"
+         "line 8: def_horizontal_size = 1 920 is read as 1\n"},
+    };
+    for (const EditorFile& file : files) {
+        SCOPED_TRACE(file.name);
+        const std::string path = folder.file(std::string(file.name) + ".cfg");
+        writeFile(path, readFile(kFixtures + "editors/" + file.name + ".cfg"));
+        std::string lintLines;
+        for (const settings::LintFinding& finding : settings::lintConfigFile(path))
+            lintLines += (finding.line == 0 ? "" : "line " + std::to_string(finding.line) + ": ") +
+                         settings::lintMessage(finding) + "\n";
+        EXPECT_EQ(lintLines, file.lintLines);
+        // As a host holds it before the load (avcconfig set starts from zeros).
+        AVCEncoderSettings record{};
+        ASSERT_EQ(load(&record, path.c_str()), 0);
+        for (const auto& [key, value] : file.loaded)
+            EXPECT_EQ(fieldOf(record, key), value) << key;
+        setIntField(record, file.changedKey, file.changedTo);
+        ASSERT_EQ(save(&record, path.c_str()), 0);
+        const std::string saved = readFile(path);
+        EXPECT_EQ(saved, readFile(kFixtures + "editors/" + file.name + ".saved"));
+        ASSERT_EQ(save(&record, path.c_str()), 0);
+        EXPECT_EQ(readFile(path), saved) << "a second save of the same record changes no byte";
+    }
+}
+
 TEST_F(SettingsFile, NumbersDoNotDependOnTheLocale) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
@@ -250,6 +405,22 @@ TEST_F(FailedSave, OverAPathThatIsNoRegularFile) {
     AVCEncoderSettings record = realisticHd1080High();
     EXPECT_EQ(save(&record, folder.file("folder.cfg").c_str()), 1);
     EXPECT_TRUE(std::filesystem::is_directory(folder.file("folder.cfg")));
+    expectNothingChanged();
+}
+
+// A file that holds NUL bytes and is not UTF-16 is no text a save may rewrite; a load still reads the
+// lines its bytes give.
+TEST_F(FailedSave, OverAFileThatIsNotText) {
+    using namespace std::string_literals;
+    const std::string binary = "[AVC Settings]\nprofile_id = 5\n\0\x01\0\x02\n"s + kOldText;
+    const std::string path = folder.file("binary.cfg");
+    writeFile(path, binary);
+    namesBefore = namesIn(folder.path());
+    AVCEncoderSettings record{};
+    EXPECT_EQ(load(&record, path.c_str()), 0);
+    EXPECT_EQ(record.profile_id, 5);
+    EXPECT_EQ(save(&record, path.c_str()), 1);
+    EXPECT_EQ(readFile(path), binary);
     expectNothingChanged();
 }
 

@@ -183,6 +183,76 @@ TEST_F(AvcConfig, SetSavesAndPrintsTheVerdict) {
     EXPECT_NE(fixed.out.find("verdict: the settings pass the check"), std::string::npos) << fixed.out;
 }
 
+// The lint's findings on a file, as show, check, set and lint print them.
+const std::string kHandEdited = "[AVC Settings]\nprofle_id = 3\nbit_rate = 8,000,000\nlevel_id = 41\n";
+std::string handEditedWarnings(const std::string& path) {
+    return "warning: " + path +
+           ":2: profle_id is not a setting; did you mean profile_id?\n"
+           "warning: " +
+           path + ":3: bit_rate = 8,000,000 is read as 8\n";
+}
+
+TEST_F(AvcConfig, LintPrintsOnlyTheWarningsAndFailsWhenThereAreAny) {
+    const std::string edited = write("edited.cfg", kHandEdited).string();
+    const std::string clean = write("clean.cfg", "[AVC Settings]\nprofile_id = 3\n").string();
+    const std::string bare = write("bare.cfg", "profile_id = 3\n").string();
+    const std::string missing = (folder / "missing.cfg").string();
+    const std::string text = write("notes.txt", kHandEdited).string();
+    const std::string marked =
+        write("notepad.cfg", "\xEF\xBB\xBF[AVC Settings]\r\nprofile_id = 3\r\n").string();
+    const struct {
+        std::vector<std::string> files;
+        int status;
+        std::string err;
+    } cases[] = {
+        {{clean}, 0, ""},
+        {{edited}, 1, handEditedWarnings(edited)},
+        {{clean, edited, clean}, 1, handEditedWarnings(edited)},
+        {{bare},
+         1,
+         "warning: " + bare +
+             ": there is no section [AVC Settings]: no setting is read\n"
+             "warning: " +
+             bare + ":1: profile_id stands before the section [AVC Settings] and is not read\n"},
+        {{marked},
+         1,
+         "warning: " + marked +
+             ": the file is UTF-8 with a byte-order mark: the load reads it as text, and a save writes it "
+             "back so\n"},
+        {{missing, clean}, 1, "avcconfig: " + missing + ": no such file\n"},
+        {{text}, 1, "avcconfig: " + text + ": not a config file (the name must end in .cfg or .ini)\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments{"lint"};
+        arguments.insert(arguments.end(), c.files.begin(), c.files.end());
+        const CommandResult r = run(arguments);
+        EXPECT_EQ(r.status, c.status) << c.files[0];
+        EXPECT_EQ(r.err, c.err) << c.files[0];
+        EXPECT_EQ(r.out, "") << c.files[0];
+    }
+    EXPECT_EQ(run({"lint"}).status, 2);
+    EXPECT_NE(run({"help", "lint"}).out.find("usage: avcconfig lint FILE...\n"), std::string::npos);
+}
+
+TEST_F(AvcConfig, ShowCheckAndSetWarnBeforeTheirOutputWithTheirOwnStatus) {
+    const std::string edited = write("edited.cfg", kHandEdited).string();
+    const CommandResult shown = run({"show", edited, "--raw"});
+    EXPECT_EQ(shown.status, 0);
+    EXPECT_EQ(shown.err, handEditedWarnings(edited));
+    EXPECT_EQ(shown.out.rfind("profile_id                      = 0\n", 0), 0u) << shown.out;
+
+    const CommandResult checked = run({"check", edited});
+    EXPECT_EQ(checked.status, 1); // the settings fail the check, as without the warnings
+    EXPECT_EQ(checked.err, handEditedWarnings(edited));
+    EXPECT_NE(checked.out.find("verdict: the settings do not pass the check"), std::string::npos)
+        << checked.out;
+
+    const CommandResult set = run({"set", edited, "level_id=40"});
+    EXPECT_EQ(set.status, 0);
+    EXPECT_EQ(set.err, handEditedWarnings(edited));
+    EXPECT_EQ(set.out.rfind("saved to " + edited + "\n", 0), 0u) << set.out;
+}
+
 struct HelpCase {
     std::vector<std::string> arguments;
     int status;
@@ -265,6 +335,30 @@ TEST_F(AvcConfig, SaveFailureIsAnError) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("could not be saved"), std::string::npos) << r.err;
     EXPECT_EQ(readFile(target), "not a config\n");
+}
+
+// A file with NUL bytes that is not UTF-16 is no config file: set and new --force leave it as it was.
+TEST_F(AvcConfig, SavingOverAFileThatIsNotTextSaysSo) {
+    const std::string binary("[AVC Settings]\nprofile_id = 1\n\0\x7f\0\x01\n", 35);
+    const auto target = write("binary.cfg", binary);
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"set", target.string(), "profile_id=3"},
+          std::vector<std::string>{"new", target.string(), "--preset", "H264_HIGH", "--force"}}) {
+        const CommandResult r = run(command);
+        EXPECT_EQ(r.status, 1) << command.front();
+        // set first warns of what its load read, as of every file.
+        const std::string warnings = command.front() == "set"
+                                         ? "warning: " + target.string() +
+                                               ": the file holds NUL bytes and is not UTF-16: it is not a "
+                                               "text file, and a save refuses "
+                                               "to replace it\n"
+                                               "warning: " +
+                                               target.string() + ":3: \\x00\\x7F\\x00\\x01 is not a setting\n"
+                                         : "";
+        EXPECT_EQ(r.err, warnings + "avcconfig: " + target.string() + ": not a text file\n")
+            << command.front();
+        EXPECT_EQ(readFile(target), binary) << command.front();
+    }
 }
 
 struct BadFile {

@@ -54,6 +54,16 @@ constexpr Command kCommands[] = {
      "Prints the errors, warnings and informations; exit status 0 when the settings pass, 1 when not.\n",
      {},
      runCheck},
+    {"lint",
+     "FILE...",
+     "print what the module's load reads of FILE where FILE may not say what it means",
+     "Prints, with line numbers, keys that are no setting (with the nearest one), values read only in part\n"
+     "or cut to their setting, keys given twice, sections the load does not take for its own, a file\n"
+     "without the section, and a file in UTF-16 or with a byte-order mark: the warnings show, check and\n"
+     "set print before their output. Exit status 0 when no file gives any, 1 when one does or cannot be\n"
+     "read.\n",
+     {},
+     runLint},
     {"new", "FILE --preset NAME [--pal] [--from STREAM] [--force]", "write the defaults of a preset to FILE",
      "FILE must not exist yet (unless --force is given) and its name must end in .cfg or .ini.\n"
      "With --from, the video file's picture settings replace the preset's and the encoder library's\n"

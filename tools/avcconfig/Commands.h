@@ -42,6 +42,7 @@ int runInfo(const CommandLine& line);
 int runShow(const CommandLine& line);
 int runSet(const CommandLine& line);
 int runCheck(const CommandLine& line);
+int runLint(const CommandLine& line);
 int runNew(const CommandLine& line);
 int runPresets(const CommandLine& line);
 int runEdit(const CommandLine& line);

@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "EncoderLibrary.h"
+#include "FileChecks.h"
 #include "Module.h"
 #include "Screenshot.h"
 
@@ -146,7 +147,7 @@ int runEdit(const CommandLine& line) {
         return kExitOk;
     }
     if (module.saveFile()(&settings, options->path.c_str()) != QV_AVC_OK) {
-        std::fprintf(stderr, "avcconfig: %s: could not be saved\n", options->path.c_str());
+        reportFailedSave(options->path);
         return kExitFailed;
     }
     std::printf("saved to %s\n", options->path.c_str());

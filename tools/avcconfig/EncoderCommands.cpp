@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "EncoderLibrary.h"
 #include "FileChecks.h"
+#include "FileWarnings.h"
 #include "Module.h"
 #include "StreamSource.h"
 #include "TakeStream.h"
@@ -19,6 +20,7 @@ int runCheck(const CommandLine& line) {
         return usageError("check", *problem);
     if (!passes(line.plain()[0], problemReadingFile(line.plain()[0])))
         return kExitFailed;
+    printFileWarnings(line.plain()[0]);
     Module module;
     EncoderLibrary encoder;
     if (!module.load() || !encoder.load())
@@ -58,7 +60,7 @@ int runNew(const CommandLine& line) {
     if (stream)
         takeStream(stream->info, &encoder, settings);
     if (module.saveFile()(&settings, path.c_str()) != QV_AVC_OK) {
-        std::fprintf(stderr, "avcconfig: %s: could not be saved\n", path.c_str());
+        reportFailedSave(path);
         return kExitFailed;
     }
     if (stream)

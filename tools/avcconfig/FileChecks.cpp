@@ -1,12 +1,15 @@
 #include "FileChecks.h"
 
+#include "platform/FileIo.h"
 #include "settings/FileNames.h"
+#include "settings/TextEncoding.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 
 namespace avcconfig {
@@ -69,6 +72,15 @@ std::optional<std::string> problemMakingFile(const std::string& path, bool repla
     if (!fs::is_directory(folder.empty() ? fs::path(".") : folder, error))
         return "the folder does not exist";
     return std::nullopt;
+}
+
+void reportFailedSave(const std::string& path) {
+    const qv::platform::FileContents contents = qv::platform::readWholeFile(path);
+    const bool isText =
+        contents.result != qv::platform::FileReadResult::Read ||
+        qv::settings::detectTextEncoding(std::string_view(contents.bytes.get(), contents.size)) !=
+            qv::settings::TextEncoding::NotText;
+    passes(path, isText ? "could not be saved" : "not a text file");
 }
 
 bool passes(const std::string& path, const std::optional<std::string>& problem) {

@@ -15,6 +15,10 @@ std::optional<std::string> problemReadingFile(const std::string& path);
 // exists, and no file there yet unless `replace` is set (never anything but a regular file).
 std::optional<std::string> problemMakingFile(const std::string& path, bool replace);
 
+// Prints why a save of `path` through the module failed: "not a text file" for a file that holds bytes no
+// text holds (which a save never replaces), else "could not be saved".
+void reportFailedSave(const std::string& path);
+
 // Prints "avcconfig: PATH: PROBLEM" to stderr when there is a problem; true when there is none.
 bool passes(const std::string& path, const std::optional<std::string>& problem);
 

@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "EncoderLibrary.h"
 #include "FileChecks.h"
+#include "FileWarnings.h"
 #include "Module.h"
 #include "RecordValues.h"
 #include "StreamSource.h"
@@ -63,6 +64,7 @@ int runShow(const CommandLine& line) {
         return usageError("show", *problem);
     if (!passes(line.plain()[0], problemReadingFile(line.plain()[0])))
         return kExitFailed;
+    printFileWarnings(line.plain()[0]);
     Module module;
     if (!module.load())
         return kExitFailed;
@@ -84,6 +86,7 @@ int runSet(const CommandLine& line) {
     // set changes files that exist; new makes them.
     if (!passes(path, problemReadingFile(path)))
         return kExitFailed;
+    printFileWarnings(path);
     Module module;
     if (!module.load())
         return kExitFailed;
@@ -134,7 +137,7 @@ int runSet(const CommandLine& line) {
     // A new frame rate takes its timing, as the presets write it, unless the same change sets that too.
     qv::settings::followFrameRate(settings, rateBeforeChanges, changedKeys);
     if (module.saveFile()(&settings, path.c_str()) != QV_AVC_OK) {
-        std::fprintf(stderr, "avcconfig: %s: could not be saved\n", path.c_str());
+        reportFailedSave(path);
         return kExitFailed;
     }
     std::printf("saved to %s\n", path.c_str());

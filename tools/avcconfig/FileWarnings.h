@@ -1,0 +1,14 @@
+#pragma once
+// What the module's load reads of a config file where the file may not say what its writer meant,
+// printed for the user; the load itself stays silent.
+
+#include <cstddef>
+#include <string>
+
+namespace avcconfig {
+
+// Prints the lint's findings on FILE to stderr, one "warning: FILE:LINE: ..." line each ("warning: FILE:
+// ..." for the file as a whole); gives how many there were.
+std::size_t printFileWarnings(const std::string& path);
+
+} // namespace avcconfig

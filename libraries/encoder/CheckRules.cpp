@@ -256,7 +256,7 @@ void fieldRangeRule(const StreamFacts& f, Report& r) {
             r(range.key, f.record.*range.field, range.minimum, range.maximum);
 }
 
-// The target rate in bits per pixel, once the picture and its rate are known; 0 otherwise.
+// The pixels coded a second, once the picture and its rate are known; 0 otherwise.
 double pixelsPerSecond(const StreamFacts& f) {
     const auto& x = f.record;
     return x.def_horizontal_size > 0 && x.def_vertical_size > 0

@@ -3,16 +3,18 @@
 # files of crafted keys, the dialog's edit round trip and construction (each Google Benchmark program with
 # its repetitions interleaved), the whole processes (a load-only host against inih, the screenshot against
 # a plain program; interleaved rounds), where valgrind is installed the dialog benchmarks' and the typical
-# load's instruction counts, then avcconfig probe on long video files. Extra arguments go to each Google
-# Benchmark program (for example --benchmark_filter=typical). The config files are generated under /dev/shm
-# and, for the saves on a disk, under $QV_BENCH_DISK_FOLDER (/var/tmp by default), and removed afterwards.
+# load's instruction counts, then avcconfig probe on long video files, avcconfig verify against ffprobe
+# -show_frames on long transport streams, then avcconfig encode against ffmpeg. Extra arguments go to each
+# Google Benchmark program (for example --benchmark_filter=typical). The config files are generated under
+# /dev/shm and, for the saves on a disk, under $QV_BENCH_DISK_FOLDER (/var/tmp by default), and removed
+# afterwards.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${BUILD_DIR:-$root/build}
 disk_folder=${QV_BENCH_DISK_FOLDER:-/var/tmp}
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_BENCH=ON >&2
 cmake --build "$build_dir" --target config_bench crafted_keys_bench folder_size_bench dialog_bench probe_bench load_process \
-    screenshot_peer avcconfig >&2
+    screenshot_peer avcconfig verify_bench >&2
 bin="$build_dir/bin"
 interleaved=(--benchmark_color=false --benchmark_enable_random_interleaving=true)
 
@@ -37,3 +39,12 @@ fi
 probe_streams=${QV_PROBE_BENCH_STREAMS:-/dev/shm/qv-probe-bench}
 "$root/bench/probe/make_bench_streams.sh" "$probe_streams"
 QV_PROBE_BENCH_STREAMS="$probe_streams" "$bin/probe_bench" --benchmark_color=false "$@"
+# avcconfig verify against ffprobe -show_frames on the same transport streams.
+QV_PROBE_BENCH_STREAMS="$probe_streams" "$bin/verify_bench" --benchmark_color=false "$@"
+
+# avcconfig encode against ffmpeg's libx264 encoder with the same x264 parameters (whole processes,
+# interleaved; instructions under callgrind where valgrind is installed). Its input is made once and kept.
+cmake --build "$build_dir" --target avcconfig qv_avcmedia qv_enc_avc qv_config_avc >&2
+encode_work=${QV_ENCODE_BENCH_FOLDER:-/dev/shm/qv-encode-bench}
+mkdir -p "$encode_work"
+python3 "$root/bench/encode/encode_overhead.py" "$bin" "$encode_work"

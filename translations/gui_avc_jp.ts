@@ -4,17 +4,17 @@
     <context>
         <name>AVCVideoEncoderDlg</name>
         <message>
-            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="55" />
+            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="42" />
             <source>Quorvane AVC Video Encoder Dialog</source>
             <translation>Quorvane AVC ビデオエンコーダ ダイアログ</translation>
         </message>
         <message>
-            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="90" />
+            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="77" />
             <source>Basic Settings</source>
             <translation>基本設定</translation>
         </message>
         <message>
-            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="96" />
+            <location filename="../src/dialog/AVCVideoEncoderDlg.cpp" line="83" />
             <source>Advanced Settings</source>
             <translation>詳細設定</translation>
         </message>
@@ -63,94 +63,119 @@ Do you want to overwrite it?</source>
             <translation>エンコーダライブラリが読み込まれていません。</translation>
         </message>
         <message>
-            <location filename="../src/dialog/StreamImport.cpp" line="26" />
+            <location filename="../src/dialog/StreamImport.cpp" line="27" />
             <source>picture size</source>
             <translation>画像サイズ</translation>
         </message>
         <message>
-            <location filename="../src/dialog/StreamImport.cpp" line="27" />
+            <location filename="../src/dialog/StreamImport.cpp" line="28" />
             <source>frame rate</source>
             <translation>フレームレート</translation>
         </message>
         <message>
-            <location filename="../src/dialog/StreamImport.cpp" line="28" />
+            <location filename="../src/dialog/StreamImport.cpp" line="29" />
             <source>pixel aspect ratio</source>
             <translation>ピクセルアスペクト比</translation>
         </message>
         <message>
-            <location filename="../src/dialog/StreamImport.cpp" line="59" />
+            <location filename="../src/dialog/StreamImport.cpp" line="49" />
             <source>not a local file that can be read</source>
             <translation>読み取れるローカルファイルではありません</translation>
         </message>
         <message>
-            <location filename="../src/dialog/StreamImport.cpp" line="60" />
+            <location filename="../src/dialog/StreamImport.cpp" line="50" />
             <source>not a video file that can be read</source>
             <translation>読み取れるビデオファイルではありません</translation>
         </message>
         <message>
-            <location filename="../src/dialog/StreamImport.cpp" line="61" />
+            <location filename="../src/dialog/StreamImport.cpp" line="51" />
             <source>no video stream</source>
             <translation>ビデオストリームがありません</translation>
         </message>
         <message>
-            <location filename="../src/dialog/StreamImport.cpp" line="62" />
+            <location filename="../src/dialog/StreamImport.cpp" line="52" />
             <source>reading the file took too long</source>
             <translation>ファイルの読み取りに時間がかかりすぎました</translation>
         </message>
         <message>
-            <location filename="../src/dialog/StreamImport.cpp" line="85" />
+            <location filename="../src/dialog/StreamImport.cpp" line="82" />
             <source>%1 × %2</source>
             <translation>%1 × %2</translation>
         </message>
         <message>
-            <location filename="../src/dialog/StreamImport.cpp" line="87" />
+            <location filename="../src/dialog/StreamImport.cpp" line="84" />
+            <source>turned %1° for display</source>
+            <translation>表示時に %1° 回転</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="86" />
             <source>%1 fps</source>
             <translation>%1 fps</translation>
         </message>
         <message>
-            <location filename="../src/dialog/StreamImport.cpp" line="89" />
+            <location filename="../src/dialog/StreamImport.cpp" line="88" />
             <source>%1 with 3:2 pulldown</source>
             <translation>%1 (3:2 プルダウン)</translation>
         </message>
         <message>
-            <location filename="../src/dialog/StreamImport.cpp" line="91" />
+            <location filename="../src/dialog/StreamImport.cpp" line="90" />
             <source>%1 interlaced</source>
             <translation>%1 インターレース</translation>
         </message>
         <message>
-            <location filename="../src/dialog/StreamImport.cpp" line="93" />
+            <location filename="../src/dialog/StreamImport.cpp" line="92" />
             <source>%1 progressive</source>
             <translation>%1 プログレッシブ</translation>
         </message>
         <message>
-            <location filename="../src/dialog/StreamImport.cpp" line="97" />
+            <location filename="../src/dialog/StreamImport.cpp" line="95" />
+            <source>variable frame rate</source>
+            <translation>可変フレームレート</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="98" />
             <source>top field first</source>
             <translation>トップフィールドファースト</translation>
         </message>
         <message>
-            <location filename="../src/dialog/StreamImport.cpp" line="99" />
+            <location filename="../src/dialog/StreamImport.cpp" line="100" />
             <source>bottom field first</source>
             <translation>ボトムフィールドファースト</translation>
         </message>
         <message>
-            <location filename="../src/dialog/StreamImport.cpp" line="104" />
+            <location filename="../src/dialog/StreamImport.cpp" line="105" />
             <source>%1/%2 bits</source>
             <translation>%1/%2 ビット</translation>
         </message>
         <message>
-            <location filename="../src/dialog/StreamImport.cpp" line="106" />
+            <location filename="../src/dialog/StreamImport.cpp" line="107" />
             <source>%1 bits</source>
             <translation>%1 ビット</translation>
         </message>
         <message>
-            <location filename="../src/dialog/StreamImport.cpp" line="108" />
+            <location filename="../src/dialog/StreamImport.cpp" line="109" />
             <source>Taken from %1: %2</source>
             <translation>%1 から取得: %2</translation>
         </message>
         <message>
-            <location filename="../src/dialog/StreamImport.cpp" line="115" />
+            <location filename="../src/dialog/StreamImport.cpp" line="116" />
             <source>Kept as the host locked them: %1.</source>
             <translation>ホストがロックしているため保持: %1。</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="119" />
+            <source>Its frame rate varies: %1 fps is the rate most of its frames keep.</source>
+            <translation>フレームレートが変化します: %1 fps は大部分のフレームが保つレートです。</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="121" />
+            <source>%1 fps is no broadcast or film frame rate.</source>
+            <translation>%1 fps は放送や映画のフレームレートではありません。</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="124" />
+            <source>Its picture size changes further on, to %1 × %2; the first size was taken.</source>
+            <translation>画像サイズが途中で %1 × %2 に変わります。最初のサイズを取得しました。</translation>
         </message>
         <message>
             <location filename="../src/dialog/StreamImport.cpp" line="136" />
@@ -163,7 +188,7 @@ Do you want to overwrite it?</source>
             <translation>GOP は新しいレートに合わせてプリセットの %1 版に従います: %2。</translation>
         </message>
         <message>
-            <location filename="../src/dialog/StreamImport.cpp" line="127" />
+            <location filename="../src/dialog/StreamImport.cpp" line="138" />
             <source>Nothing was taken from %1: %2</source>
             <translation>%1 からは何も取得されませんでした: %2</translation>
         </message>
@@ -370,17 +395,17 @@ Do you want to overwrite it?</source>
             <translation>設定ファイル (.cfg または .ini) から設定を読み込みます (%1)</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogForm.cpp" line="215" />
+            <location filename="../src/dialog/DialogForm.cpp" line="216" />
             <source>Save the settings to a config file (%1)</source>
             <translation>設定を設定ファイルに保存します (%1)</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogForm.cpp" line="217" />
+            <location filename="../src/dialog/DialogForm.cpp" line="218" />
             <source>Accept the settings and close the dialog; refused while the check finds errors (%1)</source>
             <translation>設定を確定してダイアログを閉じます。チェックでエラーがある間はできません (%1)</translation>
         </message>
         <message>
-            <location filename="../src/dialog/DialogForm.cpp" line="221" />
+            <location filename="../src/dialog/DialogForm.cpp" line="223" />
             <source>Close the dialog and keep the settings as they were (%1)</source>
             <translation>設定を変更せずにダイアログを閉じます (%1)</translation>
         </message>
@@ -414,156 +439,156 @@ Do you want to overwrite it?</source>
     <context>
         <name>IBitratePage</name>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="51" />
+            <location filename="../src/pages/BitratePage.cpp" line="53" />
             <source>Bitrate buffer [bytes]</source>
             <translation>ビットレートバッファ [バイト]</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="52" />
+            <location filename="../src/pages/BitratePage.cpp" line="54" />
             <source>VBV buffer initial [%]</source>
             <translation>VBV バッファ初期値 [%]</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="53" />
+            <location filename="../src/pages/BitratePage.cpp" line="55" />
             <source>VBV buffer target [%]</source>
             <translation>VBV バッファ目標値 [%]</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="54" />
-            <location filename="../src/pages/BitratePage.cpp" line="57" />
+            <location filename="../src/pages/BitratePage.cpp" line="56" />
+            <location filename="../src/pages/BitratePage.cpp" line="59" />
             <source>Bitrate buffer [bits]</source>
             <translation>ビットレートバッファ [ビット]</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="55" />
+            <location filename="../src/pages/BitratePage.cpp" line="57" />
             <source>VBV buffer initial [bits]</source>
             <translation>VBV バッファ初期値 [ビット]</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="56" />
+            <location filename="../src/pages/BitratePage.cpp" line="58" />
             <source>VBV buffer target [bits]</source>
             <translation>VBV バッファ目標値 [ビット]</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="58" />
+            <location filename="../src/pages/BitratePage.cpp" line="60" />
             <source>VBV buffer initial [90 kHz]</source>
             <translation>VBV バッファ初期値 [90 kHz]</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="59" />
+            <location filename="../src/pages/BitratePage.cpp" line="61" />
             <source>VBV buffer target [90 kHz]</source>
             <translation>VBV バッファ目標値 [90 kHz]</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="63" />
+            <location filename="../src/pages/BitratePage.cpp" line="65" />
             <source>Bitrate buffer</source>
             <translation>ビットレートバッファ</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="66" />
+            <location filename="../src/pages/BitratePage.cpp" line="68" />
             <source>VBV buffer initial</source>
             <translation>VBV バッファ初期値</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="69" />
+            <location filename="../src/pages/BitratePage.cpp" line="71" />
             <source>VBV buffer target</source>
             <translation>VBV バッファ目標値</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="177" />
+            <location filename="../src/pages/BitratePage.cpp" line="179" />
             <source>Bitrate Page</source>
             <translation>ビットレートページ</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="178" />
+            <location filename="../src/pages/BitratePage.cpp" line="180" />
             <source>Bitrate Mode</source>
             <translation>ビットレートモード</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="179" />
+            <location filename="../src/pages/BitratePage.cpp" line="181" />
             <source>Target Bitrate (bps)</source>
             <translation>目標ビットレート (bps)</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="180" />
+            <location filename="../src/pages/BitratePage.cpp" line="182" />
             <source>Max bitrate (bps)</source>
             <translation>最大ビットレート (bps)</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="181" />
+            <location filename="../src/pages/BitratePage.cpp" line="183" />
             <source>Buffers</source>
             <translation>バッファ</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="182" />
+            <location filename="../src/pages/BitratePage.cpp" line="184" />
             <source>Units</source>
             <translation>単位</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="184" />
+            <location filename="../src/pages/BitratePage.cpp" line="186" />
             <source>Bitrate buffer [bytes], VBV buffers [%]</source>
             <translation>ビットレートバッファ [バイト]、
 VBV バッファ [%]</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="186" />
+            <location filename="../src/pages/BitratePage.cpp" line="188" />
             <source>Bitrate buffer [bits], VBV buffers [bits]</source>
             <translation>ビットレートバッファ [ビット]、
 VBV バッファ [ビット]</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="188" />
+            <location filename="../src/pages/BitratePage.cpp" line="190" />
             <source>Bitrate buffer [bits], VBV buffers [90  kHz clock]</source>
             <translation>ビットレートバッファ [ビット]、
 VBV バッファ [90 kHz クロック]</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="192" />
+            <location filename="../src/pages/BitratePage.cpp" line="194" />
             <source>HRD conformance</source>
             <translation>HRD 準拠</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="193" />
+            <location filename="../src/pages/BitratePage.cpp" line="195" />
             <source>Maximum I-frame size</source>
             <translation>最大 I フレームサイズ</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="194" />
+            <location filename="../src/pages/BitratePage.cpp" line="196" />
             <source>Maximum P-frame size</source>
             <translation>最大 P フレームサイズ</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="195" />
+            <location filename="../src/pages/BitratePage.cpp" line="197" />
             <source>Maximum B-frame size</source>
             <translation>最大 B フレームサイズ</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="196" />
+            <location filename="../src/pages/BitratePage.cpp" line="198" />
             <source>Maximum Br-frame size</source>
             <translation>最大 Br フレームサイズ</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="197" />
+            <location filename="../src/pages/BitratePage.cpp" line="199" />
             <source>Quantizer I-frames</source>
             <translation>I フレーム量子化</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="198" />
+            <location filename="../src/pages/BitratePage.cpp" line="200" />
             <source>Quantizer P-frames</source>
             <translation>P フレーム量子化</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="199" />
+            <location filename="../src/pages/BitratePage.cpp" line="201" />
             <source>Quantizer B-frames</source>
             <translation>B フレーム量子化</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="200" />
+            <location filename="../src/pages/BitratePage.cpp" line="202" />
             <source>Maximum Quantizer</source>
             <translation>最大量子化</translation>
         </message>
         <message>
-            <location filename="../src/pages/BitratePage.cpp" line="201" />
+            <location filename="../src/pages/BitratePage.cpp" line="203" />
             <source>Minimum Quantizer</source>
             <translation>最小量子化</translation>
         </message>
@@ -875,42 +900,42 @@ VBV バッファ [90 kHz クロック]</translation>
     <context>
         <name>PresetDescription</name>
         <message>
-            <location filename="../src/companions/PresetDescription.cpp" line="22" />
+            <location filename="../src/companions/PresetDescription.cpp" line="21" />
             <source>%1 %2</source>
             <translation>%1 %2</translation>
         </message>
         <message>
-            <location filename="../src/companions/PresetDescription.cpp" line="23" />
+            <location filename="../src/companions/PresetDescription.cpp" line="22" />
             <source>%1 fps</source>
             <translation>%1 fps</translation>
         </message>
         <message>
-            <location filename="../src/companions/PresetDescription.cpp" line="24" />
+            <location filename="../src/companions/PresetDescription.cpp" line="23" />
             <source>%1 or %2 fps</source>
             <translation>%1 または %2 fps</translation>
         </message>
         <message>
-            <location filename="../src/companions/PresetDescription.cpp" line="25" />
+            <location filename="../src/companions/PresetDescription.cpp" line="24" />
             <source>%1 profile at level %2</source>
             <translation>%1 プロファイル、レベル %2</translation>
         </message>
         <message>
-            <location filename="../src/companions/PresetDescription.cpp" line="26" />
+            <location filename="../src/companions/PresetDescription.cpp" line="25" />
             <source>%1: %2</source>
             <translation>%1: %2</translation>
         </message>
         <message>
-            <location filename="../src/companions/PresetDescription.cpp" line="27" />
+            <location filename="../src/companions/PresetDescription.cpp" line="26" />
             <source>%1: %2, peak %3</source>
             <translation>%1: %2、ピーク %3</translation>
         </message>
         <message>
-            <location filename="../src/companions/PresetDescription.cpp" line="28" />
+            <location filename="../src/companions/PresetDescription.cpp" line="27" />
             <source>%1: quantizers %2/%3/%4 (I/P/B)</source>
             <translation>%1: 量子化値 %2/%3/%4 (I/P/B)</translation>
         </message>
         <message>
-            <location filename="../src/companions/PresetDescription.cpp" line="29" />
+            <location filename="../src/companions/PresetDescription.cpp" line="28" />
             <source>, </source>
             <translation>、</translation>
         </message>
@@ -926,297 +951,297 @@ VBV バッファ [90 kHz クロック]</translation>
     <context>
         <name>SettingTips</name>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="18" />
+            <location filename="../src/pages/SettingTips.cpp" line="19" />
             <source>Picture width in pixels (the first number of the resolution).</source>
             <translation>画像の幅 (ピクセル、解像度の最初の数値)。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="19" />
+            <location filename="../src/pages/SettingTips.cpp" line="21" />
             <source>Picture height in pixels: the lines of a whole frame, both fields together.</source>
             <translation>画像の高さ (ピクセル): 両フィールドを合わせたフレーム全体のライン数。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="20" />
+            <location filename="../src/pages/SettingTips.cpp" line="24" />
             <source>Changes the height with the width, and the width with the height, so that the picture keeps the shape chosen beside it.</source>
             <translation>幅に合わせて高さを、高さに合わせて幅を変え、横で選んだ縦横比を保ちます。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="21" />
+            <location filename="../src/pages/SettingTips.cpp" line="27" />
             <source>The picture shape the size keeps: 4:3, 16:9, 1:1, or the current one (Custom).</source>
             <translation>サイズが保つ縦横比: 4:3、16:9、1:1、または現在の比率 (カスタム)。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="22" />
+            <location filename="../src/pages/SettingTips.cpp" line="30" />
             <source>Pictures per second; 23.98, 29.97 and 59.94 stand for the exact rates 24000/1001, 30000/1001 and 60000/1001.</source>
             <translation>1 秒あたりのフレーム数。23.98、29.97、59.94 は正確には 24000/1001、30000/1001、60000/1001 です。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="23" />
+            <location filename="../src/pages/SettingTips.cpp" line="33" />
             <source>Pixel aspect ratio, width part: the shape of one pixel on the display (the H.264 sample aspect ratio); 1 x 1 is square.</source>
             <translation>ピクセルアスペクト比の幅: 表示上の 1 ピクセルの形 (H.264 のサンプルアスペクト比)。1 x 1 は正方形です。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="24" />
+            <location filename="../src/pages/SettingTips.cpp" line="36" />
             <source>Pixel aspect ratio, height part (the H.264 sample aspect ratio); 1 x 1 is square.</source>
             <translation>ピクセルアスペクト比の高さ (H.264 のサンプルアスペクト比)。1 x 1 は正方形です。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="25" />
+            <location filename="../src/pages/SettingTips.cpp" line="39" />
             <source>How pictures are coded: as progressive frames, as interlaced fields, or frame and field mixed per macroblock pair (MBAFF).</source>
             <translation>ピクチャの符号化方法: プログレッシブのフレーム、インターレースのフィールド、またはマクロブロックペアごとの切り替え (MBAFF)。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="26" />
+            <location filename="../src/pages/SettingTips.cpp" line="41" />
             <source>Which field of an interlaced picture is shown first: the top field (first line) or the bottom field.</source>
             <translation>インターレース画像で先に表示するフィールド: トップフィールド (先頭ライン) またはボトムフィールド。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="27" />
+            <location filename="../src/pages/SettingTips.cpp" line="44" />
             <source>A repeat pattern that shows film frames at a video rate (2:3 pulldown plays 23.98 fps as 29.97 fps); signalled to the player, the frames are coded once.</source>
             <translation>フィルムのフレームをビデオのレートで表示する繰り返しパターン (2:3 プルダウンは 23.98 fps を 29.97 fps で再生)。プレーヤーに通知され、フレームは一度だけ符号化されます。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="28" />
+            <location filename="../src/pages/SettingTips.cpp" line="48" />
             <source>Colour sampling: 4:2:0 halves the colour resolution both ways, 4:2:2 only across, 4:4:4 keeps it whole, 4:0:0 is greyscale.</source>
             <translation>色のサンプリング: 4:2:0 は色の解像度を縦横とも半分、4:2:2 は横だけ半分、4:4:4 はそのまま、4:0:0 はグレースケールです。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="29" />
+            <location filename="../src/pages/SettingTips.cpp" line="51" />
             <source>Bits per brightness sample: 8, or 10 with the High10, High422 and High444 profiles.</source>
             <translation>輝度サンプルあたりのビット数: 8、または High10、High422、High444 プロファイルでは 10。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="30" />
+            <location filename="../src/pages/SettingTips.cpp" line="55" />
             <source>Bits per colour sample: 8, or 10 with the High10, High422 and High444 profiles.</source>
             <translation>色差サンプルあたりのビット数: 8、または High10、High422、High444 プロファイルでは 10。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="32" />
+            <location filename="../src/pages/SettingTips.cpp" line="59" />
             <source>How the stream's size is controlled: a constant or a variable bit rate, or a constant or average quantizer (a quality without a rate target).</source>
             <translation>ストリームのサイズの制御方法: 固定または可変ビットレート、あるいは固定または平均量子化 (レート目標のない品質指定)。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="33" />
+            <location filename="../src/pages/SettingTips.cpp" line="63" />
             <source>The average rate the rate control aims for, in bits per second.</source>
             <translation>レート制御が目指す平均レート (ビット/秒)。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="34" />
+            <location filename="../src/pages/SettingTips.cpp" line="65" />
             <source>The highest rate a variable bit rate stream may reach, in bits per second (the peak rate of the decoder model).</source>
             <translation>可変ビットレートのストリームが達してよい最高レート (ビット/秒、デコーダモデルのピークレート)。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="35" />
+            <location filename="../src/pages/SettingTips.cpp" line="68" />
             <source>Size of the decoder's buffer that the stream must fit (the H.264 coded picture buffer), in the units chosen above.</source>
             <translation>ストリームが収まる必要のあるデコーダのバッファサイズ (H.264 の符号化ピクチャバッファ)。単位は上で選んだもの。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="36" />
+            <location filename="../src/pages/SettingTips.cpp" line="71" />
             <source>How the buffer size and the two buffer levels are counted: bytes and percent, bits and bits, or bits and ticks of the 90 kHz clock.</source>
             <translation>バッファサイズと 2 つのバッファ量の数え方: バイトとパーセント、ビットとビット、またはビットと 90 kHz クロックのティック。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="37" />
+            <location filename="../src/pages/SettingTips.cpp" line="73" />
             <source>How full the decoder's buffer is before it takes out the first picture, in the units chosen above.</source>
             <translation>最初のピクチャを取り出す前のデコーダバッファの充填量。単位は上で選んだもの。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="38" />
+            <location filename="../src/pages/SettingTips.cpp" line="76" />
             <source>How full the rate control keeps the decoder's buffer, in the units chosen above.</source>
             <translation>レート制御が保つデコーダバッファの充填量。単位は上で選んだもの。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="39" />
+            <location filename="../src/pages/SettingTips.cpp" line="78" />
             <source>Keeps the stream within the H.264 decoder model (hypothetical reference decoder) with its buffer and peak rate, as players and discs require.</source>
             <translation>プレーヤーやディスクが求めるとおり、ストリームを H.264 のデコーダモデル (仮想参照デコーダ) のバッファとピークレートの範囲に収めます。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="40" />
+            <location filename="../src/pages/SettingTips.cpp" line="81" />
             <source>The most bits one I-frame may take; 0 sets no limit.</source>
             <translation>1 つの I フレームが使える最大ビット数。0 は制限なし。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="41" />
+            <location filename="../src/pages/SettingTips.cpp" line="82" />
             <source>The most bits one P-frame may take; 0 sets no limit.</source>
             <translation>1 つの P フレームが使える最大ビット数。0 は制限なし。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="42" />
+            <location filename="../src/pages/SettingTips.cpp" line="83" />
             <source>The most bits one B-frame may take; 0 sets no limit.</source>
             <translation>1 つの B フレームが使える最大ビット数。0 は制限なし。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="43" />
+            <location filename="../src/pages/SettingTips.cpp" line="85" />
             <source>The most bits one reference B-frame may take; 0 sets no limit.</source>
             <translation>1 つの参照 B フレームが使える最大ビット数。0 は制限なし。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="44" />
+            <location filename="../src/pages/SettingTips.cpp" line="86" />
             <source>The quantizer of I-frames in the quantizer modes: lower gives better pictures and a larger stream.</source>
             <translation>量子化モードでの I フレームの量子化値。小さいほど高画質でストリームが大きくなります。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="45" />
+            <location filename="../src/pages/SettingTips.cpp" line="88" />
             <source>The quantizer of P-frames in the quantizer modes: lower gives better pictures and a larger stream.</source>
             <translation>量子化モードでの P フレームの量子化値。小さいほど高画質でストリームが大きくなります。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="46" />
+            <location filename="../src/pages/SettingTips.cpp" line="90" />
             <source>The quantizer of B-frames in the quantizer modes: lower gives better pictures and a larger stream.</source>
             <translation>量子化モードでの B フレームの量子化値。小さいほど高画質でストリームが大きくなります。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="47" />
+            <location filename="../src/pages/SettingTips.cpp" line="93" />
             <source>The highest quantizer the encoder may use: how coarse a picture may get at most.</source>
             <translation>エンコーダが使える最大の量子化値: ピクチャがどこまで粗くなってよいか。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="48" />
+            <location filename="../src/pages/SettingTips.cpp" line="95" />
             <source>The lowest quantizer the encoder may use: keeps easy pictures from taking more bits than they need.</source>
             <translation>エンコーダが使える最小の量子化値: 簡単なピクチャが必要以上のビットを使わないようにします。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="50" />
+            <location filename="../src/pages/SettingTips.cpp" line="99" />
             <source>The H.264 profile: the coding tools a player must support (Baseline, Main, High and the High profiles for 10 bits and more colour).</source>
             <translation>H.264 プロファイル: プレーヤーが対応すべき符号化ツール (Baseline、Main、High、10 ビットや広い色のための High 系プロファイル)。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="51" />
+            <location filename="../src/pages/SettingTips.cpp" line="102" />
             <source>The H.264 level: the picture size, frame rate, bit rate and buffer a player must handle at most.</source>
             <translation>H.264 レベル: プレーヤーが扱うべき最大の画像サイズ、フレームレート、ビットレート、バッファ。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="53" />
+            <location filename="../src/pages/SettingTips.cpp" line="106" />
             <source>Starts a new I-frame where the scene changes.</source>
             <translation>シーンが変わる所で新しい I フレームを始めます。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="54" />
+            <location filename="../src/pages/SettingTips.cpp" line="108" />
             <source>The longest distance between two I-frames, in frames (the GOP length).</source>
             <translation>2 つの I フレームの最大間隔 (フレーム数、GOP の長さ)。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="55" />
+            <location filename="../src/pages/SettingTips.cpp" line="111" />
             <source>The shortest distance between two I-frames, in frames, also at scene changes.</source>
             <translation>2 つの I フレームの最小間隔 (フレーム数)。シーンチェンジでも守られます。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="56" />
+            <location filename="../src/pages/SettingTips.cpp" line="114" />
             <source>Every how many I-frames one is an IDR frame, where a player can start decoding.</source>
             <translation>何個の I フレームごとに 1 つを IDR フレーム (プレーヤーが復号を始められる位置) にするか。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="57" />
+            <location filename="../src/pages/SettingTips.cpp" line="116" />
             <source>Keeps every I-frame at exactly the interval, whatever the scenes do.</source>
             <translation>シーンにかかわらず、すべての I フレームを正確に間隔どおりに置きます。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="58" />
+            <location filename="../src/pages/SettingTips.cpp" line="119" />
             <source>Lets the encoder choose how many B-frames go between two P-frames, up to the number given.</source>
             <translation>2 つの P フレームの間に入れる B フレームの数を、指定した数までエンコーダに選ばせます。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="59" />
+            <location filename="../src/pages/SettingTips.cpp" line="122" />
             <source>Predicts B-frames from other B-frames (a B-pyramid): better compression with two or more B-frames.</source>
             <translation>B フレームを他の B フレームから予測します (B ピラミッド)。B フレームが 2 つ以上のとき圧縮が良くなります。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="60" />
+            <location filename="../src/pages/SettingTips.cpp" line="124" />
             <source>The number of B-frames between two P-frames.</source>
             <translation>2 つの P フレームの間の B フレーム数。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="61" />
+            <location filename="../src/pages/SettingTips.cpp" line="125" />
             <source>Lets other pictures be predicted from B-frames.</source>
             <translation>他のピクチャを B フレームから予測できるようにします。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="63" />
+            <location filename="../src/pages/SettingTips.cpp" line="128" />
             <source>The smallest block the motion search tries: 16 x 16 is faster, 8 x 8 follows finer motion.</source>
             <translation>動き探索が試す最小のブロック: 16 x 16 は高速、8 x 8 は細かい動きに追従します。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="64" />
+            <location filename="../src/pages/SettingTips.cpp" line="132" />
             <source>How exact motion vectors are: full, half or quarter pixels; finer is better and slower.</source>
             <translation>動きベクトルの精度: 整数、1/2、1/4 ピクセル。細かいほど高品質で低速です。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="65" />
+            <location filename="../src/pages/SettingTips.cpp" line="136" />
             <source>How many earlier pictures a picture may be predicted from (reference frames).</source>
             <translation>ピクチャの予測に使える過去のピクチャの数 (参照フレーム)。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="66" />
+            <location filename="../src/pages/SettingTips.cpp" line="139" />
             <source>How far the motion search looks around each block, in pixels.</source>
             <translation>動き探索が各ブロックの周りを探す範囲 (ピクセル)。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="67" />
+            <location filename="../src/pages/SettingTips.cpp" line="141" />
             <source>Weighted prediction of P-frames: fades and changes of brightness take fewer bits.</source>
             <translation>P フレームの重み付き予測: フェードや明るさの変化が少ないビットで済みます。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="68" />
+            <location filename="../src/pages/SettingTips.cpp" line="144" />
             <source>Searches the further reference frames less thoroughly: faster, the stream a little larger.</source>
             <translation>遠い参照フレームの探索を簡略化します: 高速になり、ストリームが少し大きくなります。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="69" />
+            <location filename="../src/pages/SettingTips.cpp" line="148" />
             <source>Searches the smaller blocks less thoroughly: faster, the stream a little larger.</source>
             <translation>小さいブロックの探索を簡略化します: 高速になり、ストリームが少し大きくなります。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="71" />
+            <location filename="../src/pages/SettingTips.cpp" line="152" />
             <source>Chooses the intra prediction of each block from fewer trials: faster.</source>
             <translation>各ブロックのイントラ予測を少ない試行で選びます: 高速です。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="72" />
+            <location filename="../src/pages/SettingTips.cpp" line="155" />
             <source>Chooses the inter prediction of each block from fewer trials: faster.</source>
             <translation>各ブロックのインター予測を少ない試行で選びます: 高速です。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="73" />
+            <location filename="../src/pages/SettingTips.cpp" line="158" />
             <source>A simpler rate-distortion optimization: faster, a little less efficient.</source>
             <translation>簡易なレート歪み最適化: 高速ですが、効率は少し下がります。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="74" />
+            <location filename="../src/pages/SettingTips.cpp" line="161" />
             <source>Weighs prediction errors through the Hadamard transform (SATD) instead of plain differences: better decisions, a little slower.</source>
             <translation>予測誤差を単純な差分ではなくアダマール変換 (SATD) で評価します: 判定が良くなり、少し遅くなります。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="75" />
+            <location filename="../src/pages/SettingTips.cpp" line="164" />
             <source>How strongly the quantizer adapts to the brightness of an area (the eye sees errors in dark and bright areas differently); 0 turns it off.</source>
             <translation>領域の明るさに応じて量子化をどれだけ強く変えるか (暗い所と明るい所では誤差の見え方が異なります)。0 で無効。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="76" />
+            <location filename="../src/pages/SettingTips.cpp" line="168" />
             <source>How strongly the quantizer adapts to the contrast of an area; 0 turns it off.</source>
             <translation>領域のコントラストに応じて量子化をどれだけ強く変えるか。0 で無効。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="77" />
+            <location filename="../src/pages/SettingTips.cpp" line="171" />
             <source>How strongly the quantizer adapts to the detail of an area; 0 turns it off.</source>
             <translation>領域の細かさに応じて量子化をどれだけ強く変えるか。0 で無効。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="79" />
+            <location filename="../src/pages/SettingTips.cpp" line="175" />
             <source>The H.264 in-loop filter that smooths the edges between blocks.</source>
             <translation>ブロック間の境界を滑らかにする H.264 のループ内フィルタ。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="80" />
+            <location filename="../src/pages/SettingTips.cpp" line="176" />
             <source>How the coded data is packed: CABAC is smaller, CAVLC is easier to decode (the only one Baseline allows).</source>
             <translation>符号化データの詰め方: CABAC は小さく、CAVLC は復号が容易です (Baseline で使えるのは CAVLC のみ)。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="81" />
+            <location filename="../src/pages/SettingTips.cpp" line="179" />
             <source>Slices per picture: more slices decode in parallel and contain errors, at a small cost in size.</source>
             <translation>ピクチャあたりのスライス数: 多いほど並列に復号でき、エラーの影響を抑えますが、サイズが少し増えます。</translation>
         </message>
         <message>
-            <location filename="../src/pages/SettingTips.cpp" line="82" />
+            <location filename="../src/pages/SettingTips.cpp" line="183" />
             <source>How many threads encode at once; Auto uses every processor.</source>
             <translation>同時に符号化するスレッド数。自動ではすべてのプロセッサを使います。</translation>
         </message>

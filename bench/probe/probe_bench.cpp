@@ -2,14 +2,14 @@
 // and bytes read), and the importer library's mpegInGetInfo alone in a loaded process. The files come from
 // make_bench_streams.sh, in the folder named by QV_PROBE_BENCH_STREAMS.
 
+#include "BenchStreams.h"
+#include "ChildProcess.h"
+
 #include "qv_config_avc/qv_mpegin.h"
 
 #include <benchmark/benchmark.h>
 
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,66 +19,18 @@
 #include <fstream>
 #include <string>
 
-extern char** environ;
-
 namespace {
 
 constexpr const char* kFiles[] = {"1080i-5MB.ts", "1080i-50MB.ts", "1080i-500MB.ts", "dvd-5MB.vob",
                                   "dvd-500MB.vob"};
 
-std::string streamPath(const char* name) {
-    const char* folder = std::getenv("QV_PROBE_BENCH_STREAMS");
-    return std::string(folder ? folder : "/dev/shm/qv-probe-bench") + "/" + name;
-}
-
-// A field of /proc/PID/io ("rchar:"), or -1.
-long long ioField(pid_t pid, const std::string& field) {
-    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
-    std::string name;
-    long long value = 0;
-    while (io >> name >> value)
-        if (name == field)
-            return value;
-    return -1;
-}
-
-struct CommandRun {
-    bool ok = false;
-    long peakKib = 0;
-    long long bytesRead = 0;
-};
-
-// Runs `avcconfig probe PATH` with its output discarded; the child is inspected before it is reaped.
-CommandRun runProbeCommand(const std::string& path) {
-    const std::string program = std::string(QV_BIN_DIR) + "/avcconfig";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    char* arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>("probe"),
-                         const_cast<char*>(path.c_str()), nullptr};
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    CommandRun run;
-    if (spawned != 0)
-        return run;
-    siginfo_t info{};
-    waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT);
-    run.bytesRead = ioField(child, "rchar:");
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    run.peakKib = usage.ru_maxrss;
-    return run;
-}
-
 void BM_ProbeCommand(benchmark::State& state, const char* name) {
-    const std::string path = streamPath(name);
-    CommandRun worst;
+    const std::string path = qv::bench::benchStreamPath(name);
+    const std::string program = std::string(QV_BIN_DIR) + "/avcconfig";
+    qv::bench::ChildRun worst;
     for (auto _ : state) {
-        const CommandRun run = runProbeCommand(path);
-        if (!run.ok) {
+        const qv::bench::ChildRun run = qv::bench::runChild({program, "probe", path});
+        if (run.exitStatus != 0) {
             state.SkipWithError("avcconfig probe failed (are the benchmark's files made?)");
             return;
         }
@@ -139,7 +91,7 @@ long callPeakGrowthKib(const Importer& importer, const std::string& path) {
 
 void BM_ProbeCall(benchmark::State& state, const char* name) {
     static const Importer importer;
-    const std::string path = streamPath(name);
+    const std::string path = qv::bench::benchStreamPath(name);
     if (importer.getInfo == nullptr || !importer.read(path)) {
         state.SkipWithError("the importer library cannot read the file");
         return;

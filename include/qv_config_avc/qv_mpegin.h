@@ -3,6 +3,8 @@
  * A library of this contract exports two C functions, mpegInInfoInit and mpegInGetInfo. The caller owns
  * the information struct. It sets `size` to sizeof(MpegInStreamInfo) as it was compiled, so that a newer
  * library writes only the part the caller knows and an older library only the part it knows itself.
+ * The fields after `reason` came later: an older library leaves them as the caller had them, so a caller
+ * zeroes the struct first, and 0 there means that nothing of the kind was seen.
  * Plain C; every text is UTF-8 and ends in a zero inside its array. */
 #ifndef QV_MPEGIN_H
 #define QV_MPEGIN_H
@@ -21,7 +23,7 @@ extern "C" {
 
 /* Results of mpegInGetInfo; every failure also leaves a readable reason in `reason`. */
 #define MPEGIN_OK 0
-#define MPEGIN_ERROR_ARGUMENT 1    /* a null pointer, or a size smaller than the first version's */
+#define MPEGIN_ERROR_ARGUMENT 1    /* a null pointer, or a size smaller than MPEGIN_INFO_FIRST_SIZE */
 #define MPEGIN_ERROR_NOT_A_FILE 2  /* missing, unreadable, or not a local regular file */
 #define MPEGIN_ERROR_UNREADABLE 3  /* no container or stream format recognised, or damaged beyond reading */
 #define MPEGIN_ERROR_NO_VIDEO 4    /* a media file without a video stream */
@@ -76,7 +78,18 @@ typedef struct MpegInStreamInfo {
     char container[MPEGIN_TEXT_SIZE]; /* short name, for example "mpegts" or "dvd-ifo" */
 
     char reason[MPEGIN_REASON_SIZE]; /* why mpegInGetInfo failed; empty after success */
+
+    /* Added later; 0 where the stream does not say or the library cannot tell (see above). */
+    int32_t rotation;          /* degrees (0 to 359) the picture is turned clockwise for display; at 90
+                                  and 270, width, height and the sample aspect ratio are the turned ones */
+    int32_t frame_rate_varies; /* 1 when the frames read last for differing times: the frame rate is then
+                                  the rate most of them keep */
+    int32_t later_width;       /* a picture size other than the first, seen further on in the stream */
+    int32_t later_height;
 } MpegInStreamInfo;
+
+/* The size of the struct's first version, the least a caller may set (everything up to `reason`). */
+#define MPEGIN_INFO_FIRST_SIZE 456u
 
 /* Fills every field that `info->size` covers with its unknown value. 0, or MPEGIN_ERROR_ARGUMENT. */
 typedef int32_t(QV_MPEGIN_CALL* MpegInInfoInitFn)(MpegInStreamInfo* info);

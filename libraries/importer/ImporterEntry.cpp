@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -17,7 +18,8 @@ namespace {
 using namespace qv::importer;
 
 // The struct of this header's first version: no caller can know less.
-constexpr uint32_t kFirstVersionSize = sizeof(MpegInStreamInfo);
+constexpr uint32_t kFirstVersionSize = MPEGIN_INFO_FIRST_SIZE;
+static_assert(offsetof(MpegInStreamInfo, reason) + sizeof(MpegInStreamInfo::reason) == kFirstVersionSize);
 
 void fillUnknown(MpegInStreamInfo& info) {
     std::memset(&info, 0, sizeof info);

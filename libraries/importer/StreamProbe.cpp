@@ -6,14 +6,17 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/display.h>
 #include <libavutil/error.h>
 #include <libavutil/pixdesc.h>
 }
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +32,11 @@ constexpr int64_t kProbeBytes = 4 << 20;
 constexpr int64_t kReadBytes = 32 << 20;
 constexpr int64_t kAnalyzeMicroseconds = 3 * AV_TIME_BASE;
 constexpr std::size_t kPulldownPackets = 24;
+// The packets whose durations tell a variable frame rate, and whose key pictures a change of size: ten
+// seconds at 30 frames a second, or a few seconds of HD at broadcast rates, whichever ends first.
+constexpr std::size_t kRatePackets = 300;
+constexpr int64_t kRatePacketBytes = 8 << 20;
+constexpr int64_t kLongestPictureSeconds = 60;
 constexpr auto kTimeLimit = std::chrono::seconds(4);
 constexpr int kIoBufferSize = 32 * 1024;
 // The largest picture the decoders may set up: the largest any level of H.264 or HEVC allows (8192 × 4352).
@@ -217,22 +225,106 @@ void takeFrameRate(const AVStream& stream, MpegInStreamInfo& info) {
     av_reduce(&info.frame_rate_num, &info.frame_rate_den, rate.num, rate.den, INT32_MAX);
 }
 
-// Film coded at 23.976 pictures a second with repeated fields (soft 3:2 pulldown) plays at 29.97: every
-// other picture lasts three fields instead of two, which the parsers put into the packets' durations. A
-// few packets tell; the film's rate is four fifths of the rate of the two-field pictures.
-void takePulldown(AVFormatContext& format, const AVStream& stream, MpegInStreamInfo& info) {
-    info.pulldown = MPEGIN_PULLDOWN_NONE;
+struct CodecDeleter {
+    void operator()(AVCodecContext* codec) const { avcodec_free_context(&codec); }
+};
+struct FrameDeleter {
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+
+// The first picture size other than the stream's own among its key pictures, where alone a stream can
+// start anew with another size; the others are not decoded. Each picture's own size, as the decoder
+// gives it, whatever the headers of the container said.
+class SizeWatch {
+public:
+    explicit SizeWatch(const AVCodecParameters& parameters)
+        : width_(parameters.width), height_(parameters.height) {
+        const AVCodec* decoder = avcodec_find_decoder(parameters.codec_id);
+        codec_.reset(decoder != nullptr ? avcodec_alloc_context3(decoder) : nullptr);
+        frame_.reset(av_frame_alloc());
+        if (codec_ == nullptr || frame_ == nullptr ||
+            avcodec_parameters_to_context(codec_.get(), &parameters) < 0) {
+            codec_.reset();
+            return;
+        }
+        AVDictionary* options = nullptr;
+        av_dict_set(&options, "threads", "1", 0);
+        av_dict_set(&options, "max_pixels", kMaxPixels, 0);
+        codec_->skip_frame = AVDISCARD_NONKEY;
+        if (avcodec_open2(codec_.get(), decoder, &options) < 0)
+            codec_.reset();
+        av_dict_free(&options);
+    }
+
+    void look(const AVPacket* packet) {
+        if (codec_ == nullptr || laterWidth != 0 ||
+            (packet != nullptr && (packet->flags & AV_PKT_FLAG_KEY) == 0))
+            return;
+        if (avcodec_send_packet(codec_.get(), packet) < 0)
+            return;
+        while (avcodec_receive_frame(codec_.get(), frame_.get()) >= 0) {
+            if (laterWidth == 0 && frame_->width > 0 && frame_->height > 0 &&
+                (frame_->width != width_ || frame_->height != height_)) {
+                laterWidth = frame_->width;
+                laterHeight = frame_->height;
+            }
+            av_frame_unref(frame_.get());
+        }
+    }
+
+    int32_t laterWidth = 0;
+    int32_t laterHeight = 0;
+
+private:
+    int width_;
+    int height_;
+    std::unique_ptr<AVCodecContext, CodecDeleter> codec_;
+    std::unique_ptr<AVFrame, FrameDeleter> frame_;
+};
+
+// What the packets after the stream's headers show: their durations in the stream's time base, in
+// order, and a picture size other than the stream's own.
+struct PacketFacts {
+    std::vector<int64_t> durations;
+    int32_t laterWidth = 0;
+    int32_t laterHeight = 0;
+};
+
+PacketFacts readPackets(AVFormatContext& format, const AVStream& stream) {
+    PacketFacts facts;
     std::unique_ptr<AVPacket, PacketDeleter> packet(av_packet_alloc());
     if (packet == nullptr)
-        return;
-    std::vector<int64_t> durations;
-    while (durations.size() < kPulldownPackets && av_read_frame(&format, packet.get()) >= 0) {
-        if (packet->stream_index == stream.index && packet->duration > 0)
-            durations.push_back(packet->duration);
+        return facts;
+    SizeWatch sizes(*stream.codecpar);
+    // No picture lasts a minute: a longer duration is damage, and would overflow the sums made of them.
+    const AVRational base = stream.time_base;
+    const int64_t longest = base.num > 0 && base.den > 0 ? kLongestPictureSeconds * base.den / base.num : 0;
+    int64_t bytes = 0;
+    for (std::size_t read = 0;
+         read < kRatePackets && bytes < kRatePacketBytes && av_read_frame(&format, packet.get()) >= 0;) {
+        if (packet->stream_index == stream.index) {
+            ++read;
+            bytes += packet->size;
+            if (packet->duration > 0 && packet->duration <= longest)
+                facts.durations.push_back(packet->duration);
+            sizes.look(packet.get());
+        }
         av_packet_unref(packet.get());
     }
+    sizes.look(nullptr); // the pictures the decoder still holds
+    facts.laterWidth = sizes.laterWidth;
+    facts.laterHeight = sizes.laterHeight;
+    return facts;
+}
+
+// Film coded at 23.976 pictures a second with repeated fields (soft 3:2 pulldown) plays at 29.97: every
+// other picture lasts three fields instead of two, which the parsers put into the packets' durations. A
+// few packets tell; the film's rate is four fifths of the rate of the two-field pictures. True when some
+// pictures repeat a field and all others last two fields: repeats, which are no variable rate.
+bool takePulldown(const AVStream& stream, std::span<const int64_t> durations, MpegInStreamInfo& info) {
+    info.pulldown = MPEGIN_PULLDOWN_NONE;
     if (durations.size() < 4)
-        return;
+        return false;
     // A time base too coarse for half a picture cannot show three fields.
     const int64_t twoFields = *std::min_element(durations.begin(), durations.end());
     const auto lastsThreeFields = [&](int64_t duration) {
@@ -244,7 +336,7 @@ void takePulldown(AVFormatContext& format, const AVStream& stream, MpegInStreamI
         return duration == twoFields || lastsThreeFields(duration);
     });
     if (!threeFieldPictures || !onlyThoseTwo)
-        return;
+        return false;
     const auto pictures = static_cast<int64_t>(durations.size());
     const int64_t threeFields = std::count_if(durations.begin(), durations.end(), lastsThreeFields);
     if (std::llabs(2 * threeFields - pictures) > 2) {
@@ -252,7 +344,7 @@ void takePulldown(AVFormatContext& format, const AVStream& stream, MpegInStreamI
         // are no pulldown the record can name: the pictures play at the rate of the two-field ones.
         av_reduce(&info.frame_rate_num, &info.frame_rate_den, stream.time_base.den,
                   twoFields * stream.time_base.num, INT32_MAX);
-        return;
+        return true;
     }
     // 3:2: every other picture lasts three fields, so four film pictures take the time of five.
     info.pulldown = MPEGIN_PULLDOWN_3_2;
@@ -260,6 +352,73 @@ void takePulldown(AVFormatContext& format, const AVStream& stream, MpegInStreamI
               twoFields * stream.time_base.num * 5, INT32_MAX);
     info.scan = MPEGIN_SCAN_PROGRESSIVE;
     info.field_order = MPEGIN_FIELDS_UNKNOWN;
+    return true;
+}
+
+// Broadcast and film rates, which a rate near one of them is taken to be.
+constexpr AVRational kNominalRates[] = {{24000, 1001}, {24, 1}, {25, 1},       {30000, 1001},
+                                        {30, 1},       {50, 1}, {60000, 1001}, {60, 1}};
+// How near, relatively: the rounding of a coarse time base, not the next rate (23.976 and 24 lie 0.1%
+// apart).
+constexpr double kNominalTolerance = 0.0002;
+
+// Frames that last for differing times (a phone's clip that slows down in the dark, or pieces of
+// different rates put together): the frame rate is the one most of the frames keep, not their average.
+// Durations within a percent of each other count as one rate, and a few odd ones (the last frame's
+// duration is often a guess) are no variable rate.
+void takeVariableRate(const AVStream& stream, std::span<const int64_t> durations, MpegInStreamInfo& info) {
+    if (durations.size() < 8)
+        return;
+    const auto near = [](int64_t a, int64_t b) { return std::llabs(a - b) <= std::max<int64_t>(1, b / 100); };
+    std::size_t keptBy = 0;
+    int64_t kept = 0;
+    for (const int64_t candidate : durations) {
+        const auto count = static_cast<std::size_t>(std::count_if(
+            durations.begin(), durations.end(), [&](int64_t duration) { return near(duration, candidate); }));
+        if (count > keptBy || (count == keptBy && candidate < kept)) {
+            keptBy = count;
+            kept = candidate;
+        }
+    }
+    const std::size_t others = durations.size() - keptBy;
+    if (others < 3 || others * 20 < durations.size())
+        return;
+    info.frame_rate_varies = 1;
+    int64_t total = 0;
+    for (const int64_t duration : durations)
+        if (near(duration, kept))
+            total += duration;
+    const double rate =
+        double(stream.time_base.den) * double(keptBy) / (double(total) * stream.time_base.num);
+    for (const AVRational nominal : kNominalRates) {
+        if (std::fabs(rate / av_q2d(nominal) - 1) <= kNominalTolerance) {
+            info.frame_rate_num = nominal.num;
+            info.frame_rate_den = nominal.den;
+            return;
+        }
+    }
+    av_reduce(&info.frame_rate_num, &info.frame_rate_den, int64_t{stream.time_base.den} * int64_t(keptBy),
+              total * stream.time_base.num, 1001000);
+}
+
+// The turn a display matrix gives the picture, in whole degrees clockwise; a quarter turn swaps the
+// displayed picture's sides and the shape of its samples.
+void takeRotation(const AVStream& stream, MpegInStreamInfo& info) {
+    std::size_t size = 0;
+    const uint8_t* matrix = av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, &size);
+    if (matrix == nullptr || size < 9 * sizeof(int32_t))
+        return;
+    // The matrix's angle is counterclockwise.
+    const double counterclockwise = av_display_rotation_get(reinterpret_cast<const int32_t*>(matrix));
+    if (!std::isfinite(counterclockwise))
+        return;
+    const long turn = ((-std::lround(counterclockwise)) % 360 + 360) % 360;
+    info.rotation = static_cast<int32_t>(turn);
+    if (turn == 90 || turn == 270) {
+        std::swap(info.width, info.height);
+        std::swap(info.sar_width, info.sar_height);
+        std::swap(info.later_width, info.later_height);
+    }
 }
 
 // One pass over the start of the file. With `keyPicturesOnly` the decoder skips every other picture.
@@ -350,7 +509,13 @@ int32_t probeOnce(const platform::ReadOnlyFile& file, bool keyPicturesOnly, Dead
     takeFrameRate(*stream, info);
     takeScan(*stream, info);
     takeSamples(parameters, info);
-    takePulldown(*format, *stream, info);
+    const PacketFacts packets = readPackets(*format, *stream);
+    const std::span<const int64_t> durations(packets.durations);
+    if (!takePulldown(*stream, durations.first(std::min(durations.size(), kPulldownPackets)), info))
+        takeVariableRate(*stream, durations, info);
+    info.later_width = packets.laterWidth;
+    info.later_height = packets.laterHeight;
+    takeRotation(*stream, info);
     if (deadline.passed)
         return failure(info, MPEGIN_ERROR_INTERRUPTED, kTooLong, "");
     return MPEGIN_OK;

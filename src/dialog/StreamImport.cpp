@@ -67,6 +67,13 @@ QString reasonText(const qv::companions::StreamReading& reading) {
     return reason;
 }
 
+// What the record takes that the stream does not hold throughout, or that is no usual rate: the line
+// says so and shows in the warnings' colour.
+bool takesWithCaveats(const MpegInStreamInfo& info) {
+    return info.frame_rate_varies == 1 || qv::settings::hasUnusualFrameRate(info) ||
+           (info.later_width > 0 && info.later_height > 0);
+}
+
 } // namespace
 
 QString AVCVideoEncoderDlg::takenPictureText(const QString& fileName, const MpegInStreamInfo& info,
@@ -74,6 +81,8 @@ QString AVCVideoEncoderDlg::takenPictureText(const QString& fileName, const Mpeg
     QStringList parts;
     if (info.width > 0 && info.height > 0)
         parts << tr("%1 × %2").arg(info.width).arg(info.height);
+    if (info.rotation != 0)
+        parts << tr("turned %1° for display").arg(info.rotation);
     if (info.frame_rate_num > 0 && info.frame_rate_den > 0) {
         QString rate = tr("%1 fps").arg(rateText(info));
         if (info.pulldown == MPEGIN_PULLDOWN_3_2)
@@ -83,6 +92,8 @@ QString AVCVideoEncoderDlg::takenPictureText(const QString& fileName, const Mpeg
         else if (info.scan == MPEGIN_SCAN_PROGRESSIVE)
             rate = tr("%1 progressive").arg(rate);
         parts << rate;
+        if (info.frame_rate_varies == 1)
+            parts << tr("variable frame rate");
     }
     if (info.scan == MPEGIN_SCAN_INTERLACED && info.field_order == MPEGIN_FIELDS_TOP_FIRST)
         parts << tr("top field first");
@@ -104,6 +115,16 @@ QString AVCVideoEncoderDlg::takenPictureText(const QString& fileName, const Mpeg
     if (!kept.isEmpty())
         text +=
             QLatin1Char(' ') + tr("Kept as the host locked them: %1.").arg(kept.join(QLatin1String(", ")));
+    if (info.frame_rate_varies == 1)
+        text += QLatin1Char(' ') +
+                tr("Its frame rate varies: %1 fps is the rate most of its frames keep.").arg(rateText(info));
+    if (qv::settings::hasUnusualFrameRate(info))
+        text += QLatin1Char(' ') + tr("%1 fps is no broadcast or film frame rate.").arg(rateText(info));
+    if (info.later_width > 0 && info.later_height > 0)
+        text += QLatin1Char(' ') +
+                tr("Its picture size changes further on, to %1 × %2; the first size was taken.")
+                    .arg(info.later_width)
+                    .arg(info.later_height);
     return text;
 }
 
@@ -127,7 +148,7 @@ void AVCVideoEncoderDlg::importStream(const QString& path) {
     QString text = takenPictureText(fileName, reading.info, taken.keptLocks);
     if (!moved.empty())
         text += QLatin1Char(' ') + movedGopText(moved);
-    prependInformationLine(text, colours_.information);
+    prependInformationLine(text, takesWithCaveats(reading.info) ? colours_.warning : colours_.information);
 }
 
 QString AVCVideoEncoderDlg::movedGopText(const std::vector<qv::settings::MovedGopField>& moved) const {

@@ -28,8 +28,10 @@ constexpr SpinShape kRateSpin{.minimum = 0,
                               .keyboardTracking = false,
                               .plusMinus = true,
                               .step = 10000,
-                              .grouped = true};
-constexpr SpinShape kBufferSpin{.minimum = 0, .maximum = INT_MAX, .keyboardTracking = false, .grouped = true};
+                              .grouped = true,
+                              .shortRates = true};
+constexpr SpinShape kBufferSpin{
+    .minimum = 0, .maximum = INT_MAX, .keyboardTracking = false, .grouped = true, .shortRates = true};
 constexpr SpinShape kQuantSpin{.minimum = 2, .maximum = 62, .keyboardTracking = false, .fixedPolicy = true};
 constexpr SpinShape kQuantLimitSpin{
     .minimum = 2, .maximum = 62, .value = 62, .keyboardTracking = false, .fixedPolicy = true};

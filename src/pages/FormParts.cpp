@@ -1,5 +1,7 @@
 #include "pages/FormParts.h"
 
+#include "pages/RateSpinBox.h"
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,7 +62,7 @@ QComboBox* makeCombo(QWidget* parent, const char* name, const ComboShape& shape)
 }
 
 QSpinBox* makeSpin(QWidget* parent, const char* name, const SpinShape& shape) {
-    auto* spin = new QSpinBox(parent);
+    QSpinBox* spin = shape.shortRates ? new RateSpinBox(parent) : new QSpinBox(parent);
     spin->setObjectName(name);
     spin->setRange(shape.minimum, shape.maximum);
     spin->setSingleStep(shape.step);

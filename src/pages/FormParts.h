@@ -28,7 +28,8 @@ struct SpinShape {
     bool plusMinus = false;
     bool fixedPolicy = false;
     int step = 1;
-    bool grouped = false; // digits grouped in the user's locale (20,000,000 or 20.000.000)
+    bool grouped = false;    // digits grouped in the user's locale (20,000,000 or 20.000.000)
+    bool shortRates = false; // also takes 25M, 8000k, 1.5M
 };
 
 struct ComboShape {

@@ -1,8 +1,11 @@
 #pragma once
 // Whole-file reading and crash-safe replacement of a file: the config store's only contact with the disk.
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,15 +46,27 @@ using TargetNameCheck = bool (*)(std::string_view fileName);
 // machine's setting: in a folder that is sticky and writable by all, only a link owned by the folder's
 // owner or by the caller. The file finally written must pass acceptsTarget (when given). An existing file
 // keeps its permission bits and, where the process may set it, its owner.
+//
+// The path is resolved once: with a lock wait given, the writer holds the file's lock (see FileLock.h)
+// until it goes, and readTarget reads the file it replaces, so that a save's read, lock and replacement
+// are of one file.
 class AtomicFileWriter {
 public:
-    explicit AtomicFileWriter(const std::string& path, TargetNameCheck acceptsTarget = nullptr);
+    explicit AtomicFileWriter(const std::string& path, TargetNameCheck acceptsTarget = nullptr,
+                              std::optional<std::chrono::milliseconds> lockWait = std::nullopt);
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
+    // False when the target was refused, its lock not held, or the temporary file not made.
     bool isOpen() const;
+    // The bytes the file to be replaced holds now, as readWholeFile gives them, read by the name the path
+    // resolved to: on Linux in the folder the writer holds open, and a link put in the file's place since
+    // is not followed (Unreadable).
+    FileContents readTarget() const;
     bool write(std::string_view bytes);
+    // Moves where the next write goes, for formats whose writers fill in their headers at the end.
+    bool seek(std::uint64_t offset);
     // Flushes, moves the new file into place and syncs the folder; false when the target was left as it
     // was.
     bool commit();

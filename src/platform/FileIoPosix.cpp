@@ -1,4 +1,5 @@
 #include "platform/FileIo.h"
+#include "platform/FileLock.h"
 #include "platform/FileLockPosix.h"
 #include "platform/FileTargetPosix.h"
 #include "platform/ReadToEnd.h"
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -85,36 +87,40 @@ bool writeAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
-} // namespace
-
-FileContents readWholeFile(const std::string& path) {
+// Reads the file `descriptor` opened (negative: the open failed, errno says why), and closes it.
+FileContents readOpenedFile(int descriptor) {
     FileContents contents;
-    // Non-blocking, so that a FIFO in the file's place cannot hang the open; only regular files are read.
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) {
         contents.result = errno == ENOENT ? FileReadResult::Missing : FileReadResult::Unreadable;
         return contents;
     }
+    const OwnedDescriptor file(descriptor);
     struct stat info {};
     if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(descriptor);
         contents.result = FileReadResult::Unreadable;
         return contents;
     }
-    contents =
-        readToEnd(std::size_t(info.st_size > 0 ? info.st_size : 0), [&](char* buffer, std::size_t room) {
-            for (;;) {
-                const ssize_t got = ::read(descriptor, buffer, room);
-                if (got >= 0 || errno != EINTR)
-                    return got;
-            }
-        });
-    close(descriptor);
-    return contents;
+    return readToEnd(std::size_t(info.st_size > 0 ? info.st_size : 0), [&](char* buffer, std::size_t room) {
+        for (;;) {
+            const ssize_t got = ::read(descriptor, buffer, room);
+            if (got >= 0 || errno != EINTR)
+                return got;
+        }
+    });
+}
+
+// Non-blocking, so that a FIFO in the file's place cannot hang the open; only regular files are read.
+constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+
+} // namespace
+
+FileContents readWholeFile(const std::string& path) {
+    return readOpenedFile(open(path.c_str(), kReadFlags));
 }
 
 struct AtomicFileWriter::Temporary {
     FileTarget target; // the folder is the one the path was checked in: every name below is looked up there
+    std::optional<FileLock> lock; // of the target, when the writer was asked to hold it
     std::string prefix;
     std::string name; // the temporary file's; empty while it has none
     int descriptor = -1;
@@ -222,7 +228,8 @@ struct AtomicFileWriter::Temporary {
     }
 };
 
-AtomicFileWriter::AtomicFileWriter(const std::string& path, TargetNameCheck acceptsTarget) {
+AtomicFileWriter::AtomicFileWriter(const std::string& path, TargetNameCheck acceptsTarget,
+                                   std::optional<std::chrono::milliseconds> lockWait) {
     auto temporary = std::make_unique<Temporary>();
     if (!posix::resolveFileTarget(path, temporary->target))
         return;
@@ -231,6 +238,8 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path, TargetNameCheck acce
         return;
     const std::string_view fileName = temporary->target.name;
     if (fileName.empty() || (acceptsTarget && !acceptsTarget(fileName)))
+        return;
+    if (lockWait && !temporary->lock.emplace(temporary->target, *lockWait).held())
         return;
     temporary->prefix = temporaryNamePrefix(fileName);
     if (temporary->open())
@@ -243,10 +252,26 @@ bool AtomicFileWriter::isOpen() const {
     return temporary_ != nullptr;
 }
 
+FileContents AtomicFileWriter::readTarget() const {
+    if (!temporary_)
+        return FileContents{FileReadResult::Unreadable, nullptr, 0};
+    const FileTarget& target = temporary_->target;
+    // Without following a link: the name was no link when the path was resolved, and a link put there
+    // since could lead anywhere.
+    return readOpenedFile(openat(target.folder.get(), target.name.c_str(), kReadFlags | O_NOFOLLOW));
+}
+
 bool AtomicFileWriter::write(std::string_view bytes) {
     if (!temporary_ || temporary_->failed)
         return false;
     temporary_->failed = !writeAll(temporary_->descriptor, bytes);
+    return !temporary_->failed;
+}
+
+bool AtomicFileWriter::seek(std::uint64_t offset) {
+    if (!temporary_ || temporary_->failed)
+        return false;
+    temporary_->failed = lseek(temporary_->descriptor, off_t(offset), SEEK_SET) < 0;
     return !temporary_->failed;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/FileIo.h"
+#include "platform/FileLock.h"
 #include "platform/ReadToEnd.h"
 #include "platform/WindowsText.h"
 
@@ -160,17 +161,10 @@ bool writeAll(HANDLE file, std::string_view bytes) {
     return true;
 }
 
-} // namespace
-
-FileContents readWholeFile(const std::string& path) {
+FileContents readFileNamed(const std::wstring& name) {
     FileContents contents;
-    const std::optional<std::wstring> name = systemPath(path);
-    if (!name) {
-        contents.result = FileReadResult::Unreadable;
-        return contents;
-    }
     // Others may go on reading, writing and replacing the file meanwhile, as they may on other systems.
-    OwnedHandle file(CreateFileW(name->c_str(), GENERIC_READ,
+    OwnedHandle file(CreateFileW(name.c_str(), GENERIC_READ,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) {
@@ -191,7 +185,17 @@ FileContents readWholeFile(const std::string& path) {
     });
 }
 
+} // namespace
+
+FileContents readWholeFile(const std::string& path) {
+    const std::optional<std::wstring> name = systemPath(path);
+    if (!name)
+        return FileContents{FileReadResult::Unreadable, nullptr, 0};
+    return readFileNamed(*name);
+}
+
 struct AtomicFileWriter::Temporary {
+    std::optional<FileLock> lock; // of the path as given, when the writer was asked to hold it
     Target target;
     std::wstring folder;
     std::wstring prefix;
@@ -245,11 +249,15 @@ struct AtomicFileWriter::Temporary {
     }
 };
 
-AtomicFileWriter::AtomicFileWriter(const std::string& path, TargetNameCheck acceptsTarget) {
+AtomicFileWriter::AtomicFileWriter(const std::string& path, TargetNameCheck acceptsTarget,
+                                   std::optional<std::chrono::milliseconds> lockWait) {
     const std::optional<std::wstring> name = systemPath(path);
     if (!name)
         return;
     auto temporary = std::make_unique<Temporary>();
+    // The lock goes by the path's name, so it is taken before the path is resolved.
+    if (lockWait && !temporary->lock.emplace(path, *lockWait).held())
+        return;
     if (!resolveTarget(*name, temporary->target))
         return;
     // Only a file is replaced, and only one this process may change now.
@@ -276,10 +284,27 @@ bool AtomicFileWriter::isOpen() const {
     return temporary_ != nullptr;
 }
 
+// By the name the path was resolved to, which is also the one replaced. Here a save resolves by name, so
+// a folder on the way swapped for a junction since still leads the read, like the replacement, elsewhere.
+FileContents AtomicFileWriter::readTarget() const {
+    if (!temporary_)
+        return FileContents{FileReadResult::Unreadable, nullptr, 0};
+    return readFileNamed(temporary_->target.path);
+}
+
 bool AtomicFileWriter::write(std::string_view bytes) {
     if (!temporary_ || temporary_->failed)
         return false;
     temporary_->failed = !writeAll(temporary_->file.handle, bytes);
+    return !temporary_->failed;
+}
+
+bool AtomicFileWriter::seek(std::uint64_t offset) {
+    if (!temporary_ || temporary_->failed)
+        return false;
+    LARGE_INTEGER position{};
+    position.QuadPart = LONGLONG(offset);
+    temporary_->failed = !SetFilePointerEx(temporary_->file.handle, position, nullptr, FILE_BEGIN);
     return !temporary_->failed;
 }
 

@@ -9,6 +9,12 @@
 
 namespace qv::platform {
 
+#ifndef _WIN32
+namespace posix {
+struct FileTarget;
+}
+#endif
+
 // How long a save waits for another program to finish with the file before it gives up.
 inline constexpr std::chrono::milliseconds kSaveLockWait{3000};
 
@@ -32,6 +38,12 @@ public:
 
     FileLockResult result() const { return result_; }
     bool held() const { return result_ == FileLockResult::Held; }
+
+#ifndef _WIN32
+    // Locks the file a save has resolved already (see FileTargetPosix.h), in the folder it holds open, so
+    // that the file locked is the one the save reads and replaces.
+    FileLock(const posix::FileTarget& target, std::chrono::milliseconds wait);
+#endif
 
 private:
     struct Hold; // the system's handles, one form per platform; none for an inner hold

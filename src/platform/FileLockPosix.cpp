@@ -78,6 +78,14 @@ bool withoutLocks(int error) {
     return error == ENOLCK || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
 }
 
+// Where a save of the path ends up; no folder where a save would refuse the path.
+posix::FileTarget saveTargetOf(const std::string& path) {
+    posix::FileTarget target;
+    if (!posix::resolveFileTarget(path, target))
+        return posix::FileTarget{};
+    return target;
+}
+
 bool lockAtOnce(int descriptor) {
     struct flock whole {};
     whole.l_type = F_WRLCK;
@@ -117,13 +125,17 @@ struct FileLock::Hold {
     }
 };
 
-FileLock::FileLock(const std::string& path, milliseconds wait) {
-    posix::FileTarget target;
-    if (!posix::resolveFileTarget(path, target))
+FileLock::FileLock(const std::string& path, milliseconds wait) : FileLock(saveTargetOf(path), wait) {}
+
+FileLock::FileLock(const posix::FileTarget& target, milliseconds wait) {
+    if (!target.folder.valid())
         return;
     auto hold = std::make_unique<Hold>();
     hold->name = lockFileName(target.name);
-    hold->folder = std::move(target.folder);
+    // The hold's own handle of the target's folder, so that it outlives the target's when it must.
+    hold->folder = OwnedDescriptor(openat(target.folder.get(), ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!hold->folder.valid())
+        return;
     // Whoever may write the file may lock it.
     const mode_t mode = target.exists ? target.info.st_mode & 0666 : posix::newFileMode();
     const std::string identity = threadIdentity();

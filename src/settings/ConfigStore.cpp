@@ -418,14 +418,12 @@ std::string formatConfigText(const ConfigStore& store, bool aligned) {
     return text;
 }
 
-bool writeConfigFile(ConfigStore& store, const std::string& path, bool aligned,
-                     platform::TargetNameCheck acceptsTarget) {
+bool writeConfigFile(ConfigStore& store, platform::AtomicFileWriter& file, bool aligned) {
     // A file that is not text is no config file this store may replace.
     if (store.encoding() == TextEncoding::NotText) {
         store.release();
         return false;
     }
-    platform::AtomicFileWriter file(path, acceptsTarget);
     bool written = file.isOpen();
     if (written) {
         // Chunks keep a large file's second copy out of memory.

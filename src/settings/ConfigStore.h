@@ -209,11 +209,10 @@ std::optional<std::string_view> findConfigValue(ConfigStore& store, std::string_
 // appends the section with the entry to the store.
 void setConfigValue(ConfigStore& store, std::string_view section, std::string_view key,
                     std::string_view text);
-// Writes every line (aligned or compact entries) in the store's encoding and line break and releases the
-// store. False when the file could not be written, when the store was read from a file that is not text,
-// or when the file a link leads to fails acceptsTarget; it is then left exactly as it was.
-bool writeConfigFile(ConfigStore& store, const std::string& path, bool aligned,
-                     platform::TargetNameCheck acceptsTarget = nullptr);
+// Writes every line (aligned or compact entries) in the store's encoding and line break through the
+// writer, commits it and releases the store. False when the file could not be written or the store was
+// read from a file that is not text; the file is then left exactly as it was.
+bool writeConfigFile(ConfigStore& store, platform::AtomicFileWriter& file, bool aligned);
 // The bytes writeConfigFile writes, for callers that keep them in memory (a store of a file that is not
 // text gives its lines as they are, NUL bytes and all).
 std::string formatConfigText(const ConfigStore& store, bool aligned);

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cmath>
-#include <optional>
 
 namespace qv::settings {
 
@@ -62,22 +61,27 @@ void exchangeSettings(SchemaMode mode, ConfigStore& store, AVCEncoderSettings& s
 }
 
 SchemaResult exchangeSettings(SchemaMode mode, const std::string& path, AVCEncoderSettings& settings) {
-    // A save holds the file's lock from its read to its write, so that it never undoes a change another
-    // save made in between; a load reads a file that is always whole and needs none.
-    std::optional<platform::FileLock> lock;
-    if (mode == SchemaMode::Save && !lock.emplace(path).held())
+    if (mode == SchemaMode::Load) {
+        // A load reads a file that is always whole and needs no lock.
+        ConfigStore store = readConfigFile(path);
+        if (store.holdsOneLine())
+            return SchemaResult::NothingToLoad;
+        exchangeSettings(mode, store, settings);
+        return SchemaResult::Done;
+    }
+    // The path is resolved once for the read, the lock and the write, so that what is merged is the file
+    // that is replaced; the lock lasts from the read to the write, so that a save never undoes a change
+    // another save made in between. A link may lead the save elsewhere; the file it finally writes must
+    // have a name a save accepts.
+    platform::AtomicFileWriter file(path, isSavableName, platform::kSaveLockWait);
+    if (!file.isOpen())
         return SchemaResult::NotWritten;
-    ConfigStore store = readConfigFile(path);
-    if (mode == SchemaMode::Load && store.holdsOneLine())
-        return SchemaResult::NothingToLoad;
+    ConfigStore store = ConfigStore::fromFile(file.readTarget());
     // Replacing a file that exists but could not be read would lose everything else it holds.
-    if (mode == SchemaMode::Save && store.fileState() == FileReadResult::Unreadable)
+    if (store.fileState() == FileReadResult::Unreadable)
         return SchemaResult::NotWritten;
     exchangeSettings(mode, store, settings);
-    if (mode == SchemaMode::Load)
-        return SchemaResult::Done;
-    // A link may lead the save elsewhere; the file it finally writes must have a name a save accepts.
-    return writeConfigFile(store, path, true, isSavableName) ? SchemaResult::Done : SchemaResult::NotWritten;
+    return writeConfigFile(store, file, true) ? SchemaResult::Done : SchemaResult::NotWritten;
 }
 
 void snapFrameRate(AVCEncoderSettings& settings) {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
+#include <limits>
 
 namespace qv::settings {
 
@@ -56,6 +58,14 @@ bool knownRate(const MpegInStreamInfo& info) {
     return info.frame_rate_num > 0 && info.frame_rate_den > 0;
 }
 
+struct Fraction {
+    int64_t num;
+    int64_t den;
+};
+
+constexpr Fraction kStandardRates[] = {{24000, 1001}, {24, 1}, {25, 1},       {30000, 1001},
+                                       {30, 1},       {50, 1}, {60000, 1001}, {60, 1}};
+
 } // namespace
 
 TakenPicture takePicture(const MpegInStreamInfo& info, uint32_t lockFlags, AVCEncoderSettings& record) {
@@ -97,6 +107,14 @@ TakenPicture takePicture(const MpegInStreamInfo& info, uint32_t lockFlags, AVCEn
         writer.write(&R::bit_depth_chroma, info.bit_depth_chroma);
     writer.finish();
     return taken;
+}
+
+bool hasUnusualFrameRate(const MpegInStreamInfo& info) {
+    if (!knownRate(info))
+        return false;
+    return std::none_of(std::begin(kStandardRates), std::end(kStandardRates), [&](const Fraction& rate) {
+        return info.frame_rate_num * rate.den == info.frame_rate_den * rate.num;
+    });
 }
 
 } // namespace qv::settings

@@ -22,4 +22,8 @@ struct TakenPicture {
 // the record has one.
 TakenPicture takePicture(const MpegInStreamInfo& info, uint32_t lockFlags, AVCEncoderSettings& record);
 
+// True when `info` gives a frame rate that is none of the broadcast and film rates (23.976, 24, 25, 29.97,
+// 30, 50, 59.94, 60), which an import says rather than write it unremarked.
+bool hasUnusualFrameRate(const MpegInStreamInfo& info);
+
 } // namespace qv::settings

@@ -24,6 +24,7 @@ constexpr uint32_t kQuietStart = QV_AVC_DLG_BASIC_TAB | QV_AVC_DLG_ADVANCED_TAB 
                                  QV_AVC_DLG_SKIP_FIRST_CHECK | QV_AVC_DLG_MESSAGE_COLOURS;
 const QColor kError(235, 0, 0, 255);
 const QColor kInformation(235, 255, 255, 255);
+const QColor kWarning(235, 192, 0, 255);
 
 // An NTSC progressive record of the stand-in's defaults, every reserved byte marked.
 AVCEncoderSettings sampleRecord() {
@@ -145,6 +146,44 @@ private slots:
         QCOMPARE(findWidget<QComboBox>(run.dialog.get(), "framerateList")->currentText(),
                  QStringLiteral("20"));
         QCOMPARE(run.accepted().frame_rate, 20.0);
+    }
+
+    // Clips that are not what they first seem: the line says what was taken, and warns where the record
+    // takes what the clip does not hold throughout.
+    void oddClipsAreSaidInTheLine_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("warns");
+        QTest::newRow("upright phone clip") << "phone-upright.mp4"
+                                            << "Taken from phone-upright.mp4: 240 × 320, turned 90° for "
+                                               "display, 30 fps progressive, 4:2:0, 8 bits"
+                                            << false;
+        QTest::newRow("variable rate")
+            << "variable-rate.mp4"
+            << "Taken from variable-rate.mp4: 320 × 240, 30 fps progressive, variable "
+               "frame rate, 4:2:0, 8 bits Its frame rate varies: 30 fps is the rate "
+               "most of its frames keep."
+            << true;
+        QTest::newRow("size change")
+            << "size-change.m2v"
+            << "Taken from size-change.m2v: 352 × 288, 25 fps progressive, 4:2:0, 8 bits "
+               "Its picture size changes further on, to 720 × 576; the first size was "
+               "taken."
+            << true;
+        QTest::newRow("unusual rate")
+            << "h264-20fps.mp4"
+            << "Taken from h264-20fps.mp4: 320 × 240, 20 fps progressive, 4:2:0, 8 bits "
+               "20 fps is no broadcast or film frame rate."
+            << true;
+    }
+    void oddClipsAreSaidInTheLine() {
+        QFETCH(QString, name);
+        QFETCH(QString, line);
+        QFETCH(bool, warns);
+        Run run(kQuietStart);
+        QVERIFY(run.drop(stream(name.toUtf8().constData())));
+        QCOMPARE(run.firstLine().text(), line);
+        QCOMPARE(run.firstLine().charFormat().foreground().color(), warns ? kWarning : kInformation);
     }
 
     void lockedFieldsKeepTheirValuesAndAreNamed() {

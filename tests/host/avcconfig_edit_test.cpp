@@ -114,6 +114,18 @@ TEST_F(AvcConfigEdit, ScreenshotFormatFollowsTheSuffix) {
     EXPECT_FALSE(fs::exists(folder / "dialog.gif"));
 }
 
+TEST_F(AvcConfigEdit, APresetIsRefusedForAnExistingFile) {
+    const fs::path config = folder / "existing.cfg";
+    fs::copy_file(kExample, config);
+    const Outcome outcome =
+        edit({config.string(), "--preset", "H264_BD", "--screenshot", (folder / "dialog.png").string()});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_NE(outcome.err.find("the file exists, and --preset only sets up a new one"), std::string::npos)
+        << outcome.err;
+    EXPECT_FALSE(fs::exists(folder / "dialog.png"));
+    EXPECT_EQ(readFile(config), readFile(kExample));
+}
+
 TEST_F(AvcConfigEdit, WithoutDisplayAndScreenshotSaysSo) {
     const fs::path config = folder / "new.cfg";
     const Outcome outcome = edit({config.string()});
@@ -128,6 +140,7 @@ struct RefusedCase {
     std::vector<std::string> arguments; // after FILE
     const char* file;                   // within the test folder
     int status;
+    const char* says = ""; // part of what stderr says
 };
 
 void PrintTo(const RefusedCase& row, std::ostream* out) {
@@ -145,6 +158,7 @@ TEST_P(AvcConfigEditRefuses, WithoutTouchingAnything) {
     const Outcome outcome = edit(arguments);
     EXPECT_EQ(outcome.status, row.status) << outcome.err;
     EXPECT_FALSE(outcome.err.empty());
+    EXPECT_NE(outcome.err.find(row.says), std::string::npos) << outcome.err;
     EXPECT_FALSE(fs::exists(config));
     EXPECT_FALSE(fs::exists(picture));
 }
@@ -155,7 +169,16 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"FlagsNotHex", {"--flags", "0x5G"}, "new.cfg", 2},
                       RefusedCase{"FlagsTooLong", {"--flags", "123456789"}, "new.cfg", 2},
                       RefusedCase{"WrongExtension", {}, "new.txt", 2},
-                      RefusedCase{"UnknownPreset", {"--preset", "H264_NONE"}, "new.cfg", 2}),
+                      RefusedCase{"UnknownPreset", {"--preset", "H264_NONE"}, "new.cfg", 2},
+                      // Every bit, with the one that says the host hands over its application object.
+                      RefusedCase{
+                          "HostApplicationBit",
+                          {"--flags", "FFFFFFFF"},
+                          "new.cfg",
+                          2,
+                          "sets 10000000, the bit that says the host hands over its application object"},
+                      // Checked before the dialog opens, not when OK saves.
+                      RefusedCase{"MissingFolder", {}, "missing/new.cfg", 1, "the folder does not exist"}),
     [](const ::testing::TestParamInfo<RefusedCase>& row) { return std::string(row.param.name); });
 
 } // namespace

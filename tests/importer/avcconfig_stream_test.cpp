@@ -64,6 +64,52 @@ TEST_F(AvcConfigStreams, ProbePrintsThePictureFieldsAsShowDoesThenTheFacts) {
         EXPECT_EQ(valueOf(shown.out, key), valueOf(show, key)) << key;
 }
 
+struct OddClip {
+    const char* name;
+    const char* width;
+    const char* height;
+    const char* frameRate;
+    const char* fact;    // a line among the facts
+    const char* warning; // what stderr says, or "" for nothing
+};
+
+// A phone's upright clip, a variable rate, a size that changes and a rate of no standard: each said on
+// stdout among the facts and, where the record takes something the clip does not hold throughout, warned
+// of on stderr by every command that reads the clip.
+TEST_F(AvcConfigStreams, OddClipsAreSaidForWhatTheyAre) {
+    const OddClip clips[] = {
+        {"phone-upright.mp4", "240", "320", "30", "\nrotation: 90\n", ""},
+        {"variable-rate.mp4", "320", "240", "30", "\nvariable frame rate: yes\n",
+         "the frame rate varies; 30 fps is taken, the rate most of its frames keep\n"},
+        {"size-change.m2v", "352", "288", "25", "\nsize change: 352 x 288, then 720 x 576\n",
+         "the picture size changes further on, to 720 x 576; the first size, 352 x 288, is taken\n"},
+        {"h264-20fps.mp4", "320", "240", "20", "\ncodec: h264\n",
+         "20 fps is no broadcast or film frame rate (23.976, 24, 25, 29.97, 30, 50, 59.94, 60)\n"},
+    };
+    for (const OddClip& clip : clips) {
+        const std::string path = streamFile(clip.name);
+        const std::string warning =
+            *clip.warning ? "avcconfig: warning: " + path + ": " + clip.warning : std::string();
+        const qv::testing::ProgramResult probe = run({"probe", "--raw", path});
+        ASSERT_EQ(probe.status, 0) << clip.name << probe.err;
+        EXPECT_EQ(valueOf(probe.out, "def_horizontal_size"), clip.width) << clip.name;
+        EXPECT_EQ(valueOf(probe.out, "def_vertical_size"), clip.height) << clip.name;
+        EXPECT_EQ(valueOf(probe.out, "frame_rate"), clip.frameRate) << clip.name;
+        EXPECT_NE(probe.out.find(clip.fact), std::string::npos) << clip.name << "\n" << probe.out;
+        EXPECT_EQ(probe.err, warning) << clip.name;
+
+        const std::string file = folder.file("odd.cfg");
+        const qv::testing::ProgramResult made =
+            run({"new", file, "--preset", "H264_HIGH", "--from", path, "--force"});
+        ASSERT_EQ(made.status, 0) << clip.name << made.err;
+        EXPECT_EQ(made.err, warning) << clip.name;
+        EXPECT_EQ(valueOf(run({"show", "--raw", file}).out, "def_vertical_size"), clip.height) << clip.name;
+        const qv::testing::ProgramResult set = run({"set", file, "--from", path, "bit_rate=8M"});
+        ASSERT_EQ(set.status, 0) << clip.name << set.err;
+        EXPECT_EQ(set.err, warning) << clip.name;
+    }
+}
+
 TEST_F(AvcConfigStreams, ProbeFailuresAndUsage) {
     const qv::testing::ProgramResult audio = run({"probe", streamFile("audio-only.mp2")});
     EXPECT_EQ(audio.status, 1);

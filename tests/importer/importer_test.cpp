@@ -102,6 +102,11 @@ TEST_P(StreamFiles, ReadsWhatFfprobeReads) {
         EXPECT_EQ(info.scan, MPEGIN_SCAN_PROGRESSIVE);
     }
     EXPECT_EQ(info.pulldown, MPEGIN_PULLDOWN_NONE);
+    // Steady clips, upright, of one size.
+    EXPECT_EQ(info.rotation, 0);
+    EXPECT_EQ(info.frame_rate_varies, 0);
+    EXPECT_EQ(info.later_width, 0);
+    EXPECT_EQ(info.later_height, 0);
 
     const auto samples = std::find_if(kSamples.begin(), kSamples.end(),
                                       [&](const Samples& s) { return probe["pix_fmt"] == s.pixelFormat; });
@@ -171,6 +176,52 @@ TEST(Importer, SoftPulldownIsFilmAtItsOwnRate) {
     ASSERT_EQ(repeats.result, MPEGIN_OK) << repeats.info.reason;
     EXPECT_EQ(repeats.info.pulldown, MPEGIN_PULLDOWN_NONE);
     EXPECT_EQ(fraction(repeats.info.frame_rate_num, repeats.info.frame_rate_den), "25/1");
+}
+
+// ffprobe's value of one entry of the first video stream ("stream_side_data=rotation"), or empty.
+std::string ffprobeEntry(const std::string& path, const std::string& entries) {
+    const qv::testing::TempFolder scratch;
+    std::string value = qv::testing::runProgram("ffprobe",
+                                                {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                                 entries, "-of", "default=nw=1:nk=1", path},
+                                                scratch)
+                            .out;
+    while (!value.empty() && (value.back() == '\n' || value.back() == '\r'))
+        value.pop_back();
+    return value;
+}
+
+TEST(Importer, ARotatedClipIsReadAsItIsShown) {
+    const std::string path = streamFile("phone-upright.mp4");
+    // Stored lying on its side, with a display matrix that turns it a quarter clockwise.
+    EXPECT_EQ(ffprobeEntry(path, "stream_side_data=rotation"), "-90");
+    EXPECT_EQ(ffprobeEntry(path, "stream=width"), "320");
+    const Reading reading = read(path);
+    ASSERT_EQ(reading.result, MPEGIN_OK) << reading.info.reason;
+    EXPECT_EQ(reading.info.rotation, 90);
+    EXPECT_EQ(reading.info.width, 240);
+    EXPECT_EQ(reading.info.height, 320);
+    EXPECT_EQ(fraction(reading.info.frame_rate_num, reading.info.frame_rate_den), "30/1");
+}
+
+TEST(Importer, AVariableRateIsTheRateMostFramesKeep) {
+    const std::string path = streamFile("variable-rate.mp4");
+    EXPECT_NE(ffprobeVideo(path)["avg_frame_rate"], "30/1"); // the average of 30 and 7.5 a second
+    const Reading reading = read(path);
+    ASSERT_EQ(reading.result, MPEGIN_OK) << reading.info.reason;
+    EXPECT_EQ(reading.info.frame_rate_varies, 1);
+    EXPECT_EQ(fraction(reading.info.frame_rate_num, reading.info.frame_rate_den), "30/1");
+    EXPECT_EQ(reading.info.pulldown, MPEGIN_PULLDOWN_NONE);
+}
+
+TEST(Importer, ASizeThatChangesMidwayIsSaid) {
+    const Reading reading = read(streamFile("size-change.m2v"));
+    ASSERT_EQ(reading.result, MPEGIN_OK) << reading.info.reason;
+    EXPECT_EQ(reading.info.width, 352);
+    EXPECT_EQ(reading.info.height, 288);
+    EXPECT_EQ(reading.info.later_width, 720);
+    EXPECT_EQ(reading.info.later_height, 576);
+    EXPECT_EQ(reading.info.frame_rate_varies, 0);
 }
 
 struct Refusal {
@@ -326,7 +377,7 @@ TEST(Importer, PrintsNothingEvenForDamagedFiles) {
 TEST(Importer, ArgumentsItCannotUse) {
     MpegInStreamInfo info{};
     EXPECT_EQ(mpegInInfoInit(nullptr), MPEGIN_ERROR_ARGUMENT);
-    info.size = sizeof info - 1; // a caller that knows less than the first version
+    info.size = MPEGIN_INFO_FIRST_SIZE - 1; // a caller that knows less than the first version
     EXPECT_EQ(mpegInInfoInit(&info), MPEGIN_ERROR_ARGUMENT);
     EXPECT_EQ(mpegInGetInfo(streamFile("ntsc.m2t").c_str(), &info), MPEGIN_ERROR_ARGUMENT);
     info.size = sizeof info;
@@ -334,6 +385,20 @@ TEST(Importer, ArgumentsItCannotUse) {
     EXPECT_EQ(mpegInGetInfo(nullptr, &info), MPEGIN_ERROR_ARGUMENT);
     EXPECT_EQ(mpegInGetInfo("", &info), MPEGIN_ERROR_ARGUMENT);
     EXPECT_STRNE(info.reason, "");
+}
+
+TEST(Importer, ACallerOfTheFirstVersionGetsItsPartOnly) {
+    // Built against the first version: the struct ends after the reason.
+    std::array<unsigned char, sizeof(MpegInStreamInfo)> bytes;
+    bytes.fill(0xAB);
+    auto* info = reinterpret_cast<MpegInStreamInfo*>(bytes.data());
+    info->size = MPEGIN_INFO_FIRST_SIZE;
+    ASSERT_EQ(mpegInInfoInit(info), MPEGIN_OK);
+    ASSERT_EQ(mpegInGetInfo(streamFile("phone-upright.mp4").c_str(), info), MPEGIN_OK);
+    EXPECT_EQ(info->size, MPEGIN_INFO_FIRST_SIZE);
+    EXPECT_EQ(info->width, 240);
+    for (std::size_t at = MPEGIN_INFO_FIRST_SIZE; at < bytes.size(); ++at)
+        EXPECT_EQ(bytes[at], 0xAB) << at;
 }
 
 TEST(Importer, WritesNoFurtherThanTheCallersStructAndKeepsItsSize) {

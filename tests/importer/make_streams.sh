@@ -47,6 +47,17 @@ ffmpeg -nostdin -v quiet -y -i "$folder/soft-pulldown.m2v" -c copy -f vob "$fold
 make film-24.m2v 720x576 24 1 -c:v mpeg2video -bf 0 -g 12 -f mpeg2video
 python3 "$(dirname "$0")/soft_pulldown.py" "$folder/film-24.m2v" "$folder/pal-repeats.m2v" pal
 
+# A phone's clip held upright: stored 320 x 240, turned a quarter clockwise for display (a display
+# matrix of -90 degrees).
+make stored-landscape.mp4 320x240 30 0.2 "${x264[@]}" -f mp4
+ffmpeg -nostdin -v error -y -i "$folder/stored-landscape.mp4" -c copy -metadata:s:v:0 rotate=270 "$folder/phone-upright.mp4"
+# A variable frame rate: 30 frames a second for a second, then every fourth of them (7.5 a second).
+make variable-rate.mp4 320x240 30 2 -vf "select='lt(t,1)+not(mod(n,4))'" -vsync vfr "${x264[@]}" -f mp4
+# A picture size that changes after a second: two elementary streams one after the other.
+make size-first.m2v 352x288 25 1 -c:v mpeg2video -f mpeg2video
+make size-then.m2v 720x576 25 1 -c:v mpeg2video -f mpeg2video
+cat "$folder/size-first.m2v" "$folder/size-then.m2v" >"$folder/size-change.m2v"
+
 # A few KB that claim a picture of 16000 x 16000.
 make small-baseline.h264 64x64 25 0.2 "${x264[@]}" -profile:v baseline -f h264
 python3 "$(dirname "$0")/claim_picture_size.py" "$folder/small-baseline.h264" "$folder/claims-16000.mpv" 16000 16000

@@ -145,4 +145,22 @@ TEST(StreamPicture, SoftPulldownAndRatesBeyondTheTiming) {
     EXPECT_EQ(record.time_scale, timeScale);
 }
 
+TEST(StreamPicture, SaysWhichRatesAreNoBroadcastOrFilmRate) {
+    const struct {
+        int32_t num, den;
+        bool unusual;
+    } cases[] = {
+        {25, 1, false},    {50, 2, false}, {30000, 1001, false}, {24000, 1001, false},
+        {60, 1, false},    {20, 1, true},  {1140, 53, true}, // 21.509, an average of two rates
+        {2997, 100, true},                                   // close to 29.97, but not it
+        {0, 0, false},                                       // no rate: nothing to say
+    };
+    for (const auto& c : cases) {
+        MpegInStreamInfo info = interlacedHd();
+        info.frame_rate_num = c.num;
+        info.frame_rate_den = c.den;
+        EXPECT_EQ(qv::settings::hasUnusualFrameRate(info), c.unusual) << c.num << "/" << c.den;
+    }
+}
+
 } // namespace

@@ -28,14 +28,20 @@ LAYERS = {
     "libraries/encoder": ["platform", "settings"],
     "libraries/localize": ["platform"],
     "libraries/importer": ["platform"],
+    "libraries/media": ["platform"],
+    # The H.264 header reader is plain C++: it includes nothing of the project's.
+    "libraries/h264reader": [],
     # A host of its own sees the public headers only.
     "tests/consumer": [],
 }
 # Programs of the project may use any folder under src/ (but, like everything else, no OS header).
 PROGRAMS = ["tools"]
 QT_FREE = {"src/platform", "src/settings", "src/companions", "src/api", "libraries/encoder",
-           "libraries/localize", "libraries/importer", "tests/consumer"}
+           "libraries/localize", "libraries/importer", "libraries/media", "libraries/h264reader",
+           "tests/consumer"}
 PUBLIC = "qv_config_avc"
+# Libraries whose headers the programs include by folder ("media/qv_avcmedia.h", "h264reader/...").
+CONTRACT_FOLDERS = {"media", "h264reader"}
 SRC_FOLDERS = {"platform", "settings", "companions", "res_avc", "state", "pages", "dialog", "host", "api"}
 # Headers through which code talks to the operating system: only the OS layer includes them.
 OS_HEADER = re.compile(r"^(dlfcn|unistd|windows|fcntl|io|direct|shlobj|libloaderapi)\.h$|^sys/")
@@ -79,6 +85,9 @@ def violations(root, path):
                 yield f'{where}: "{name}" is not beside the file; name its folder'
         elif top == PUBLIC:
             continue
+        elif top in CONTRACT_FOLDERS and folder in PROGRAMS:
+            if not (root / "libraries" / name).exists():
+                yield f'{where}: "{name}" is no header of libraries/{top}'
         elif top in SRC_FOLDERS:
             if allowed is not None and top not in allowed:
                 yield f'{where}: {folder} may not include "{name}" (a layer above it or beside it)'

@@ -72,6 +72,8 @@ private slots:
     void keyboardTracking();
     void bitrateOrdering_data();
     void bitrateOrdering();
+    void ratesTakeShortNotation_data();
+    void ratesTakeShortNotation();
     void modeVisibility_data();
     void modeVisibility();
     void unitsPresentation_data();
@@ -225,6 +227,62 @@ void PageRulesTest::bitrateOrdering() {
         QCOMPARE(sent.entry(key), ConfigEntry(value, true));
     QCOMPARE(page.findChild<QSpinBox*>("maxRateSpin")->value(), shownMaximum);
     QVERIFY(page.findChild<QSpinBox*>("targetRateSpin")->value() <= shownMaximum);
+}
+
+void PageRulesTest::ratesTakeShortNotation_data() {
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("shown"); // the value after Return; 7000 is the one it had before
+
+    const struct {
+        const char* widget;
+        const char* language;
+        const char* typed;
+        int shown;
+    } rows[] = {
+        {"targetRateSpin", "C", "30M", 30000000},
+        {"maxRateSpin", "C", "8000k", 8000000},
+        {"targetRateSpin", "C", "1.5M", 1500000},
+        {"targetRateSpin", "en_US", "6,000k", 6000000},
+        {"targetRateSpin", "C", "25000", 25000},
+        {"targetRateSpin", "de_DE", "1,5M", 1500000},
+        {"targetRateSpin", "de_DE", "2.5M", 2500000},
+        {"bitrateBufferSpin", "C", "1.5M", 1500000},
+        {"vbvInitialSpin", "C", "8192k", 8192000},
+        {"targetRateSpin", "C", "1.0000005M", 7000}, // a fraction of a bit
+        // The key that would make the text no value is refused as it is typed.
+        {"targetRateSpin", "C", "3000M", 3000},
+        {"targetRateSpin", "C", "8G", 8},
+    };
+    for (const auto& row : rows)
+        QTest::addRow("%s %s %s", row.widget, row.language, row.typed)
+            << row.widget << row.language << row.typed << row.shown;
+}
+
+// Typed into the page's own spin boxes, as the command line's set takes them.
+void PageRulesTest::ratesTakeShortNotation() {
+    QFETCH(QString, widget);
+    QFETCH(QString, language);
+    QFETCH(QString, typed);
+    QFETCH(int, shown);
+
+    BitratePage page;
+    page.fillLists();
+    ConfigState state = basicState();
+    state.insert("Units", 1, true); // the buffers counted in bits
+    page.slotReceiveState(state);
+    QSpinBox* spin = page.findChild<QSpinBox*>(widget);
+    spin->setLocale(QLocale(language));
+    spin->setValue(7000);
+    QSignalSpy spy(&page, &SectionPage::stateChanged);
+
+    spin->selectAll();
+    QTest::keyClicks(spin, typed);
+    QTest::keyClick(spin, Qt::Key_Return);
+
+    QCOMPARE(spin->value(), shown);
+    QCOMPARE(spy.count(), shown == 7000 ? 0 : 1);
 }
 
 void PageRulesTest::modeVisibility_data() {

@@ -1,7 +1,8 @@
 // The file I/O under the config store: who may see a save's temporary file, which links a save follows,
-// names at the system's limit, and the leftovers of killed saves.
+// which file a save reads, names at the system's limit, and the leftovers of killed saves.
 
 #include "platform/FileIo.h"
+#include "support/FolderSwap.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +13,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
-#include <thread>
 
 namespace qv::testing {
 namespace {
@@ -193,63 +192,54 @@ TEST_F(LinkedSave, TheFileALinkLeadsToMustHaveAnAcceptedName) {
     EXPECT_EQ(readFile(victim), "x\n");
 }
 
-// A folder of the path is swapped for a link to another folder while a save is under way. There the file
-// of the same name is a link to a file a save may not write, so no save that looked at the link could
-// write there: whatever reaches that folder came through a folder the save had checked.
-class FolderSwap : public ::testing::Test {
+class FolderSwapped : public ::testing::Test {
 protected:
-    void SetUp() override {
-        fs::create_directory(checked);
-        fs::create_directory(elsewhere);
-        writeFile(elsewhere + "/victim.txt", "victim's own\n");
-        fs::create_symlink("victim.txt", elsewhere + "/x.cfg");
-        fs::create_symlink("elsewhere", swapped);
-    }
-
-    // The checked folder and the link trade names at once, as a swapping attacker does.
-    bool swap() const {
-        return renameat2(AT_FDCWD, checked.c_str(), AT_FDCWD, swapped.c_str(), RENAME_EXCHANGE) == 0;
-    }
-
-    void expectElsewhereUntouched() const {
-        EXPECT_EQ(namesIn(elsewhere), (std::set<std::string>{"victim.txt", "x.cfg"}));
-        EXPECT_TRUE(fs::is_symlink(elsewhere + "/x.cfg"));
-        EXPECT_EQ(readFile(elsewhere + "/victim.txt"), "victim's own\n");
-    }
-
     TempFolder folder;
-    const std::string checked = folder.file("checked");
-    const std::string swapped = folder.file("swapped");
-    const std::string elsewhere = folder.file("elsewhere");
-    const std::string target = checked + "/x.cfg";
+    const FolderSwap folders{folder};
 };
 
-TEST_F(FolderSwap, AFolderSwappedAfterTheCheckIsNotWrittenThrough) {
-    AtomicFileWriter writer(target, endsInCfg);
+TEST_F(FolderSwapped, AfterTheCheckIsNotWrittenThrough) {
+    AtomicFileWriter writer(folders.target, endsInCfg);
     ASSERT_TRUE(writer.write("new\n"));
-    ASSERT_TRUE(swap());
+    ASSERT_TRUE(folders.swap());
     EXPECT_TRUE(writer.commit());
-    EXPECT_EQ(readFile(swapped + "/x.cfg"), "new\n"); // the checked folder, under its new name
-    EXPECT_EQ(namesIn(swapped), std::set<std::string>{"x.cfg"});
-    expectElsewhereUntouched();
+    EXPECT_EQ(readFile(folders.swapped + "/x.cfg"), "new\n"); // the checked folder, under its new name
+    EXPECT_EQ(namesIn(folders.swapped), std::set<std::string>{"x.cfg"});
+    folders.expectElsewhereUntouched();
 }
 
-TEST_F(FolderSwap, SavesRacingASwapperNeverWriteOutsideTheCheckedFolder) {
-    constexpr int kSaves = 400;
-    std::atomic<bool> done{false};
-    std::atomic<int> swaps{0};
-    std::thread swapper([&] {
-        while (!done)
-            swaps += swap() ? 1 : 0;
+// What a save merges its changes into is the file it replaces, not whatever the path names by then.
+TEST_F(FolderSwapped, AfterTheCheckIsNotReadThrough) {
+    writeFile(folders.target, "the checked file's own\n");
+    const AtomicFileWriter writer(folders.target, endsInCfg);
+    ASSERT_TRUE(writer.isOpen());
+    ASSERT_TRUE(folders.swap());
+    const platform::FileContents read = writer.readTarget();
+    ASSERT_EQ(read.result, platform::FileReadResult::Read);
+    EXPECT_EQ(std::string(read.bytes.get(), read.size), "the checked file's own\n");
+}
+
+TEST_F(FolderSwapped, WhileSavesRaceTheSwapperNothingIsWrittenOutsideTheCheckedFolder) {
+    const int saved = folders.saveWhileSwapping(400, [&](int round) {
+        return save(folders.target, "round " + std::to_string(round) + "\n", endsInCfg);
     });
-    int saved = 0;
-    for (int round = 0; round < kSaves; ++round)
-        saved += save(target, "round " + std::to_string(round) + "\n", endsInCfg) ? 1 : 0;
-    done = true;
-    swapper.join();
-    expectElsewhereUntouched();
+    folders.expectElsewhereUntouched();
     EXPECT_GT(saved, 0);
-    EXPECT_GT(swaps, 0);
+}
+
+// The name held no link when the path was resolved; one put there since is not followed, and a file that
+// went since is missing.
+TEST(AtomicFileWriter, ReadsTheTargetWithoutFollowingALinkPutInItsPlace) {
+    TempFolder folder;
+    const std::string target = folder.file("x.cfg");
+    writeFile(target, "own\n");
+    writeFile(folder.file("other.cfg"), "other\n");
+    const AtomicFileWriter writer(target);
+    ASSERT_TRUE(writer.isOpen());
+    fs::remove(target);
+    EXPECT_EQ(writer.readTarget().result, platform::FileReadResult::Missing);
+    fs::create_symlink("other.cfg", target);
+    EXPECT_EQ(writer.readTarget().result, platform::FileReadResult::Unreadable);
 }
 
 TEST(ReadWholeFile, ReadsRegularFilesOnlyAndTellsMissingFromUnreadable) {
@@ -264,6 +254,19 @@ TEST(ReadWholeFile, ReadsRegularFilesOnlyAndTellsMissingFromUnreadable) {
     const platform::FileContents status = platform::readWholeFile("/proc/self/status");
     EXPECT_EQ(status.result, platform::FileReadResult::Read);
     EXPECT_NE(std::string_view(status.bytes.get(), status.size).find("Umask:"), std::string_view::npos);
+}
+
+// A muxer writes its headers last: a seek back rewrites them, and the file keeps its full length.
+TEST(AtomicFileWriter, ASeekBackRewritesInPlace) {
+    TempFolder folder;
+    AtomicFileWriter writer(folder.file("a.mp4"));
+    ASSERT_TRUE(writer.write("0000body"));
+    ASSERT_TRUE(writer.seek(0));
+    ASSERT_TRUE(writer.write("HEAD"));
+    ASSERT_TRUE(writer.seek(8));
+    ASSERT_TRUE(writer.write("tail"));
+    ASSERT_TRUE(writer.commit());
+    EXPECT_EQ(readFile(folder.file("a.mp4")), "HEADbodytail");
 }
 
 } // namespace

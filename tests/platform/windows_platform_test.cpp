@@ -55,11 +55,14 @@ bool save(const std::string& path, const std::string& text) {
     return writer.write(text) && writer.commit();
 }
 
-std::string readBack(const std::string& path) {
-    const platform::FileContents contents = platform::readWholeFile(path);
+std::string textOf(const platform::FileContents& contents) {
     return contents.result == platform::FileReadResult::Read
                ? std::string(contents.bytes.get(), contents.size)
                : "(not read)";
+}
+
+std::string readBack(const std::string& path) {
+    return textOf(platform::readWholeFile(path));
 }
 
 struct NameCase {
@@ -101,6 +104,7 @@ TEST(WindowsFileNames, SaveAndLoadUnderTheirUnicodeNamesAtAnyLength) {
         ASSERT_TRUE(save(path, "first\r\n")) << c.what;
         ASSERT_TRUE(save(path, "second\r\n")) << c.what << ": replacing the file";
         EXPECT_EQ(readBack(path), "second\r\n") << c.what;
+        EXPECT_EQ(textOf(AtomicFileWriter(path).readTarget()), "second\r\n") << c.what << ": a save's read";
         const fs::path wideFolder = c.wideFolder.empty() ? folder.path() : folder.path() / c.wideFolder;
         EXPECT_TRUE(existsByWideName(wideFolder, c.wideName))
             << c.what << ": the name as the system shows it";

@@ -4,6 +4,9 @@
 #include "settings/ConfigLint.h"
 #include "settings/SettingsKeys.h"
 #include "support/SharedLibrary.h"
+#ifndef _WIN32
+#include "support/FolderSwap.h"
+#endif
 #include "support/TempFolder.h"
 
 #include "qv_config_avc/qv_config_avc.h"
@@ -470,6 +473,24 @@ TEST_F(SettingsFile, ASaveKeepsPermissionsAndWritesThroughALink) {
     ASSERT_EQ(load(&loaded, target.c_str()), 0);
     EXPECT_TRUE(sameBytes(loaded, record));
     EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"link.cfg", "real.cfg"}));
+}
+
+// A save merges its record into the file it replaces: a folder of the path swapped for a link between the
+// save's look at the path and its read brings no other file's lines in.
+TEST_F(SettingsFile, SavesRacingAFolderSwapperMergeOnlyTheFileTheyReplace) {
+    const FolderSwap folders(folder);
+    writeFile(folders.target, "[Kept]\nnote = the checked file's own\n");
+    AVCEncoderSettings record = realisticHd1080High();
+    const int saved = folders.saveWhileSwapping(1000, [&](int round) {
+        record.bit_rate = 1000 + round;
+        return save(&record, folders.target.c_str()) == 0;
+    });
+    EXPECT_GT(saved, 0);
+    // A section the file once took in would stay through every later save.
+    const std::string text = readFile(folders.checkedTarget());
+    EXPECT_NE(text.find("the checked file's own"), std::string::npos);
+    EXPECT_EQ(text.find("[Elsewhere]"), std::string::npos) << text;
+    folders.expectElsewhereUntouched();
 }
 #endif
 

@@ -23,12 +23,25 @@ constexpr Option kSetOptions[] = {
 constexpr Option kEditOptions[] = {
     {"--flags", "HEX",
      "the dialog's option flags, hexadecimal (default 0x53: both tabs, load and save, "
-     "coloured messages)"},
-    {"--preset", "NAME", "the preset a FILE that does not exist yet starts from (default H264_HIGH)"},
+     "coloured messages; not 10000000, which hands over an application object)"},
+    {"--preset", "NAME",
+     "the preset a FILE that does not exist yet starts from (default H264_HIGH; refused for an existing "
+     "FILE)"},
     {"--skin", "NAME", "the dialog's skin: default or metal"},
     {"--screenshot", "PICTURE",
      "render the dialog offscreen to PICTURE (.png, .jpg or .jpeg) and close it, "
      "leaving FILE alone"},
+};
+
+constexpr Option kEncodeOptions[] = {
+    {"-o", "OUT", "the stream to write: .264 or .h264 (raw), .mp4, .mkv, .ts or .m2ts"},
+    {"--from", "INPUT", "encode the pictures of the video file INPUT"},
+    {"--pattern", "SECONDS", "encode SECONDS of a moving test picture instead (no input needed)"},
+    {"--quiet", nullptr, "print no progress and no summary"},
+};
+
+constexpr Option kVerifyOptions[] = {
+    {"--format", "NAME", "hold the stream to the delivery format of the preset NAME (as new --preset takes)"},
 };
 
 constexpr Command kCommands[] = {
@@ -70,9 +83,31 @@ constexpr Command kCommands[] = {
      "verdict is printed.\n",
      kNewOptions, runNew},
     {"probe", "STREAM [--raw]", "print the picture settings the importer library reads from a video file",
-     "Prints them as key = value lines, as show does, then the codec, container, duration and bit rate.\n"
+     "Prints them as key = value lines, as show does, then the codec, container, duration and bit rate,\n"
+     "and a turn for display, a variable frame rate or a change of size where the stream has one.\n"
      "Exit status 1, with the reason, when STREAM cannot be read as a video stream.\n",
      kShowOptions, runProbe},
+    {"encode", "CONFIG -o OUT [--from INPUT | --pattern SECONDS] [--quiet]",
+     "encode a video file or a test picture into an H.264 stream as CONFIG says",
+     "INPUT's pictures are scaled and converted to CONFIG's size, chroma format and bit depth (the\n"
+     "command says so when it does) and repeated or dropped to CONFIG's frame rate. On a terminal a\n"
+     "progress line shows the frames, the speed, the bit rate and the time left; a summary follows.\n"
+     "Ctrl-C stops the encode and keeps a playable file of what was encoded until then (exit status 0,\n"
+     "and the summary says it was stopped). On a failure no file is left at OUT; an existing OUT is\n"
+     "replaced only by a finished encode. Encoding needs the media library, built on Linux only.\n",
+     kEncodeOptions, runEncode},
+    {"verify", "STREAM [CONFIG] [--format NAME]",
+     "print what an H.264 stream is in the record's keys, check it, and compare it with CONFIG",
+     "STREAM is a raw H.264 stream (.264, .h264, or any file that starts with a start code), read by\n"
+     "this program, or a muxed one (.mp4, .mkv, .ts, .m2ts ...) demuxed by the media library. Its keys\n"
+     "are printed as show prints them; keys the stream cannot tell are taken from CONFIG, else from the\n"
+     "preset of --format, else from the generic preset of its profile, and the encoder library's check\n"
+     "runs on the result (--format, or CONFIG's video type, adds the delivery format's rules). With\n"
+     "CONFIG, every key the stream tells and CONFIG holds otherwise is listed; a difference that is\n"
+     "one of the encoder library's substitutions is listed apart and does not count.\n"
+     "Exit status 0 when the stream passes the check (and matches CONFIG), 1 when not or when a NAL unit\n"
+     "of it cannot be read (the first such problem is printed).\n",
+     kVerifyOptions, runVerify},
     {"presets", "", "list the presets with their video type ids and what they are", "", {}, runPresets},
     {"edit", "FILE [--flags HEX] [--preset NAME] [--skin NAME] [--screenshot PICTURE]",
      "edit FILE in the dialog and save it on OK",

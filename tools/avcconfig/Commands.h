@@ -47,5 +47,7 @@ int runNew(const CommandLine& line);
 int runPresets(const CommandLine& line);
 int runEdit(const CommandLine& line);
 int runProbe(const CommandLine& line);
+int runEncode(const CommandLine& line);
+int runVerify(const CommandLine& line);
 
 } // namespace avcconfig

@@ -53,6 +53,11 @@ std::variant<EditOptions, std::string> parseOptions(const CommandLine& line) {
             return "--flags takes a hexadecimal number, not \"" + *flags + "\"";
         options.flags = *parsed;
     }
+    // This program calls the dialog as a host without a toolkit application, so it has none to hand over.
+    if ((options.flags & QV_AVC_DLG_HOST_APPLICATION) != 0)
+        return "--flags " + *line.value("--flags") +
+               " sets 10000000, the bit that says the host hands over its application object; avcconfig "
+               "has none to hand over, so the dialog could not start (leave that bit out)";
     if (const auto preset = line.value("--preset")) {
         if (!videoTypeOf(*preset))
             return "unknown preset \"" + *preset + "\" (avcconfig presets lists them)";
@@ -98,6 +103,19 @@ int runEdit(const CommandLine& line) {
     // The names the module loads: OK must not save a file that it then cannot load back.
     if (!qv::settings::isLoadableName(options->path))
         return usageError("edit", options->path + ": the name must end in .cfg or .ini, in lower case");
+    // The preset gives the settings of a new file only; an existing file is edited as it is, and its
+    // settings are never replaced unasked (the dialog's own preset list replaces them when the user picks
+    // one).
+    const bool exists = std::filesystem::exists(options->path);
+    if (exists && line.has("--preset"))
+        return usageError("edit",
+                          options->path +
+                              ": the file exists, and --preset only sets up a new one (choose the preset "
+                              "in the dialog, or make the file anew with avcconfig new --force)");
+    // Checked before the dialog opens, so that OK does not fail on them and lose the edits.
+    if (!passes(options->path,
+                exists ? problemReadingFile(options->path) : problemMakingFile(options->path, false)))
+        return kExitFailed;
     const bool screenshot = !options->dialog.path.empty();
     if (!captureNextDialog(options->dialog)) {
         if (!options->dialog.noDialog)

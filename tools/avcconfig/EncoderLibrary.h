@@ -3,6 +3,9 @@
 // this program first), with the module's own printers collecting the check's messages.
 
 #include "qv_config_avc/qv_config_avc.h"
+#include "qv_config_avc/qv_enc_avc.h"
+
+#include <cstdio>
 
 #include <optional>
 #include <string>
@@ -13,6 +16,15 @@ struct CheckMessages {
     std::string errors;
     std::string warnings;
     std::string informations;
+};
+
+// The encoding functions of the encoder library; all null when it has none.
+struct EncodingFunctions {
+    H264OutVideoEncOpenFn open = nullptr;
+    H264OutVideoEncSendFn send = nullptr;
+    H264OutVideoEncReceiveFn receive = nullptr;
+    H264OutVideoEncHeadersFn headers = nullptr;
+    H264OutVideoEncCloseFn close = nullptr;
 };
 
 class EncoderLibrary {
@@ -29,7 +41,25 @@ public:
     void fillDefaults(AVCEncoderSettings& settings, int videoType, bool pal) const;
     // Runs the check; true when the record is acceptable.
     bool check(AVCEncoderSettings& settings, CheckMessages& messages) const;
+
+    // The encoding functions, or null (with the reason on stderr) when the library has not all of them.
+    const EncodingFunctions* encoding();
+    // Opens an encoder for the record (see H264OutVideoEncOpenFn), collecting the check's and the
+    // substitutions' messages.
+    int32_t openEncoder(const AVCEncoderSettings& settings, int32_t options, QvEncoder*& encoder,
+                        QvEncPictureFormat& format, CheckMessages& messages) const;
+
+    // The library's table of how it codes each field (see H264OutVideoEncFieldFn), or null when it has
+    // none, in which case no substitution is known.
+    H264OutVideoEncFieldFn fieldTable() const;
+
+private:
+    EncodingFunctions encoding_;
+    bool encodingResolved_ = false;
 };
+
+// Prints each line of `messages` to `out` behind `label` ("warning: ").
+void printEach(std::FILE* out, const char* label, const std::string& messages);
 
 // Runs the check and prints its messages ("error: ...", "warning: ...", "info: ...") and a closing
 // verdict line; true when the record passes.

@@ -83,6 +83,24 @@ void reportFailedSave(const std::string& path) {
     passes(path, isText ? "could not be saved" : "not a text file");
 }
 
+std::optional<std::string> problemWritingFile(const std::string& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(pathOf(path), error);
+    if (status.type() == fs::file_type::directory)
+        return "is a folder";
+    if (status.type() != fs::file_type::not_found && status.type() != fs::file_type::regular)
+        return "not a regular file";
+    const fs::path folder = pathOf(path).parent_path();
+    if (!fs::is_directory(folder.empty() ? fs::path(".") : folder, error))
+        return "the folder does not exist";
+    return std::nullopt;
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return fs::equivalent(pathOf(a), pathOf(b), error);
+}
+
 bool passes(const std::string& path, const std::optional<std::string>& problem) {
     if (problem)
         std::fprintf(stderr, "avcconfig: %s: %s\n", path.c_str(), problem->c_str());

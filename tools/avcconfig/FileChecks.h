@@ -19,6 +19,13 @@ std::optional<std::string> problemMakingFile(const std::string& path, bool repla
 // text holds (which a save never replaces), else "could not be saved".
 void reportFailedSave(const std::string& path);
 
+// Nothing when a file (of any kind of content) may be written at `path`: a folder that exists, and no
+// folder or other non-regular file in its place.
+std::optional<std::string> problemWritingFile(const std::string& path);
+
+// True when both paths name one existing file.
+bool sameFile(const std::string& a, const std::string& b);
+
 // Prints "avcconfig: PATH: PROBLEM" to stderr when there is a problem; true when there is none.
 bool passes(const std::string& path, const std::optional<std::string>& problem);
 

@@ -1,7 +1,9 @@
 #include "RecordValues.h"
 
+#include "settings/Blanks.h"
 #include "settings/FieldMeanings.h"
 #include "settings/NumberText.h"
+#include "settings/RateSuffix.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,6 +16,7 @@
 namespace avcconfig {
 
 using qv::settings::SettingsKey;
+using qv::settings::trimmed;
 
 namespace {
 
@@ -44,14 +47,6 @@ std::string formatElement(const unsigned char* field, std::string_view type, int
     int32_t value = 0;
     std::memcpy(&value, field + index * sizeof value, sizeof value);
     return std::to_string(value);
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
 }
 
 bool parseWhole(std::string_view text, uint64_t& value, int base) {
@@ -127,18 +122,9 @@ std::string formatField(const AVCEncoderSettings& settings, const SettingsKey& k
 // A rate with a k or M suffix as its whole number of bits per second ("8M" gives "8000000"); other texts
 // as they are. A rate that is no whole number of bits stays as written, so that the check refuses it.
 std::string withoutRateSuffix(std::string_view text) {
-    text = trimmed(text);
-    if (text.size() < 2)
-        return std::string(text);
-    const char suffix = text.back();
-    const double factor = suffix == 'k' || suffix == 'K' ? 1e3 : suffix == 'M' ? 1e6 : 0;
-    double number = 0;
-    if (factor == 0 || !parseWhole(text.substr(0, text.size() - 1), number))
-        return std::string(text);
-    const double bits = number * factor;
-    if (bits != std::floor(bits) || std::fabs(bits) > 1e18)
-        return std::string(text);
-    return std::to_string(static_cast<long long>(bits));
+    if (const auto bits = qv::settings::suffixedRateValue(text))
+        return std::to_string(*bits);
+    return std::string(trimmed(text));
 }
 
 std::string expectedText(const SettingsKey& key) {

@@ -6,6 +6,7 @@
 
 #include "companions/CompanionLibraries.h"
 #include "platform/DynamicLibrary.h"
+#include "settings/FieldMeanings.h"
 #include "settings/StreamPicture.h"
 
 #include <cstdio>
@@ -17,6 +18,31 @@ namespace {
 
 std::string textOf(const char* text, std::size_t capacity) {
     return std::string(text, strnlen(text, capacity));
+}
+
+std::string rateOf(const MpegInStreamInfo& info) {
+    return qv::settings::frameRateText(static_cast<double>(info.frame_rate_num) / info.frame_rate_den);
+}
+
+// What the record takes from the stream that may not be what the stream holds throughout.
+void warnOfWhatIsTaken(const std::string& path, const MpegInStreamInfo& info) {
+    if (info.frame_rate_varies == 1)
+        std::fprintf(
+            stderr,
+            "avcconfig: warning: %s: the frame rate varies; %s is taken, the rate most of its frames "
+            "keep\n",
+            path.c_str(), rateOf(info).c_str());
+    if (qv::settings::hasUnusualFrameRate(info))
+        std::fprintf(stderr,
+                     "avcconfig: warning: %s: %s is no broadcast or film frame rate (23.976, 24, 25, 29.97, "
+                     "30, 50, 59.94, 60)\n",
+                     path.c_str(), rateOf(info).c_str());
+    if (info.later_width > 0 && info.later_height > 0)
+        std::fprintf(
+            stderr,
+            "avcconfig: warning: %s: the picture size changes further on, to %d x %d; the first size, "
+            "%d x %d, is taken\n",
+            path.c_str(), info.later_width, info.later_height, info.width, info.height);
 }
 
 } // namespace
@@ -37,6 +63,7 @@ std::optional<qv::companions::StreamReading> readStreamFile(const std::string& p
         std::fprintf(stderr, "avcconfig: %s: %s\n", path.c_str(), reading.reason().c_str());
         return std::nullopt;
     }
+    warnOfWhatIsTaken(path, reading.info);
     return reading;
 }
 
@@ -68,6 +95,13 @@ int runProbe(const CommandLine& line) {
                     static_cast<long long>(info.duration_ms % 1000));
     if (info.bit_rate > 0)
         std::printf("bit rate: %lld bit/s\n", static_cast<long long>(info.bit_rate));
+    if (info.rotation != 0)
+        std::printf("rotation: %d\n", info.rotation);
+    if (info.frame_rate_varies == 1)
+        std::printf("variable frame rate: yes\n");
+    if (info.later_width > 0 && info.later_height > 0)
+        std::printf("size change: %d x %d, then %d x %d\n", info.width, info.height, info.later_width,
+                    info.later_height);
     return kExitOk;
 }
 

@@ -106,6 +106,10 @@ void fillFormat(QvEncoder& encoder) {
     f.bytes_per_sample = f.bit_depth > 8 ? 2 : 1;
     f.time_base_num = static_cast<int32_t>(p.i_timebase_num);
     f.time_base_den = static_cast<int32_t>(p.i_timebase_den);
+    // With soft pulldown the pictures are timed in fields, half of x264's unit; x264 passes the time
+    // stamps through and times the stream from pic_struct alone.
+    if (timedByPulldown(r))
+        f.time_base_den *= 2;
     const int64_t ticks = int64_t{p.i_fps_den} * p.i_timebase_den;
     const int64_t per = int64_t{p.i_fps_num} * p.i_timebase_num;
     f.frame_duration = per > 0 ? ticks / per : 0;

@@ -70,6 +70,10 @@ bool codesLossless(R r) {
     return r.bit_rate_mode == kConstantQuantizer && r.quant_pP + quantizerOffset(r) <= 0 &&
            r.profile_id != kHigh444;
 }
+// x264 keeps no reference frame when every picture is an I picture (i_keyint_max 1).
+bool intraOnly(R r) {
+    return std::max(r.idr_interval, 1) * std::max(r.idr_frequency, 1) == 1;
+}
 int bFrames(R r) {
     return std::max(r.reordering_delay - 1, 0);
 }
@@ -78,10 +82,13 @@ bool pyramidNeedsMoreReferences(R r) {
     return bFrames(r) > 0 && r.b_slice_pyramid != 0 && r.num_reference_frames < (usesBluRayRules(r) ? 3 : 4);
 }
 
-// x264 writes time_scale as twice i_timebase_den; soft pulldown needs a unit of one field tick.
+// x264 writes time_scale as twice i_timebase_den: a unit of two ticks. With soft pulldown a tick must stay
+// the record's field tick, as pic_struct counts the fields in ticks.
 Fraction recordTimeBase(R r) {
-    const bool halves = r.time_scale % 2 == 0 && !timedByPulldown(r);
-    return {r.num_units_in_tick, halves ? r.time_scale / 2 : r.time_scale};
+    if (r.time_scale % 2 == 0)
+        return {r.num_units_in_tick, r.time_scale / 2};
+    return timedByPulldown(r) ? Fraction{2 * int64_t{r.num_units_in_tick}, r.time_scale}
+                              : Fraction{r.num_units_in_tick, r.time_scale};
 }
 // The record's timing serves when the pictures' time stamps count whole units of it (with soft pulldown
 // the encoder counts fields).
@@ -249,12 +256,15 @@ constexpr FieldVerdict kFieldPicturesAsMbaff =
 constexpr FieldVerdict kPyramidReferences =
     substituted("with a B-pyramid x264 keeps at least 4 reference frames (3 with the strict pyramid of "
                 "Blu-ray) and writes that count");
+constexpr FieldVerdict kIntraOnlyReferences =
+    substituted("x264 writes 0 reference frames for a stream of I pictures only (idr_interval 1), which "
+                "keeps none");
 constexpr FieldVerdict kActiveL0Substituted =
     substituted("x264 activates every reference frame for list 0 (num_ref_idx_l0_default_active)");
 constexpr FieldVerdict kActiveL1Substituted = substituted("x264 uses one list-1 reference for B slices");
 constexpr FieldVerdict kTimingDoubled =
-    substituted("x264 writes twice the time_scale (and with soft pulldown a tick of half a field): the same "
-                "frame rate");
+    substituted("x264 writes an odd time_scale doubled (with soft pulldown num_units_in_tick too, the same "
+                "tick): the same frame rate");
 constexpr FieldVerdict kTimingFromRate = substituted(
     "x264 writes VUI timing from frame_rate (two ticks a frame): the record has no timing, or one "
     "that counts no whole number of ticks a frame, and the check uses frame_rate then");
@@ -277,11 +287,17 @@ constexpr FieldVerdict kParameterSetsTogether =
     substituted("x264 repeats SPS and PPS together before each IDR picture (b_repeat_headers)");
 constexpr FieldVerdict kPocFlagByStructure =
     substituted("x264 writes bottom_field_pic_order_in_frame_present_flag for interlaced coding only");
+constexpr FieldVerdict kPicStructWhenFieldsShow = substituted(
+    "x264 writes picture timing SEI with pic_struct for every interlaced or soft pulldown stream");
 constexpr FieldVerdict kFixedRateAlways =
     substituted("x264 writes fixed_frame_rate_flag 1 for pictures at a constant rate");
 constexpr FieldVerdict kBReferenceWithoutPyramid =
     refused("x264 keeps B pictures as references only in a B-pyramid; set b_slice_pyramid to 1 or "
             "b_slice_reference to 0");
+constexpr FieldVerdict kPyramidKeepsBReferences =
+    substituted("x264's B-pyramid keeps the middle B-frame of each run as a reference");
+constexpr FieldVerdict kOneSliceAsSingle =
+    substituted("one slice a picture (slice_arg 1) is a single slice, as slice_mode 0 writes it");
 constexpr FieldVerdict kChromaOffsetsRefused =
     refused("x264 writes one chroma quantizer offset for Cb and Cr; choose cr_offset equal to cb_offset");
 constexpr FieldVerdict kSubpelSubstituted =
@@ -373,7 +389,9 @@ constexpr FieldMapping kMappings[] = {
             p.i_fps_num = static_cast<uint32_t>(f.frameRate.numerator);
             p.i_fps_den = static_cast<uint32_t>(f.frameRate.denominator); }},
     {"num_reference_frames", "i_frame_reference", mapped("max_num_ref_frames"),
-        {&kPyramidReferences}, [](R r) { return pyramidNeedsMoreReferences(r) ? 0 : kUsualVerdict; },
+        {&kPyramidReferences, &kIntraOnlyReferences}, [](R r) {
+            return intraOnly(r) && r.num_reference_frames != 0 ? 1
+                : pyramidNeedsMoreReferences(r) ? 0 : kUsualVerdict; },
         [](F f, P p) { p.i_frame_reference = f.record.num_reference_frames; }},
     {"search_range", "analyse.i_me_range", mapped("motion search range in samples (x264 searches at least 4)"),
         {}, kUsual, [](F f, P p) { p.analyse.i_me_range = std::max(f.record.search_range, 4); }},
@@ -427,7 +445,7 @@ constexpr FieldMapping kMappings[] = {
     {"time_scale", "i_timebase_den", mapped("time_scale as the record has it (i_timebase_den = time_scale / 2)"),
         {&kTimingFromRate, &kTimingDoubled}, [](R r) -> int {
             if (!recordTimingUsable(deriveFacts(r))) return 0;
-            return r.time_scale % 2 != 0 || timedByPulldown(r) ? 1 : kUsualVerdict; }, kSetsNothing},
+            return r.time_scale % 2 != 0 ? 1 : kUsualVerdict; }, kSetsNothing},
     {"vbv_buffer_fullness", "rc.f_vbv_buffer_init", mapped("the buffer's initial fullness as a fraction "
         "(from percent, bits or 90 kHz ticks)"), {}, kUsual, kSetsNothing},
     {"vbv_buffer_fullness_trg", "-", noEffect("x264's rate control keeps no final target fullness"), {}, kUsual,
@@ -483,7 +501,8 @@ constexpr FieldMapping kMappings[] = {
         [](F f, P p) { p.b_aud = f.record.write_au_delimiters != 0 ? 1 : 0; }},
     {"write_seq_end_code", "-", noEffect("no end-of-sequence NAL unit (0)"),
         {&kSeqEndCode}, [](R r) { return r.write_seq_end_code != 0 ? 0 : kUsualVerdict; }, kSetsNothing},
-    {"write_timestamps", "b_pic_struct", mapped("picture timing SEI with pic_struct for each picture"), {}, kUsual,
+    {"write_timestamps", "b_pic_struct", mapped("picture timing SEI with pic_struct for each picture"),
+        {&kPicStructWhenFieldsShow}, [](R r) { return r.write_timestamps == 0 && (r.interlace_mode != 0 || timedByPulldown(r)) ? 0 : kUsualVerdict; },
         [](F f, P p) { if (f.record.write_timestamps != 0) p.b_pic_struct = 1; }},
     {"timestamp_offset", "-", noEffect("x264 writes no clock timestamps; stream times start at the first pts"),
         {}, kUsual, kSetsNothing},
@@ -516,11 +535,14 @@ constexpr FieldMapping kMappings[] = {
     {"vcsd_sensibility", "i_scenecut_threshold", mapped("0 to 100 as a threshold of 0 to 80 (50 is x264's 40)"),
         {}, kUsual, [](F f, P p) {
             if (f.record.vcsd_mode != 0) p.i_scenecut_threshold = std::clamp(f.record.vcsd_sensibility, 0, 100) * 80 / 100; }},
-    {"slice_mode", "i_slice_count", mapped("0 one slice, 1 slice_arg slices a picture"), {}, kUsual,
+    {"slice_mode", "i_slice_count", mapped("0 one slice, 1 slice_arg slices a picture"),
+        {&kOneSliceAsSingle}, [](R r) { return r.slice_mode == 1 && r.slice_arg <= 1 ? 0 : kUsualVerdict; },
         [](F f, P p) { p.i_slice_count = f.record.slice_mode == 1 ? std::max(f.record.slice_arg, 1) : 1; }},
     {"slice_arg", "i_slice_count", mapped("slices a picture with slice_mode 1"), {}, kUsual, kSetsNothing},
     {"b_slice_reference", "i_bframe_pyramid", mapped("B pictures as references: in the B-pyramid"),
-        {&kBReferenceWithoutPyramid}, [](R r) { return r.b_slice_reference != 0 && r.b_slice_pyramid == 0 && bFrames(r) > 0 ? 0 : kUsualVerdict; },
+        {&kBReferenceWithoutPyramid, &kPyramidKeepsBReferences}, [](R r) {
+            if (r.b_slice_reference != 0 && r.b_slice_pyramid == 0 && bFrames(r) > 0) return 0;
+            return r.b_slice_reference == 0 && r.b_slice_pyramid != 0 && bFrames(r) > 1 ? 1 : kUsualVerdict; },
         kSetsNothing},
     {"b_slice_pyramid", "i_bframe_pyramid", mapped("B-pyramid: normal, strict for the Blu-ray and AVCHD "
         "types"), {}, kUsual, [](F f, P p) {

@@ -175,7 +175,8 @@ TEST(X264Mapping, TheTimeBaseIsTheRecordsTimingWhereItFitsTheFrames) {
         {1, 25, 0, 1, 25},             // odd: x264 writes 1 / 50, the same rate
         {7, 50, 0, 1, 25},             // no whole ticks a frame: from the rate
         {0, 0, 0, 1, 25},              // no timing
-        {1001, 60000, 1, 1001, 60000}, // soft pulldown: a unit of one field
+        {1001, 60000, 1, 1001, 30000}, // soft pulldown: a unit of two field ticks
+        {1001, 59999, 1, 2002, 59999}, // odd, with soft pulldown: still two field ticks
     };
     for (const auto& c : cases) {
         AVCEncoderSettings record = preset(kHighType, true);

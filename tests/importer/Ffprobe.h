@@ -11,4 +11,8 @@ namespace qv::testing {
 // pix_fmt, codec_name) and of the format object, prefixed "format." (format_name, duration, bit_rate).
 std::map<std::string, std::string> ffprobeVideo(const std::string& path);
 
+// Every scalar member of the first video stream as `ffprobe -show_streams` gives it (profile, level,
+// r_frame_rate and the rest).
+std::map<std::string, std::string> ffprobeVideoStream(const std::string& path);
+
 } // namespace qv::testing

@@ -29,17 +29,22 @@ struct Fact {
     double value = 0;
     double tolerance = 0;
     bool compared = true;
+    bool atMost = false;
     std::string note;
 };
 
 Fact stated(double value, double tolerance = 0) {
-    return {true, value, tolerance, true, {}};
+    return {true, value, tolerance, true, false, {}};
 }
 Fact measured(double value, std::string note) {
-    return {true, value, 0, false, std::move(note)};
+    return {true, value, 0, false, false, std::move(note)};
+}
+// The largest the stream shows of what the encoder decides picture by picture, up to the config's value.
+Fact largest(double value, std::string note) {
+    return {true, value, 0, true, true, std::move(note)};
 }
 Fact unstated(std::string why) {
-    return {false, 0, 0, true, std::move(why)};
+    return {false, 0, 0, true, false, std::move(why)};
 }
 
 struct Row {
@@ -184,8 +189,15 @@ const Row kRows[] = {
          return fact;
      }},
     {"num_reference_frames", [](const StreamSummary& s, int) { return stated(s.sps.maxNumRefFrames); }},
-    {"reordering_delay", [](const StreamSummary& s, int) { return stated(double(s.longestBRun + 1)); }},
-    {"use_b_slices", [](const StreamSummary& s, int) { return stated(s.bipredictedFrames > 0 ? 1 : 0); }},
+    {"reordering_delay",
+     [](const StreamSummary& s, int) {
+         return largest(double(s.longestBRun + 1), "the longest run of B-frames; an encoder may code fewer");
+     }},
+    {"use_b_slices",
+     [](const StreamSummary& s, int) {
+         return measured(s.bipredictedFrames > 0 ? 1 : 0, "the record stores this key only; reordering_delay "
+                                                          "counts the B-frames");
+     }},
     {"b_slice_reference",
      [](const StreamSummary& s, int) { return stated(s.bipredictedReferenceFrames > 0 ? 1 : 0); }},
     {"b_slice_pyramid",
@@ -292,8 +304,8 @@ std::vector<StreamKey> streamKeys(const StreamSummary& summary, int bufferUnits)
     std::vector<StreamKey> keys;
     for (const Row& row : kRows) {
         const Fact fact = row.read(summary, bufferUnits);
-        keys.push_back(
-            {row.key, fact.known, fact.value, fact.tolerance, fact.compared, fact.note, row.ratioWith});
+        keys.push_back({row.key, fact.known, fact.value, fact.tolerance, fact.compared, fact.atMost,
+                        fact.note, row.ratioWith});
     }
     return keys;
 }

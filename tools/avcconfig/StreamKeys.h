@@ -18,6 +18,7 @@ struct StreamKey {
     double value = 0;
     double tolerance = 0; // how far a config's value may lie and still be the same (the HRD's units)
     bool compared = true; // false for what is measured over the stream rather than stated by it
+    bool atMost = false;  // the config's value is a bound the encoder may stay below (a B-frame run)
     std::string note;
     // When set, the key is compared as its ratio to this other key (a tick stays the same tick when both
     // numbers are scaled alike).

@@ -23,7 +23,7 @@ struct Difference {
     std::string key;
     std::string stream;
     std::string config;
-    std::string substitution; // the encoder library's note when it codes the field another way
+    std::string substitution; // the encoder library's or the container's note when either codes it otherwise
 };
 
 double fieldNumber(const AVCEncoderSettings& settings, const qv::settings::SettingsKey& key) {
@@ -40,11 +40,14 @@ std::string substitutionNote(H264OutVideoEncFieldFn table, const AVCEncoderSetti
     return "";
 }
 
-// Whether the config holds the stream's value of `key`: within its tolerance, or as the same ratio.
+// Whether the config holds the stream's value of `key`: within its tolerance, up to a bound, or as the
+// same ratio.
 bool configHolds(const StreamKey& key, const AVCEncoderSettings& stream, const AVCEncoderSettings& config,
                  const qv::settings::SettingsKey& row) {
     const double configValue = fieldNumber(config, row);
     const auto* other = key.ratioWith ? findKey(key.ratioWith) : nullptr;
+    if (key.atMost)
+        return key.value <= configValue + key.tolerance;
     if (!other)
         return std::fabs(configValue - key.value) <= key.tolerance;
     const double streamOther = fieldNumber(stream, *other);
@@ -54,15 +57,25 @@ bool configHolds(const StreamKey& key, const AVCEncoderSettings& stream, const A
                1e-12 * (key.value / streamOther);
 }
 
+// What the container makes of a field whatever the encoder wrote, else empty.
+std::string containerNote(const StreamSource& source, std::string_view key) {
+    if (!source.raw && source.container == "mpegts" && key == "write_au_delimiters")
+        return "MPEG-TS carries H.264 with access unit delimiters: its muxer adds them";
+    return "";
+}
+
 std::vector<Difference> differences(const std::vector<StreamKey>& keys, const AVCEncoderSettings& stream,
-                                    const AVCEncoderSettings& config, H264OutVideoEncFieldFn table) {
+                                    const AVCEncoderSettings& config, H264OutVideoEncFieldFn table,
+                                    const StreamSource& source) {
     std::vector<Difference> found;
     for (const StreamKey& key : keys) {
         const auto* row = findKey(key.key);
         if (!key.known || !key.compared || !row || configHolds(key, stream, config, *row))
             continue;
-        found.push_back({key.key, formatValue(stream, *row), formatValue(config, *row),
-                         substitutionNote(table, config, key.key)});
+        std::string note = containerNote(source, key.key);
+        if (note.empty())
+            note = substitutionNote(table, config, key.key);
+        found.push_back({key.key, formatValue(stream, *row), formatValue(config, *row), note});
     }
     return found;
 }
@@ -98,7 +111,8 @@ int printDifferences(const std::vector<Difference>& found, const std::string& co
             std::printf("  %s: the stream has %s, the config %s\n", difference.key.c_str(),
                         difference.stream.c_str(), difference.config.c_str());
     if (size_t(counted) < found.size()) {
-        std::printf("substitutions of the encoder library (coded another way, not counted):\n");
+        std::printf("substitutions of the encoder library or the container (coded another way, not "
+                    "counted):\n");
         for (const Difference& difference : found)
             if (!difference.substitution.empty())
                 std::printf("  %s: the stream has %s, the config %s (%s)\n", difference.key.c_str(),
@@ -189,7 +203,8 @@ int runVerify(const CommandLine& line) {
     const bool passed = printCheck(encoder, stream);
     int counted = 0;
     if (configPath)
-        counted = printDifferences(differences(keys, stream, config, encoder.fieldTable()), *configPath);
+        counted =
+            printDifferences(differences(keys, stream, config, encoder.fieldTable(), source), *configPath);
     const bool ok = passed && counted == 0 && summary.errors == 0;
     std::printf("\nverify: %s\n", ok ? (configPath ? "the stream matches the config and passes the check"
                                                    : "the stream passes the check")

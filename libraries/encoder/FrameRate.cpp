@@ -55,11 +55,13 @@ double timingFrameRate(const AVCEncoderSettings& record) {
 }
 
 // The timing names the exact fraction frame_rate stands for, whether it counts two ticks a frame, as the
-// presets write it, or one, as other writers do.
+// presets write it, or one, as other writers do; under a pulldown it counts the pictures as shown.
 std::optional<Fraction> agreeingTiming(const AVCEncoderSettings& record) {
     if (record.num_units_in_tick > 0 && record.time_scale > 0) {
+        const settings::RateFraction shown = settings::pulldownFactor(record.video_pulldown_flag);
         for (const int64_t ticksPerFrame : {2, 1}) {
-            const Fraction timing = reduced(record.time_scale, ticksPerFrame * record.num_units_in_tick);
+            const Fraction timing = reduced(record.time_scale * shown.denominator,
+                                            ticksPerFrame * record.num_units_in_tick * shown.numerator);
             if (std::fabs(toDouble(timing) - record.frame_rate) < kSameRateTolerance)
                 return timing;
         }

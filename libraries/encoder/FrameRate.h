@@ -21,7 +21,8 @@ using settings::kSameRateTolerance;
 // The VUI timing's frame rate (two ticks per frame, as the presets write it); 0 without timing.
 double timingFrameRate(const AVCEncoderSettings& record);
 
-// The timing's exact fraction when it agrees with frame_rate, at two ticks a frame or at one.
+// The timing's exact fraction of frame_rate when it agrees with it, at two ticks a frame or at one, counting
+// the pictures as a pulldown shows them.
 std::optional<Fraction> agreeingTiming(const AVCEncoderSettings& record);
 
 // The rate the record means: the timing's exact fraction when it agrees with frame_rate (at two ticks a

@@ -36,14 +36,14 @@ void AVCVideoEncoderDlg::applyState(const ConfigState& state) {
         return;
     }
 
-    const double previousRate = working_.frame_rate;
+    const AVCEncoderSettings before = working_;
     for (const StateKey& key : qv::dialog::stateKeys()) {
         const QString name = QString::fromLatin1(key.key);
         if (state.contains(name))
             storeEntry(key, state.value(name));
     }
-    // The dialog shows no timing of its own: it follows the rate.
-    qv::settings::followFrameRate(working_, previousRate);
+    // The dialog shows no timing of its own: it follows the rate and the pulldown.
+    qv::settings::followFrameRate(working_, before);
     applySliceRule(working_);
     showSettings();
 }

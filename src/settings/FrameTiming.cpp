@@ -16,6 +16,14 @@ constexpr std::array kThousandOneRates{
 };
 constexpr RateFraction kDropFrameRates[] = {{30000, 1001}, {60000, 1001}};
 
+// video_pulldown_flag: 1 2:3, 2 3:2, 4 2:3 P, 5 3:2 P, 8 3:3.
+struct PulldownFactor {
+    int32_t code;
+    RateFraction factor;
+};
+constexpr PulldownFactor kPulldownFactors[] = {
+    {1, {5, 4}}, {2, {5, 4}}, {4, {5, 2}}, {5, {5, 2}}, {8, {3, 2}}};
+
 using R = AVCEncoderSettings;
 constexpr TimingField kTimingFields[] = {
     {"num_units_in_tick", &R::num_units_in_tick, &FrameTiming::numUnitsInTick},
@@ -36,6 +44,11 @@ bool fits(RateFraction rate) {
            rate.denominator <= kFieldMax;
 }
 
+RateFraction reduced(RateFraction rate) {
+    const int64_t divisor = std::gcd(rate.numerator, rate.denominator);
+    return divisor > 1 ? RateFraction{rate.numerator / divisor, rate.denominator / divisor} : rate;
+}
+
 double valueOf(RateFraction rate) {
     return static_cast<double>(rate.numerator) / static_cast<double>(rate.denominator);
 }
@@ -54,10 +67,8 @@ std::optional<RateFraction> thousandOneRate(double rate) {
 }
 
 std::optional<FrameTiming> timingForRate(RateFraction rate) {
-    if (!fits(rate) && rate.numerator > 0 && rate.denominator > 0) {
-        const int64_t divisor = std::gcd(rate.numerator, rate.denominator);
-        rate = {rate.numerator / divisor, rate.denominator / divisor};
-    }
+    if (!fits(rate) && rate.numerator > 0 && rate.denominator > 0)
+        rate = reduced(rate);
     if (!fits(rate))
         return std::nullopt;
     bool dropFrame = false;
@@ -110,12 +121,23 @@ void writeTiming(AVCEncoderSettings& record, const FrameTiming& timing,
             record.*field.field = timing.*field.value;
 }
 
-bool followFrameRate(AVCEncoderSettings& record, double previousRate,
+RateFraction pulldownFactor(int32_t pulldownCode) {
+    for (const PulldownFactor& pulldown : kPulldownFactors)
+        if (pulldown.code == pulldownCode)
+            return pulldown.factor;
+    return {1, 1};
+}
+
+bool followFrameRate(AVCEncoderSettings& record, const AVCEncoderSettings& before,
                      std::span<const std::string_view> kept) {
-    if (std::memcmp(&record.frame_rate, &previousRate, sizeof previousRate) == 0)
+    if (std::memcmp(&record.frame_rate, &before.frame_rate, sizeof before.frame_rate) == 0 &&
+        record.video_pulldown_flag == before.video_pulldown_flag)
         return false;
     const auto fraction = fractionOfRate(record.frame_rate);
-    const auto timing = fraction ? timingForRate(*fraction) : std::nullopt;
+    const RateFraction factor = pulldownFactor(record.video_pulldown_flag);
+    const auto timing = fraction ? timingForRate(reduced({fraction->numerator * factor.numerator,
+                                                          fraction->denominator * factor.denominator}))
+                                 : std::nullopt;
     if (!timing)
         return false;
     writeTiming(record, *timing, kept);

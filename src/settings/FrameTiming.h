@@ -53,10 +53,15 @@ std::span<const TimingField> timingFields();
 void writeTiming(AVCEncoderSettings& record, const FrameTiming& timing,
                  std::span<const std::string_view> kept = {});
 
-// After a change of frame_rate from `previousRate`: the timing fields (but for those in `kept`, which the
-// same change sets) follow the new rate. False, with nothing changed, when the rate did not change or has
-// no timing that fits the fields.
-bool followFrameRate(AVCEncoderSettings& record, double previousRate,
+// How much faster than frame_rate a pulldown (video_pulldown_flag) shows the pictures, which is the rate
+// the timing counts: 2:3 and 3:2 show 24 film frames as 30 (5/4), their progressive forms as 60 (5/2),
+// 3:3 as 36 (3/2); no pulldown, 2:2, automatic and unknown codes show them as they are (1).
+RateFraction pulldownFactor(int32_t pulldownCode);
+
+// After a change of frame_rate or of the pulldown from the record `before`: the timing fields (but for
+// those in `kept`, which the same change sets) follow the rate shown. False, with nothing changed, when
+// neither changed or the rate has no timing that fits the fields.
+bool followFrameRate(AVCEncoderSettings& record, const AVCEncoderSettings& before,
                      std::span<const std::string_view> kept = {});
 
 } // namespace qv::settings

@@ -630,6 +630,23 @@ TEST_F(EncoderLibrary, MessagesNameWhatTheDialogShowsAndOnlyWhatIsWrong) {
     }
 }
 
+// Under a pulldown the timing counts the pictures as shown: film at 23.976 with 2:3 is timed as 29.97, and
+// that timing agrees with the rate; the same timing without the pulldown does not.
+TEST_F(EncoderLibrary, TimingAgreesWithTheRateAPulldownShows) {
+    AVCEncoderSettings r = preset(5, false);
+    r.frame_rate = 24000.0 / 1001;
+    r.num_units_in_tick = 1001;
+    r.time_scale = 60000;
+    r.video_pulldown_flag = 1;
+    check(r);
+    EXPECT_FALSE(contains(messages_.warnings, "Timing information gives")) << joined(messages_.warnings);
+    r.video_pulldown_flag = 0;
+    check(r);
+    EXPECT_TRUE(
+        contains(messages_.warnings, "Timing information gives 29.9700 fps, not the frame rate 23.9760 fps"))
+        << joined(messages_.warnings);
+}
+
 // Frame rates far outside the usual ones, with and without timing: the exact level arithmetic takes
 // every double, and only the frame rate's own rule refuses those out of range.
 TEST_F(EncoderLibrary, AnyFrameRateIsCheckedWithoutFault) {

@@ -88,19 +88,51 @@ TEST(FrameTiming, TimingFollowsOnlyAChangedRateAndSparesTheFieldsSetWithIt) {
     record.frame_rate = 25;
     record.num_units_in_tick = 7;
     record.time_scale = 9;
-    EXPECT_FALSE(followFrameRate(record, 25.0));
+    AVCEncoderSettings before = record;
+    EXPECT_FALSE(followFrameRate(record, before));
     EXPECT_EQ(record.time_scale, 9);
 
     record.frame_rate = 30.0 / 1.001;
     const std::string_view kept[] = {"time_scale"};
-    EXPECT_TRUE(followFrameRate(record, 25.0, kept));
+    EXPECT_TRUE(followFrameRate(record, before, kept));
     EXPECT_EQ(record.num_units_in_tick, 1001);
     EXPECT_EQ(record.time_scale, 9);
     EXPECT_EQ(record.drop_frame_timecode, 1);
 
+    before = record;
     record.frame_rate = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_FALSE(followFrameRate(record, 25.0));
+    EXPECT_FALSE(followFrameRate(record, before));
     EXPECT_EQ(record.num_units_in_tick, 1001);
+}
+
+// Under a pulldown the timing counts the pictures as shown: film at 23.976 with 2:3 is timed as 29.97, with
+// the progressive 2:3 as 59.94; a change of the pulldown alone moves the timing too.
+TEST(FrameTiming, TimingCountsThePicturesAsAPulldownShowsThem) {
+    struct PulldownCase {
+        int32_t pulldown;
+        int32_t timeScale, dropFrame;
+    };
+    const PulldownCase cases[] = {{0, 48000, 0},  {1, 60000, 1}, {2, 60000, 1}, {4, 120000, 1},
+                                  {5, 120000, 1}, {6, 48000, 0}, {7, 48000, 0}, {8, 72000, 0}};
+    for (const PulldownCase& c : cases) {
+        AVCEncoderSettings record;
+        std::memset(&record, 0, sizeof record);
+        record.frame_rate = 25;
+        const AVCEncoderSettings before = record;
+        record.frame_rate = 24000.0 / 1001;
+        record.video_pulldown_flag = c.pulldown;
+        ASSERT_TRUE(followFrameRate(record, before)) << c.pulldown;
+        EXPECT_EQ(record.num_units_in_tick, 1001) << c.pulldown;
+        EXPECT_EQ(record.time_scale, c.timeScale) << c.pulldown;
+        EXPECT_EQ(record.drop_frame_timecode, c.dropFrame) << c.pulldown;
+    }
+    AVCEncoderSettings record;
+    std::memset(&record, 0, sizeof record);
+    record.frame_rate = 24000.0 / 1001;
+    const AVCEncoderSettings before = record;
+    record.video_pulldown_flag = 1;
+    EXPECT_TRUE(followFrameRate(record, before));
+    EXPECT_EQ(record.time_scale, 60000);
 }
 
 } // namespace

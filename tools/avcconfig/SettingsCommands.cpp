@@ -114,7 +114,7 @@ int runSet(const CommandLine& line) {
         takeStream(stream->info, encoderLoaded ? &encoder : nullptr, settings);
     }
     // Every change is checked before anything is saved, so a bad one leaves the file as it was.
-    const double rateBeforeChanges = settings.frame_rate;
+    const AVCEncoderSettings beforeChanges = settings;
     std::vector<std::string_view> changedKeys;
     for (size_t i = 1; i < line.plain().size(); ++i) {
         const std::string_view assignment = line.plain()[i];
@@ -134,8 +134,9 @@ int runSet(const CommandLine& line) {
         }
         changedKeys.push_back(row->key);
     }
-    // A new frame rate takes its timing, as the presets write it, unless the same change sets that too.
-    qv::settings::followFrameRate(settings, rateBeforeChanges, changedKeys);
+    // A new frame rate or pulldown takes its timing, as the presets write it, unless the same change sets
+    // that too.
+    qv::settings::followFrameRate(settings, beforeChanges, changedKeys);
     if (module.saveFile()(&settings, path.c_str()) != QV_AVC_OK) {
         reportFailedSave(path);
         return kExitFailed;

@@ -128,16 +128,18 @@ RateFraction pulldownFactor(int32_t pulldownCode) {
     return {1, 1};
 }
 
+std::optional<FrameTiming> timingForShownRate(RateFraction rate, int32_t pulldownCode) {
+    const RateFraction factor = pulldownFactor(pulldownCode);
+    return timingForRate(reduced({rate.numerator * factor.numerator, rate.denominator * factor.denominator}));
+}
+
 bool followFrameRate(AVCEncoderSettings& record, const AVCEncoderSettings& before,
                      std::span<const std::string_view> kept) {
     if (std::memcmp(&record.frame_rate, &before.frame_rate, sizeof before.frame_rate) == 0 &&
         record.video_pulldown_flag == before.video_pulldown_flag)
         return false;
     const auto fraction = fractionOfRate(record.frame_rate);
-    const RateFraction factor = pulldownFactor(record.video_pulldown_flag);
-    const auto timing = fraction ? timingForRate(reduced({fraction->numerator * factor.numerator,
-                                                          fraction->denominator * factor.denominator}))
-                                 : std::nullopt;
+    const auto timing = fraction ? timingForShownRate(*fraction, record.video_pulldown_flag) : std::nullopt;
     if (!timing)
         return false;
     writeTiming(record, *timing, kept);

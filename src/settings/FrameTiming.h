@@ -57,6 +57,8 @@ void writeTiming(AVCEncoderSettings& record, const FrameTiming& timing,
 // the timing counts: 2:3 and 3:2 show 24 film frames as 30 (5/4), their progressive forms as 60 (5/2),
 // 3:3 as 36 (3/2); no pulldown, 2:2, automatic and unknown codes show them as they are (1).
 RateFraction pulldownFactor(int32_t pulldownCode);
+// The timing of a frame rate under a pulldown: that of the rate shown.
+std::optional<FrameTiming> timingForShownRate(RateFraction rate, int32_t pulldownCode);
 
 // After a change of frame_rate or of the pulldown from the record `before`: the timing fields (but for
 // those in `kept`, which the same change sets) follow the rate shown. False, with nothing changed, when

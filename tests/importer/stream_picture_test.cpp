@@ -133,7 +133,9 @@ TEST(StreamPicture, SoftPulldownAndRatesBeyondTheTiming) {
     AVCEncoderSettings record = filledRecord();
     takePicture(info, 0, record);
     EXPECT_EQ(record.video_pulldown_flag, 2);
-    EXPECT_EQ(record.time_scale, 48000);
+    // The timing counts the pictures as the pulldown shows them: 29.97 a second.
+    EXPECT_EQ(record.num_units_in_tick, 1001);
+    EXPECT_EQ(record.time_scale, 60000);
 
     // A rate whose doubled numerator overflows the timing fields leaves them alone.
     info.frame_rate_num = 2000000000;

@@ -13,9 +13,9 @@ function(qv_add_gtest name)
     target_compile_definitions(${name} PRIVATE QV_BIN_DIR="${QV_RUN_PATH_PREFIX}${QV_BIN_DIR}"
                                                QV_SOURCE_DIR="${QV_RUN_PATH_PREFIX}${PROJECT_SOURCE_DIR}")
     if(ARG_PROPERTIES)
-        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${ARG_PROPERTIES})
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${ARG_PROPERTIES})
     else()
-        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
     endif()
 endfunction()
 

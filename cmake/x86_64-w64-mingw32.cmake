@@ -1,5 +1,6 @@
 # Cross build for 64-bit Windows with Debian's mingw-w64 (the posix threads variant, for std::thread and
-# std::mutex). Used by scripts/windows.sh; the tests run under Wine through CTest's emulator setting.
+# std::mutex). Used by the windows preset (scripts/windows.sh); the tests run under Wine through CTest's
+# emulator setting.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds in Release and runs the benchmarks in one go: the config files' load and save, the load and save of
+# Builds in Release (the release preset, into build-release/ or BENCH_BUILD_DIR, so build/ keeps its own
+# type) and runs the benchmarks in one go: the config files' load and save, the load and save of
 # files of crafted keys, the dialog's edit round trip and construction (each Google Benchmark program with
 # its repetitions interleaved), the whole processes (a load-only host against inih, the screenshot against
 # a plain program; interleaved rounds), where valgrind is installed the dialog benchmarks' and the typical
@@ -10,11 +11,17 @@
 # afterwards.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build_dir=${BUILD_DIR:-$root/build}
+build_dir=${BENCH_BUILD_DIR:-$root/build-release}
 disk_folder=${QV_BENCH_DISK_FOLDER:-/var/tmp}
-cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_BENCH=ON >&2
-cmake --build "$build_dir" --target config_bench crafted_keys_bench folder_size_bench dialog_bench probe_bench load_process \
-    screenshot_peer avcconfig verify_bench >&2
+cd "$root"
+cmake --preset release -B "$build_dir" >&2
+# The release build preset's targets: the benchmark programs and what the encode benchmark runs.
+if [ "$build_dir" = "$root/build-release" ]; then
+    cmake --build --preset release >&2
+else
+    cmake --build "$build_dir" --target config_bench crafted_keys_bench folder_size_bench dialog_bench probe_bench \
+        load_process screenshot_peer avcconfig verify_bench qv_avcmedia qv_enc_avc qv_config_avc >&2
+fi
 bin="$build_dir/bin"
 interleaved=(--benchmark_color=false --benchmark_enable_random_interleaving=true)
 
@@ -44,7 +51,6 @@ QV_PROBE_BENCH_STREAMS="$probe_streams" "$bin/verify_bench" --benchmark_color=fa
 
 # avcconfig encode against ffmpeg's libx264 encoder with the same x264 parameters (whole processes,
 # interleaved; instructions under callgrind where valgrind is installed). Its input is made once and kept.
-cmake --build "$build_dir" --target avcconfig qv_avcmedia qv_enc_avc qv_config_avc >&2
 encode_work=${QV_ENCODE_BENCH_FOLDER:-/dev/shm/qv-encode-bench}
 mkdir -p "$encode_work"
 python3 "$root/bench/encode/encode_overhead.py" "$bin" "$encode_work"

@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
-# Builds the fuzz harnesses with clang into build-fuzz/ and runs them for FUZZ_SECONDS together (60 by
-# default): two sixths for the config reader (through the store, the schema and a second read), a sixth
-# for the config writer (a save through the real file writer on a RAM-backed folder), both on a seed
-# corpus of the examples, the test fixtures and the kept regressions, a sixth for the DVD information file
-# parser, a sixth for the H.264 header reader (seeded with small streams of fuzz/h264-seeds) and a sixth
-# for the settings check (records with every field at random or at an extreme). A crash, a hang, a leak or
-# any sanitizer report fails the run; the input that caused it is kept in build-fuzz/artifacts/ (once
-# fixed, copy it into fuzz/regressions/, which CTest replays).
+# Builds the fuzz harnesses with clang (the fuzz preset) into build-fuzz/ (or FUZZ_BUILD_DIR) and runs
+# them for FUZZ_SECONDS together (60 by default): two sixths for the config reader (through the store, the
+# schema and a second read), a sixth for the config writer (a save through the real file writer on a
+# RAM-backed folder), both on a seed corpus of the examples, the test fixtures and the kept regressions, a
+# sixth for the DVD information file parser, a sixth for the H.264 header reader (seeded with small
+# streams of fuzz/h264-seeds) and a sixth for the settings check (records with every field at random or at
+# an extreme). A crash, a hang, a leak or any sanitizer report fails the run; the input that caused it is
+# kept in build-fuzz/artifacts/ (once fixed, copy it into fuzz/regressions/, which CTest replays).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${FUZZ_BUILD_DIR:-$root/build-fuzz}
-CC=clang CXX=clang++ cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQV_WITH_GUI=OFF -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCH=OFF -DQV_BUILD_FUZZ=ON \
-    -DQV_SANITIZE=address,undefined \
-    -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >&2
-cmake --build "$build_dir" --target config_reader_fuzzer config_writer_fuzzer dvd_info_fuzzer \
-    h264_reader_fuzzer check_fuzzer >&2
+cd "$root"
+cmake --preset fuzz -B "$build_dir" >&2
+if [ "$build_dir" = "$root/build-fuzz" ]; then
+    cmake --build --preset fuzz >&2
+else
+    cmake --build "$build_dir" --target config_reader_fuzzer config_writer_fuzzer dvd_info_fuzzer \
+        h264_reader_fuzzer check_fuzzer >&2
+fi
 total_seconds=${FUZZ_SECONDS:-60}
 sixth_seconds=$((total_seconds / 6))
 

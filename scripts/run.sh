@@ -21,12 +21,17 @@ if [ -e "$settings" ]; then
 else
     cp "$root/examples/hd1080-high.cfg" "$settings"
 fi
+picture="$build_dir/screenshots/dialog.png"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     # avcconfig says whether the settings were saved or left as they were.
     "$bin/avcconfig" edit "$settings"
+    # The picture of the dialog as it stands now, for the next step's pointer.
+    mkdir -p "$(dirname "$picture")"
+    QT_QPA_PLATFORM=offscreen "$bin/avcconfig" edit "$settings" --screenshot "$picture" >/dev/null
 else
-    picture="$build_dir/screenshots/dialog.png"
     mkdir -p "$(dirname "$picture")"
     "$bin/avcconfig" edit "$settings" --screenshot "$picture" >/dev/null
     echo "No display: the dialog was rendered to $picture"
 fi
+echo "Next: try $bin/avcconfig help (the commands; the README walks through a session with them)"
+echo "      and look at the dialog's picture: $picture"

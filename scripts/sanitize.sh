@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds the whole project, dialog included, with AddressSanitizer, UndefinedBehaviorSanitizer and
-# LeakSanitizer into build-asan/ and runs every test there: the Qt-free parts, the dialog, the pages and
-# the hosting modes. Any sanitizer report fails the test that caused it.
+# LeakSanitizer (the asan preset) into build-asan/ (or SANITIZE_BUILD_DIR) and runs every test there: the
+# Qt-free parts, the dialog, the pages and the hosting modes. Any sanitizer report fails the test that caused it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${SANITIZE_BUILD_DIR:-$root/build-asan}
-cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DQV_SANITIZE=address,undefined -DQV_WITH_GUI=ON -DQV_BUILD_BENCH=OFF >&2
+cd "$root"
+cmake --preset asan -B "$build_dir" >&2
 cmake --build "$build_dir" >&2
 
+# The same options and preloads are in the asan test preset, for a plain ctest --preset asan.
 # Reports about code that is not ours are suppressed only where listed, each with its reason. The check
 # that the sanitizer's runtime comes first among the loaded libraries is off because of the preloads below.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:verify_asan_link_order=0:suppressions=$root/scripts/sanitizers/asan.supp}

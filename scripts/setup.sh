@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of scripts/debian-packages.txt that are missing, then configures and builds
-# the project into build/ (every runtime artifact lands in build/bin/).
+# the project with the default preset of CMakePresets.json into build/ (every runtime artifact lands in
+# build/bin/). BUILD_DIR names another folder, BUILD_TYPE another build type; extra arguments go to the
+# configuration.
 # With SETUP_LOG set to a file, each stage prints one line and its output goes to that file; a stage that
 # fails prints its whole output.
 set -euo pipefail
@@ -35,5 +37,6 @@ stage() {
 stage "Installing the missing Debian packages" "$root/scripts/install-packages.sh"
 
 build_dir=${BUILD_DIR:-$root/build}
-stage "Configuring" cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@"
+cd "$root"
+stage "Configuring" cmake --preset default -B "$build_dir" ${BUILD_TYPE:+"-DCMAKE_BUILD_TYPE=$BUILD_TYPE"} "$@"
 stage "Building" cmake --build "$build_dir"

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Cross-builds for 64-bit Windows with mingw-w64 into build-windows/ (runtime files in build-windows/bin/):
+# Cross-builds for 64-bit Windows with mingw-w64 (the windows preset) into build-windows/ (or
+# WINDOWS_BUILD_DIR; runtime files in its bin/; BUILD_TYPE another build type, extra arguments go to the
+# configuration):
 # the module without its dialog, the encoder and localization libraries, avcconfig and the Qt-free tests.
 # Also makes the build's own Wine prefix, in which scripts/windows-test.sh runs the tests.
 set -euo pipefail
@@ -7,8 +9,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-packages.sh"
 
 build_dir=${WINDOWS_BUILD_DIR:-$root/build-windows}
-cmake -S "$root" -B "$build_dir" -G Ninja --toolchain "$root/cmake/x86_64-w64-mingw32.cmake" \
-    -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DQV_WITH_GUI=OFF -DQV_BUILD_BENCH=OFF "$@" >&2
+cd "$root"
+cmake --preset windows -B "$build_dir" ${BUILD_TYPE:+"-DCMAKE_BUILD_TYPE=$BUILD_TYPE"} "$@" >&2
 
 # The first start of Wine in a prefix sets it up; done once here, before the build's test discovery runs
 # the test programs in parallel.

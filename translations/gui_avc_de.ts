@@ -949,6 +949,11 @@ beibehalten</translation>
     <context>
         <name>SettingTips</name>
         <message>
+            <location filename="../src/pages/SettingTips.cpp" line="198" />
+            <source>(key: %1)</source>
+            <translation>(Schlüssel: %1)</translation>
+        </message>
+        <message>
             <location filename="../src/pages/SettingTips.cpp" line="19" />
             <source>Picture width in pixels (the first number of the resolution).</source>
             <translation>Bildbreite in Pixeln (die erste Zahl der Auflösung).</translation>

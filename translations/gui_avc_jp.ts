@@ -951,6 +951,11 @@ VBV バッファ [90 kHz クロック]</translation>
     <context>
         <name>SettingTips</name>
         <message>
+            <location filename="../src/pages/SettingTips.cpp" line="198" />
+            <source>(key: %1)</source>
+            <translation>(キー: %1)</translation>
+        </message>
+        <message>
             <location filename="../src/pages/SettingTips.cpp" line="19" />
             <source>Picture width in pixels (the first number of the resolution).</source>
             <translation>画像の幅 (ピクセル、解像度の最初の数値)。</translation>

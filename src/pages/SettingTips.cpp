@@ -1,5 +1,7 @@
 #include "pages/SettingTips.h"
 
+#include "settings/KeyFacts.h"
+
 #include <QCoreApplication>
 
 namespace qv::pages {
@@ -186,9 +188,17 @@ constexpr Tip kTips[] = {
 } // namespace
 
 QString settingTip(const QString& key) {
-    for (const Tip& tip : kTips)
-        if (key == QLatin1String(tip.key))
-            return QCoreApplication::translate(kContext, tip.text);
+    for (const Tip& tip : kTips) {
+        if (key != QLatin1String(tip.key))
+            continue;
+        const QString text = QCoreApplication::translate(kContext, tip.text);
+        // The config file's key, so that a user who saw the setting here finds it in the file.
+        if (const auto fileKey = qv::settings::keyOfControl(tip.key))
+            return text + QLatin1Char(' ') +
+                   QCoreApplication::translate("SettingTips", "(key: %1)")
+                       .arg(QString::fromLatin1(fileKey->data(), qsizetype(fileKey->size())));
+        return text;
+    }
     return {};
 }
 

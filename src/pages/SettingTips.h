@@ -7,7 +7,8 @@
 
 namespace qv::pages {
 
-// The translated tooltip of a setting, or an empty text for a key without one.
+// The translated tooltip of a setting, naming the config file key the setting is stored in, or an empty
+// text for a key without one.
 QString settingTip(const QString& key);
 
 // Every key the table explains, in table order.

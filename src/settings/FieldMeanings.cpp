@@ -1,5 +1,6 @@
 #include "settings/FieldMeanings.h"
 
+#include "settings/AsciiCase.h"
 #include "settings/NumberText.h"
 #include "settings/SettingsKeys.h"
 #include "settings/VideoTypes.h"
@@ -118,6 +119,17 @@ std::optional<std::string_view> codeName(std::string_view key, int code) {
     return std::nullopt;
 }
 
+std::optional<int> codeOfName(std::string_view key, std::string_view name) {
+    for (const auto& field : kCodedFields) {
+        if (field.key != key)
+            continue;
+        for (const auto& code : field.names)
+            if (equalIgnoringCase(code.name, name))
+                return code.code;
+    }
+    return std::nullopt;
+}
+
 bool isBitRateKey(std::string_view key) {
     for (const auto& rateKey : kBitRateKeys)
         if (rateKey == key)
@@ -155,12 +167,16 @@ std::optional<std::string> fieldMeaning(const AVCEncoderSettings& settings, std:
             return std::string(kBufferUnitTexts[units].level);
     }
     for (const auto& row : settingsKeys()) {
-        if (row.key != key || row.type != "int" || row.count != 1)
+        if (row.key != key)
             continue;
-        int32_t code = 0;
-        std::memcpy(&code, reinterpret_cast<const unsigned char*>(&settings) + row.offset, sizeof code);
-        if (const auto name = codeName(key, code))
-            return std::string(*name);
+        if (row.type == "int" && row.count == 1) {
+            int32_t code = 0;
+            std::memcpy(&code, reinterpret_cast<const unsigned char*>(&settings) + row.offset, sizeof code);
+            if (const auto name = codeName(key, code))
+                return std::string(*name);
+        }
+        if (!row.unit.empty())
+            return std::string(row.unit);
     }
     return std::nullopt;
 }

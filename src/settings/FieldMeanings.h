@@ -26,6 +26,9 @@ std::span<const CodedField> codedFields();
 // The name of a field's code, or nothing when the field is not coded or the code has no name.
 std::optional<std::string_view> codeName(std::string_view key, int code);
 
+// The code a field's name stands for, ASCII case ignored ("high" gives 3 for profile_id), or nothing.
+std::optional<int> codeOfName(std::string_view key, std::string_view name);
+
 std::span<const CodeName> profileNames();
 std::span<const CodeName> levelNames();
 
@@ -41,7 +44,8 @@ std::string bitRateText(long long bitsPerSecond);
 std::string frameRateText(double rate);
 
 // The meaning and unit shown beside a field's value ("High", "20 Mbit/s", "30000/1001", "bits"), or
-// nothing for a plain number. Some units depend on other fields (the buffer's on vbv_buffer_units).
+// the key table's unit of a key without one of those, or nothing for a plain number. Some units depend on
+// other fields (the buffer's on vbv_buffer_units).
 std::optional<std::string> fieldMeaning(const AVCEncoderSettings& settings, std::string_view key);
 
 } // namespace qv::settings

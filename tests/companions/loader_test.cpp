@@ -175,14 +175,14 @@ private:
     fs::path caseFolder_ = temporary_.path();
 };
 
-TEST_P(LoaderTest, LoadsWhatTheSearchFinds) {
+TEST_P(LoaderTest, Loads) {
     const LoaderCase& loaderCase = GetParam();
     plant(loaderCase.onSearchPath, searchFolder());
     plant(loaderCase.inCurrentFolder, currentFolder());
     EXPECT_EQ(runDriver(loaderCase.scenario), loaderCase.expectedReport);
 }
 
-INSTANTIATE_TEST_SUITE_P(Candidates, LoaderTest, testing::ValuesIn(loaderCases()),
+INSTANTIATE_TEST_SUITE_P(Cases, LoaderTest, testing::ValuesIn(loaderCases()),
                          [](const testing::TestParamInfo<LoaderCase>& row) { return row.param.name; });
 
 } // namespace

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                        kFilling.substr(1) + "\xC3\xA9"}),
     [](const testing::TestParamInfo<TruncationCase>& row) { return row.param.name; });
 
-TEST_P(TruncationTest, CutsAtCharacterBoundaryWithinBuffer) {
+TEST_P(TruncationTest, CutsAtCharacterBoundary) {
     printer("err_printf")("%s", GetParam().message.c_str());
     EXPECT_EQ(messageTexts().errors, GetParam().expected + "\n");
     EXPECT_LE(messageTexts().errors.size(), kMessageBufferSize - 1);

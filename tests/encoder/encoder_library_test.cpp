@@ -160,7 +160,7 @@ void PrintTo(const RuleCase& c, std::ostream* out) {
 
 class RuleCases : public EncoderLibrary, public ::testing::WithParamInterface<RuleCase> {};
 
-TEST_P(RuleCases, BreakingReportsAndMeetingDoesNot) {
+TEST_P(RuleCases, BreakingReports) {
     const RuleCase& c = GetParam();
     AVCEncoderSettings broken = preset(c.presetId, c.pal);
     c.breaks(broken);

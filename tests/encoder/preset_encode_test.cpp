@@ -41,7 +41,7 @@ constexpr int kProfileIdc[] = {66, 77, 88, 100, 110, 122, 244};
 
 class PresetEncode : public Encoding, public ::testing::WithParamInterface<Variant> {};
 
-TEST_P(PresetEncode, OneSecondCodesAsTheRecordSays) {
+TEST_P(PresetEncode, CodesAsTheRecordSays) {
     const Variant variant = GetParam();
     AVCEncoderSettings record = preset(variant.type.id, variant.pal);
     // Smaller pictures where the check still accepts them (the formats that fix a size do not).

@@ -72,7 +72,7 @@ std::string describe(const std::vector<TracedElement>& elements) {
 
 class OracleTest : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(OracleTest, EveryElementReadAgreesWithTraceHeaders) {
+TEST_P(OracleTest, AgreesWithTraceHeaders) {
     const std::string name = GetParam();
     std::vector<std::vector<TracedElement>> ours;
     std::vector<int> types;

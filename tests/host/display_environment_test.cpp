@@ -80,7 +80,7 @@ protected:
     int compositor = -1;
 };
 
-TEST_P(DisplayEnvironment, EndsWithExitStatus) {
+TEST_P(DisplayEnvironment, ExitStatus) {
     const EnvironmentCase& row = GetParam();
     std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "
                           "-u QT_PLUGIN_PATH -u QT_QPA_PLATFORM_PLUGIN_PATH LANGUAGE= LC_ALL=C.UTF-8";

@@ -28,7 +28,7 @@ void PrintTo(const ChoiceCase& row, std::ostream* out) {
 
 class PlatformChoice : public ::testing::TestWithParam<ChoiceCase> {};
 
-TEST_P(PlatformChoice, MatchesTheToolkit) {
+TEST_P(PlatformChoice, MatchesQt) {
     const ChoiceCase& row = GetParam();
     const qv::host::PlatformChoice choice = qv::host::choosePlatform(row.facts);
     EXPECT_EQ(choice.startable, row.startable);

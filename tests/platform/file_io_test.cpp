@@ -219,7 +219,7 @@ TEST_F(FolderSwapped, AfterTheCheckIsNotReadThrough) {
     EXPECT_EQ(std::string(read.bytes.get(), read.size), "the checked file's own\n");
 }
 
-TEST_F(FolderSwapped, WhileSavesRaceTheSwapperNothingIsWrittenOutsideTheCheckedFolder) {
+TEST_F(FolderSwapped, SavesRacingTheSwapperWriteNothingOutsideTheCheckedFolder) {
     const int saved = folders.saveWhileSwapping(400, [&](int round) {
         return save(folders.target, "round " + std::to_string(round) + "\n", endsInCfg);
     });

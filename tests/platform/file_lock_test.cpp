@@ -41,7 +41,7 @@ TEST(FileLock, AHolderKilledMidWayBlocksNobody) {
 
 // A save killed between naming its new file and renaming it leaves the named file, even where the file
 // system has unnamed ones; the save that takes over its lock removes it.
-TEST(FileLock, ASaveUnderALockTakenFromAKilledHolderRemovesTheFilesThatHolderLeft) {
+TEST(FileLock, TakingTheLockOfAKilledHolderRemovesTheFilesItLeft) {
     TempFolder folder;
     const std::string path = folder.file("job.cfg");
     writeFile(path, "old\n");

@@ -209,7 +209,7 @@ TEST(WindowsFileLock, TheHoldingThreadMayTakeItAgainWhileAnotherThreadWaits) {
     EXPECT_EQ(otherThreadGets(), platform::FileLockResult::Held);
 }
 
-TEST(WindowsLibrarySearch, FindsLibrariesBesideItselfButNeverInTheCurrentFolderOrOnPath) {
+TEST(WindowsLibrarySearch, FindsBesideItselfNeverInTheCurrentFolderOrOnPath) {
     const std::string fixture = QV_LOADER_FIXTURE_NAME;
     const fs::path fixtureFolder = pathFromUtf8(QV_LOADER_FIXTURE_FOLDER).make_preferred();
     ASSERT_EQ(pathFromUtf8(platform::moduleFolder()), fixtureFolder);

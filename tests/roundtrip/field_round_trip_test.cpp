@@ -193,6 +193,6 @@ std::string refusalName(const ::testing::TestParamInfo<Refusal>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(RefusedField, FieldRefusal, ::testing::ValuesIn(kRefusals), refusalName);
+INSTANTIATE_TEST_SUITE_P(Refused, FieldRefusal, ::testing::ValuesIn(kRefusals), refusalName);
 
 } // namespace

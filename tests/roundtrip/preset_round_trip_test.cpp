@@ -90,7 +90,7 @@ void PrintTo(const Variant& variant, std::ostream* out) {
 
 class PresetRoundTrip : public RoundTrip, public ::testing::WithParamInterface<Variant> {};
 
-TEST_P(PresetRoundTrip, TheStreamIsWhatTheConfigSays) {
+TEST_P(PresetRoundTrip, StreamIsWhatConfigSays) {
     ASSERT_TRUE(makeConfig(GetParam().preset, GetParam().pal));
     const auto encoded = encode();
     ASSERT_EQ(encoded.status, 0) << encoded.out << encoded.err;
@@ -119,7 +119,7 @@ std::string variantName(const ::testing::TestParamInfo<Variant>& info) {
     return info.param.preset + (info.param.pal ? "_PAL" : "_NTSC");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPreset, PresetRoundTrip, ::testing::ValuesIn(allVariants()), variantName);
+INSTANTIATE_TEST_SUITE_P(Every, PresetRoundTrip, ::testing::ValuesIn(allVariants()), variantName);
 
 // Muxed, the stream reads back the same: the containers keep what the encoder wrote, and what a container
 // adds of its own (MPEG-TS's access unit delimiters) is no difference.

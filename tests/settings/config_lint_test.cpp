@@ -146,13 +146,13 @@ const std::vector<LintCase>& lintCases() {
 
 class ConfigLintCase : public ::testing::TestWithParam<LintCase> {};
 
-TEST_P(ConfigLintCase, ListsWhatTheReaderSaw) {
+TEST_P(ConfigLintCase, ListsTheLines) {
     EXPECT_EQ(shownFindings(lintConfigText(GetParam().text)), GetParam().expected);
 }
 
 // Every value the lint says is read as something reads back, alone, as exactly what the load stored from
 // the file.
-TEST_P(ConfigLintCase, WhatALineIsReadAsIsWhatTheLoadStores) {
+TEST_P(ConfigLintCase, ReadAsLoaded) {
     testing::TempFolder folder;
     const std::string path = folder.file("case.cfg");
     std::ofstream(testing::pathFromUtf8(path), std::ios::binary) << GetParam().text;

@@ -100,7 +100,7 @@ TEST(TextEncodingStore, AUtf8MarkIsSkippedOnReadingAndWrittenBackOnSaving) {
               "\xEF\xBB\xBF\n[AVC Settings]\nprofile_id                      = 2\n");
 }
 
-TEST(TextEncodingStore, Utf16IsReadAsTextAndWrittenBackInItsByteOrderAndLineBreaks) {
+TEST(TextEncodingStore, Utf16ReadAsTextKeepsByteOrderAndLineBreaks) {
     for (const TextEncoding encoding : {TextEncoding::Utf16LittleEndian, TextEncoding::Utf16BigEndian}) {
         ConfigStore store =
             ConfigStore::fromText(asciiAsUtf16("[AVC Settings]\r\nprofile_id = 1\r\n", encoding));

@@ -73,7 +73,7 @@ TEST_F(AvcConfig, ShowRawPrintsEveryKeyInTableOrder) {
     EXPECT_EQ(lines[132].rfind("inter_y_8x8_scaling_list[16]", 0), 0u);
 }
 
-TEST_F(AvcConfig, ShowGivesTheMeaningAndUnitOfCodedValues) {
+TEST_F(AvcConfig, ShowGivesTheMeaningAndUnitOfCodedValuesAndQuantities) {
     const CommandResult r = run({"show", std::string(QV_SOURCE_DIR) + "/examples/hd1080-high.cfg"});
     ASSERT_EQ(r.status, 0) << r.err;
     for (const char* line : {
@@ -85,7 +85,8 @@ TEST_F(AvcConfig, ShowGivesTheMeaningAndUnitOfCodedValues) {
              "bit_rate                        = 20000000  (20 Mbit/s)\n",
              "video_type                      = 5  (H264_HIGH)\n",
              "chroma_format                   = 2  (4:2:0)\n",
-             "idr_interval                    = 30\n", // a plain number has nothing beside it
+             "search_range                    = 128  (pixels)\n",
+             "quant_pI                        = 20\n", // a plain number has nothing beside it
          })
         EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
 }
@@ -231,7 +232,8 @@ TEST_F(AvcConfig, LintPrintsOnlyTheWarningsAndFailsWhenThereAreAny) {
         EXPECT_EQ(r.out, "") << c.files[0];
     }
     EXPECT_EQ(run({"lint"}).status, 2);
-    EXPECT_NE(run({"help", "lint"}).out.find("usage: avcconfig lint FILE...\n"), std::string::npos);
+    EXPECT_NE(run({"help", "lint"}).out.find("usage: avcconfig lint FILE... [--json] [--jobs N]\n"),
+              std::string::npos);
 }
 
 TEST_F(AvcConfig, ShowCheckAndSetWarnBeforeTheirOutputWithTheirOwnStatus) {
@@ -260,20 +262,62 @@ struct HelpCase {
     const char* err; // expected on stderr, or "" for nothing at all
 };
 
+// get, as a script reads one key: the bare values in the order asked, a line for each key.
+TEST_F(AvcConfig, GetPrintsBareValuesAndFailsForAKeyTheFileLacks) {
+    const auto file = write("a.cfg", "[AVC Settings]\nprofile_id = 3\nlevel_id = 0\nframe_rate = 29.97\n"
+                                     "max_frame_size = {1,2}\n");
+    CommandResult r = run({"get", file.string(), "frame_rate", "profile_id", "max_frame_size", "level_id"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "29.970029970029973\n3\n{1,2,0,0}\n0\n");
+    // A key the file does not set is not 0: the line is empty and the status 1, as git config --get.
+    r = run({"get", file.string(), "bit_rate", "profile_id"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "\n3\n");
+    EXPECT_EQ(r.err, "");
+    r = run({"get", file.string(), "profile_id", "no_such_key"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("unknown key \"no_such_key\""), std::string::npos) << r.err;
+    EXPECT_EQ(run({"get", (folder / "missing.cfg").string(), "profile_id"}).status, 1);
+}
+
+// Several files, with or without --jobs: each result under its name, in the order named, the worst status.
+TEST_F(AvcConfig, ShowAndCheckTakeSeveralFilesInOrderWithTheWorstStatus) {
+    const std::string good = std::string(QV_SOURCE_DIR) + "/examples/hd1080-high.cfg";
+    const std::string bad = write("bad.cfg", "[AVC Settings]\nprofile_id = 3\n").string();
+    const std::string missing = (folder / "missing.cfg").string();
+    const CommandResult one = run({"check", good});
+    ASSERT_EQ(one.status, 0) << one.err;
+    const CommandResult alone = run({"check", bad});
+    for (const char* jobs : {"1", "4"}) {
+        const CommandResult r = run({"check", "--jobs", jobs, good, bad, missing, good});
+        EXPECT_EQ(r.status, 1) << jobs;
+        EXPECT_EQ(r.out, "==> " + good + " <==\n" + one.out + "\n==> " + bad + " <==\n" + alone.out +
+                             "\n==> " + missing + " <==\n\n==> " + good + " <==\n" + one.out)
+            << jobs;
+        EXPECT_EQ(r.err, "avcconfig: " + missing + ": no such file\n") << jobs;
+    }
+    const CommandResult shown = run({"show", "--raw", "--jobs", "2", bad, good});
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(shown.out, "==> " + bad + " <==\n" + run({"show", "--raw", bad}).out + "\n==> " + good +
+                             " <==\n" + run({"show", "--raw", good}).out);
+}
+
 TEST_F(AvcConfig, HelpGoesToStandardOutputAndUsageErrorsSayWhatIsWrong) {
     const HelpCase cases[] = {
         {{"--help"}, 0, "usage: avcconfig COMMAND", ""},
         {{"-h"}, 0, "  presets   list the presets", ""},
         {{"help"}, 0, "avcconfig help [COMMAND]", ""},
-        {{"help", "check"}, 0, "usage: avcconfig check FILE\n", ""},
-        {{"check", "--help"}, 0, "usage: avcconfig check FILE\n", ""},
+        {{"help", "check"}, 0, "usage: avcconfig check FILE... [--json] [--jobs N]\n", ""},
+        {{"check", "--help"}, 0, "usage: avcconfig check FILE...", ""},
         {{"new", "x.cfg", "-h"}, 0, "  --preset NAME", ""},
         {{"edit", "--help"}, 0, "  --screenshot PICTURE", ""},
         {{"help", "nope"}, 2, "", "avcconfig help: no command \"nope\""},
         {{}, 2, "", "avcconfig: a command is missing\nusage: avcconfig COMMAND"},
         {{"nonsense"}, 2, "", "avcconfig: unknown command \"nonsense\""},
-        {{"show"}, 2, "", "avcconfig show: FILE is missing\nusage: avcconfig show FILE [--raw]\n"},
-        {{"show", "a.cfg", "b.cfg"}, 2, "", "avcconfig show: unexpected argument \"b.cfg\""},
+        {{"show"}, 2, "", "avcconfig show: FILE is missing\nusage: avcconfig show FILE... [--raw]"},
+        {{"show", "a.cfg", "--jobs", "x"}, 2, "", "avcconfig show: --jobs N: \"x\" is not a number of jobs"},
+        {{"get", "a.cfg"}, 2, "", "avcconfig get: KEY is missing"},
         {{"show", "--bogus", "a.cfg"}, 2, "", "avcconfig show: unknown option --bogus"},
         {{"set", "x.cfg"},
          2,

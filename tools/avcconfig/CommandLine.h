@@ -18,8 +18,10 @@ struct Option {
 
 class CommandLine {
 public:
-    // Splits `arguments` by the options a command declares. Gives an error text for an option the command
-    // does not take, an option without its value, or an option given twice.
+    // Splits `arguments` by the options a command declares; a value follows its option ("--preset H264_BD")
+    // or, for a long option, an "=" ("--preset=H264_BD"), and the arguments after "--" are all plain. Gives
+    // an error text for an option the command does not take, an option without its value (or with one it
+    // does not take), or an option given twice.
     static std::optional<std::string> parse(std::span<const Option> options,
                                             const std::vector<std::string>& arguments, CommandLine& line);
 

@@ -4,12 +4,21 @@ namespace avcconfig {
 
 namespace {
 
-constexpr Option kShowOptions[] = {
-    {"--raw", nullptr, "print the bare values, without their meanings and units"},
-};
+constexpr Option kRawOption = {"--raw", nullptr, "print the bare values, without their meanings and units"};
+constexpr Option kJsonOption = {"--json", nullptr, "print one JSON document per file, on a line of its own"};
+constexpr Option kOneJsonOption = {"--json", nullptr, "print one JSON document"};
+constexpr Option kJobsOption = {"--jobs", "N",
+                                "work on N files at a time (0: one per processor), printed in their order"};
+
+constexpr Option kShowOptions[] = {kRawOption, kJsonOption, kJobsOption};
+constexpr Option kProbeOptions[] = {kRawOption, kOneJsonOption};
+constexpr Option kManyFileOptions[] = {kJsonOption, kJobsOption};
+constexpr Option kJsonOnly[] = {kOneJsonOption};
 
 constexpr Option kNewOptions[] = {
-    {"--preset", "NAME", "the preset whose defaults are written (any case; avcconfig presets lists them)"},
+    {"--preset", "NAME",
+     "the preset whose defaults are written (any case, its id or a unique prefix; avcconfig presets lists "
+     "them)"},
     {"--pal", nullptr, "the preset's PAL variant (25 Hz rates) instead of NTSC (29.97 Hz)"},
     {"--from", "STREAM",
      "take the picture settings of the video file STREAM; a 25 or 50 Hz stream takes the PAL variant"},
@@ -42,17 +51,35 @@ constexpr Option kEncodeOptions[] = {
 
 constexpr Option kVerifyOptions[] = {
     {"--format", "NAME", "hold the stream to the delivery format of the preset NAME (as new --preset takes)"},
+    kOneJsonOption,
+};
+
+constexpr Option kKeysOptions[] = {
+    {"--preset", "NAME", "also print each key's default in the preset NAME (as new --preset takes)"},
+    {"--pal", nullptr, "the defaults of the preset's PAL variant"},
 };
 
 constexpr Command kCommands[] = {
-    {"info", "", "print the module's information items", "", {}, runInfo},
-    {"show", "FILE [--raw]", "print every key of FILE with its value, its meaning and its unit",
-     "FILE is loaded into a zeroed record, so keys it lacks show 0.\n", kShowOptions, runShow},
+    {"info", "[--json]", "print the module's information items", "", kJsonOnly, runInfo},
+    {"show", "FILE... [--raw] [--json] [--jobs N]",
+     "print every key of FILE with its value, its meaning and its unit",
+     "FILE is loaded into a zeroed record, so keys it lacks show 0. With several files, each listing is\n"
+     "headed \"==> FILE <==\"; the exit status is the worst of them.\n",
+     kShowOptions, runShow},
+    {"get",
+     "FILE KEY...",
+     "print the bare value of each KEY in FILE, one line each",
+     "A key FILE does not set gives an empty line and exit status 1 (the load would leave its field as\n"
+     "it was); a KEY that is no key gives exit status 2 and prints nothing.\n",
+     {},
+     runGet},
     {"set", "FILE [--from STREAM] key=value...",
      "change the named keys of FILE, save it, and check the result",
      "FILE must exist (new makes files). Every value is checked before anything is saved; a bad one\n"
      "leaves FILE as it was. Integers are decimal or 0x hexadecimal; bit_rate and max_bit_rate also take\n"
-     "k and M (8M, 8000k); an array takes a comma-separated list, with or without braces. After saving,\n"
+     "k and M (8M, 8000k); an array takes a comma-separated list, with or without braces. Coded keys also\n"
+     "take the names show prints, in any case (profile_id=High, chroma_format=4:2:2), and frame_rate a\n"
+     "fraction (30000/1001). After saving,\n"
      "the encoder library's verdict is printed; FILE is saved either way (check gives the verdict as its\n"
      "exit status). A new frame_rate takes the VUI timing the presets write for it (num_units_in_tick,\n"
      "time_scale, drop_frame_timecode), but for the timing keys the same call sets.\n"
@@ -61,32 +88,29 @@ constexpr Command kCommands[] = {
      "A stream whose rate is of the other family (25/50 against 29.97/59.94) brings the GOP of the preset's\n"
      "variant of that rate, as stderr says.\n",
      kSetOptions, runSet},
-    {"check",
-     "FILE",
-     "print the encoder library's verdict on FILE",
-     "Prints the errors, warnings and informations; exit status 0 when the settings pass, 1 when not.\n",
-     {},
-     runCheck},
-    {"lint",
-     "FILE...",
+    {"check", "FILE... [--json] [--jobs N]", "print the encoder library's verdict on FILE",
+     "Prints the errors, warnings and informations; exit status 0 when the settings pass, 1 when not.\n"
+     "With several files, each verdict is headed \"==> FILE <==\"; the exit status is the worst of them.\n",
+     kManyFileOptions, runCheck},
+    {"lint", "FILE... [--json] [--jobs N]",
      "print what the module's load reads of FILE where FILE may not say what it means",
      "Prints, with line numbers, keys that are no setting (with the nearest one), values read only in part\n"
      "or cut to their setting, keys given twice, sections the load does not take for its own, a file\n"
      "without the section, and a file in UTF-16 or with a byte-order mark: the warnings show, check and\n"
      "set print before their output. Exit status 0 when no file gives any, 1 when one does or cannot be\n"
      "read.\n",
-     {},
-     runLint},
+     kManyFileOptions, runLint},
     {"new", "FILE --preset NAME [--pal] [--from STREAM] [--force]", "write the defaults of a preset to FILE",
      "FILE must not exist yet (unless --force is given) and its name must end in .cfg or .ini.\n"
      "With --from, the video file's picture settings replace the preset's and the encoder library's\n"
      "verdict is printed.\n",
      kNewOptions, runNew},
-    {"probe", "STREAM [--raw]", "print the picture settings the importer library reads from a video file",
+    {"probe", "STREAM [--raw] [--json]",
+     "print the picture settings the importer library reads from a video file",
      "Prints them as key = value lines, as show does, then the codec, container, duration and bit rate,\n"
      "and a turn for display, a variable frame rate or a change of size where the stream has one.\n"
      "Exit status 1, with the reason, when STREAM cannot be read as a video stream.\n",
-     kShowOptions, runProbe},
+     kProbeOptions, runProbe},
     {"encode", "CONFIG -o OUT [--from INPUT | --pattern SECONDS] [--quiet]",
      "encode a video file or a test picture into an H.264 stream as CONFIG says",
      "INPUT's pictures are scaled and converted to CONFIG's size, chroma format and bit depth (the\n"
@@ -96,7 +120,7 @@ constexpr Command kCommands[] = {
      "and the summary says it was stopped). On a failure no file is left at OUT; an existing OUT is\n"
      "replaced only by a finished encode. Encoding needs the media library, built on Linux only.\n",
      kEncodeOptions, runEncode},
-    {"verify", "STREAM [CONFIG] [--format NAME]",
+    {"verify", "STREAM [CONFIG] [--format NAME] [--json]",
      "print what an H.264 stream is in the record's keys, check it, and compare it with CONFIG",
      "STREAM is a raw H.264 stream (.264, .h264, or any file that starts with a start code), read by\n"
      "this program, or a muxed one (.mp4, .mkv, .ts, .m2ts ...) demuxed by the media library. Its keys\n"
@@ -108,7 +132,12 @@ constexpr Command kCommands[] = {
      "Exit status 0 when the stream passes the check (and matches CONFIG), 1 when not or when a NAL unit\n"
      "of it cannot be read (the first such problem is printed).\n",
      kVerifyOptions, runVerify},
-    {"presets", "", "list the presets with their video type ids and what they are", "", {}, runPresets},
+    {"keys", "[KEY...] [--preset NAME [--pal]]", "explain the keys of a config file",
+     "Prints each KEY (every key when none is given) with its type, unit, range, the names of its codes,\n"
+     "the dialog control that shows it, what it is for and, with --preset, its default in that preset.\n",
+     kKeysOptions, runKeys},
+    {"presets", "[--json]", "list the presets with their video type ids and what they are", "", kJsonOnly,
+     runPresets},
     {"edit", "FILE [--flags HEX] [--preset NAME] [--skin NAME] [--screenshot PICTURE]",
      "edit FILE in the dialog and save it on OK",
      "FILE's name must end in .cfg or .ini, in lower case (the names the module loads). Cancel leaves\n"

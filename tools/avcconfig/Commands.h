@@ -40,6 +40,7 @@ int usageError(std::string_view command, const std::string& problem);
 
 int runInfo(const CommandLine& line);
 int runShow(const CommandLine& line);
+int runGet(const CommandLine& line);
 int runSet(const CommandLine& line);
 int runCheck(const CommandLine& line);
 int runLint(const CommandLine& line);
@@ -49,5 +50,6 @@ int runEdit(const CommandLine& line);
 int runProbe(const CommandLine& line);
 int runEncode(const CommandLine& line);
 int runVerify(const CommandLine& line);
+int runKeys(const CommandLine& line);
 
 } // namespace avcconfig

@@ -4,6 +4,7 @@
 #include "EncoderLibrary.h"
 #include "FileChecks.h"
 #include "Module.h"
+#include "NameLookup.h"
 #include "Screenshot.h"
 
 #include "host/PlatformProbe.h"
@@ -60,7 +61,7 @@ std::variant<EditOptions, std::string> parseOptions(const CommandLine& line) {
                "has none to hand over, so the dialog could not start (leave that bit out)";
     if (const auto preset = line.value("--preset")) {
         if (!videoTypeOf(*preset))
-            return "unknown preset \"" + *preset + "\" (avcconfig presets lists them)";
+            return presetProblem(*preset);
         options.preset = *preset;
     }
     options.dialog.skin = line.value("--skin").value_or("default");

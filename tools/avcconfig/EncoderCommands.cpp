@@ -3,8 +3,11 @@
 #include "Commands.h"
 #include "EncoderLibrary.h"
 #include "FileChecks.h"
+#include "FileJobs.h"
 #include "FileWarnings.h"
+#include "JsonReports.h"
 #include "Module.h"
+#include "NameLookup.h"
 #include "StreamSource.h"
 #include "TakeStream.h"
 
@@ -16,19 +19,34 @@
 namespace avcconfig {
 
 int runCheck(const CommandLine& line) {
-    if (auto problem = line.expectPlain({"FILE"}))
+    unsigned jobs = 1;
+    if (auto problem = line.expectPlain({"FILE"}, true))
         return usageError("check", *problem);
-    if (!passes(line.plain()[0], problemReadingFile(line.plain()[0])))
-        return kExitFailed;
-    printFileWarnings(line.plain()[0]);
+    if (auto problem = parseJobs(line, jobs))
+        return usageError("check", *problem);
     Module module;
     EncoderLibrary encoder;
     if (!module.load() || !encoder.load())
         return kExitFailed;
-    AVCEncoderSettings settings{};
-    if (!module.loadSettings(line.plain()[0], settings))
-        return kExitFailed;
-    return printCheck(encoder, settings) ? kExitOk : kExitFailed;
+    const bool json = line.has("--json");
+    return runForEachFile(line.plain(), jobs, !json, [&](const std::string& path) {
+        FileReport report;
+        auto settings = loadForReport(module, path, json, report);
+        if (!settings)
+            return report;
+        CheckMessages messages;
+        const bool passed = encoder.check(*settings, messages);
+        report.status = passed ? kExitOk : kExitFailed;
+        if (!json) {
+            report.out = checkText(messages, passed);
+            return report;
+        }
+        JsonWriter document;
+        document.beginObject().key("file").value(path);
+        writeCheckMembers(document, messages, passed);
+        report.out = document.endObject().text() + "\n";
+        return report;
+    });
 }
 
 int runNew(const CommandLine& line) {
@@ -39,7 +57,7 @@ int runNew(const CommandLine& line) {
         return usageError("new", "--preset NAME is missing");
     const std::optional<int> videoType = videoTypeOf(*presetName);
     if (!videoType)
-        return usageError("new", "unknown preset \"" + *presetName + "\" (avcconfig presets lists them)");
+        return usageError("new", presetProblem(*presetName));
     const std::string& path = line.plain()[0];
     if (!passes(path, problemMakingFile(path, line.has("--force"))))
         return kExitFailed;
@@ -73,12 +91,24 @@ int runPresets(const CommandLine& line) {
         return usageError("presets", *problem);
     EncoderLibrary encoder;
     const bool described = encoder.load(); // without the library the names and ids still help
+    const bool json = line.has("--json");
+    JsonWriter document;
+    document.beginObject().key("presets").beginArray();
     for (const auto& type : qv::settings::kVideoTypes) {
         const std::string description =
             described ? qv::companions::describePreset(type.id, qv::companions::untranslated) : "";
+        if (json) {
+            document.beginObject().key("name").value(type.name).key("video_type").value(type.id);
+            if (described)
+                document.key("description").value(description);
+            document.endObject();
+            continue;
+        }
         std::printf("%-22.*s %2d%s%s\n", int(type.name.size()), type.name.data(), type.id,
                     description.empty() ? "" : "  ", description.c_str());
     }
+    if (json)
+        printJsonLine(document.endArray().endObject());
     return kExitOk;
 }
 

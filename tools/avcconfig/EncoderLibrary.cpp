@@ -5,10 +5,9 @@
 #include "companions/ResourceCallback.h"
 #include "platform/DynamicLibrary.h"
 #include "settings/SectionIndex.h"
-#include "settings/VideoTypes.h"
 
-#include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 namespace avcconfig {
 
@@ -29,52 +28,58 @@ void EncoderLibrary::fillDefaults(AVCEncoderSettings& settings, int videoType, b
     qv::companions::encoderDefaultsFunction()(&settings, videoType, pal ? 1 : 0);
 }
 
-std::optional<int> videoTypeOf(const std::string& presetName) {
-    for (const auto& type : qv::settings::kVideoTypes)
-        if (qv::settings::equalIgnoringCase(type.name, presetName))
-            return type.id;
-    return std::nullopt;
-}
-
-void printEach(std::FILE* out, const char* label, const std::string& messages) {
+std::vector<std::string> messageLines(const std::string& messages) {
+    std::vector<std::string> lines;
     size_t start = 0;
     while (start < messages.size()) {
         size_t end = messages.find('\n', start);
         if (end == std::string::npos)
             end = messages.size();
-        std::fprintf(out, "%s%.*s\n", label, int(end - start), messages.data() + start);
+        lines.push_back(messages.substr(start, end - start));
         start = end + 1;
     }
+    return lines;
 }
 
 namespace {
 
-size_t lineCount(const std::string& messages) {
-    return messages.empty() ? 0
-                            : size_t(std::count(messages.begin(), messages.end(), '\n')) +
-                                  (messages.back() == '\n' ? 0 : 1);
+std::string labelled(const char* label, const std::string& messages) {
+    std::string text;
+    for (const std::string& line : messageLines(messages))
+        text += label + line + "\n";
+    return text;
+}
+
+std::string counted(size_t count, const char* what) {
+    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
 }
 
 } // namespace
 
+void printEach(std::FILE* out, const char* label, const std::string& messages) {
+    std::fputs(labelled(label, messages).c_str(), out);
+}
+
+std::string checkText(const CheckMessages& messages, bool passed) {
+    const std::string warnings = counted(messageLines(messages.warnings).size(), "warning");
+    return labelled("error: ", messages.errors) + labelled("warning: ", messages.warnings) +
+           labelled("info: ", messages.informations) +
+           (passed ? "verdict: the settings pass the check (" + warnings + ")\n"
+                   : "verdict: the settings do not pass the check (" +
+                         counted(messageLines(messages.errors).size(), "error") + ", " + warnings + ")\n");
+}
+
 bool printCheck(const EncoderLibrary& encoder, AVCEncoderSettings& settings) {
     CheckMessages messages;
     const bool passed = encoder.check(settings, messages);
-    printEach(stdout, "error: ", messages.errors);
-    printEach(stdout, "warning: ", messages.warnings);
-    printEach(stdout, "info: ", messages.informations);
-    const size_t errors = lineCount(messages.errors);
-    const size_t warnings = lineCount(messages.warnings);
-    if (passed)
-        std::printf("verdict: the settings pass the check (%zu warning%s)\n", warnings,
-                    warnings == 1 ? "" : "s");
-    else
-        std::printf("verdict: the settings do not pass the check (%zu error%s, %zu warning%s)\n", errors,
-                    errors == 1 ? "" : "s", warnings, warnings == 1 ? "" : "s");
+    std::fputs(checkText(messages, passed).c_str(), stdout);
     return passed;
 }
 
 bool EncoderLibrary::check(AVCEncoderSettings& settings, CheckMessages& messages) const {
+    // The printers collect into module-wide texts, so checks on several threads take turns.
+    static std::mutex checking;
+    const std::lock_guard lock(checking);
     qv::companions::clearMessageTexts();
     const int32_t verdict =
         qv::companions::encoderCheckFunction()(&qv::companions::resourceCallback, &settings, 3, 0);

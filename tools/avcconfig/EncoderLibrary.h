@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace avcconfig {
 
@@ -39,7 +40,7 @@ public:
 
     // Replaces the record with the defaults of a video type, in its PAL or NTSC variant.
     void fillDefaults(AVCEncoderSettings& settings, int videoType, bool pal) const;
-    // Runs the check; true when the record is acceptable.
+    // Runs the check; true when the record is acceptable. Safe on several threads (they take turns).
     bool check(AVCEncoderSettings& settings, CheckMessages& messages) const;
 
     // The encoding functions, or null (with the reason on stderr) when the library has not all of them.
@@ -58,14 +59,17 @@ private:
     bool encodingResolved_ = false;
 };
 
+// The lines of a message text, without their line breaks.
+std::vector<std::string> messageLines(const std::string& messages);
+
 // Prints each line of `messages` to `out` behind `label` ("warning: ").
 void printEach(std::FILE* out, const char* label, const std::string& messages);
+
+// The check's messages ("error: ...", "warning: ...", "info: ...") and a closing verdict line.
+std::string checkText(const CheckMessages& messages, bool passed);
 
 // Runs the check and prints its messages ("error: ...", "warning: ...", "info: ...") and a closing
 // verdict line; true when the record passes.
 bool printCheck(const EncoderLibrary& encoder, AVCEncoderSettings& settings);
-
-// The video type id of a preset name in any case (h264_high), or nothing for a name that is no preset.
-std::optional<int> videoTypeOf(const std::string& presetName);
 
 } // namespace avcconfig

@@ -101,9 +101,13 @@ bool sameFile(const std::string& a, const std::string& b) {
     return fs::equivalent(pathOf(a), pathOf(b), error);
 }
 
+std::string problemLine(const std::string& path, const std::string& problem) {
+    return "avcconfig: " + path + ": " + problem + "\n";
+}
+
 bool passes(const std::string& path, const std::optional<std::string>& problem) {
     if (problem)
-        std::fprintf(stderr, "avcconfig: %s: %s\n", path.c_str(), problem->c_str());
+        std::fputs(problemLine(path, *problem).c_str(), stderr);
     return !problem;
 }
 

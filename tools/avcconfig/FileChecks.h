@@ -26,6 +26,9 @@ std::optional<std::string> problemWritingFile(const std::string& path);
 // True when both paths name one existing file.
 bool sameFile(const std::string& a, const std::string& b);
 
+// "avcconfig: PATH: PROBLEM" and a line break.
+std::string problemLine(const std::string& path, const std::string& problem);
+
 // Prints "avcconfig: PATH: PROBLEM" to stderr when there is a problem; true when there is none.
 bool passes(const std::string& path, const std::optional<std::string>& problem);
 

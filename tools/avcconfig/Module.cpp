@@ -1,5 +1,7 @@
 #include "Module.h"
 
+#include "FileChecks.h"
+
 #include "platform/DynamicLibrary.h"
 
 #include <cstdio>
@@ -23,12 +25,15 @@ bool Module::load() {
     return true;
 }
 
-bool Module::loadSettings(const std::string& path, AVCEncoderSettings& settings) const {
+std::optional<std::string> Module::problemLoading(const std::string& path,
+                                                  AVCEncoderSettings& settings) const {
     if (module_.load(&settings, path.c_str()) == QV_AVC_OK)
-        return true;
-    std::fprintf(stderr, "avcconfig: %s: not a config file (the name must end in .cfg or .ini)\n",
-                 path.c_str());
-    return false;
+        return std::nullopt;
+    return "not a config file (the name must end in .cfg or .ini)";
+}
+
+bool Module::loadSettings(const std::string& path, AVCEncoderSettings& settings) const {
+    return passes(path, problemLoading(path, settings));
 }
 
 } // namespace avcconfig

@@ -4,6 +4,7 @@
 
 #include "qv_config_avc/qv_config_avc_loader.h"
 
+#include <optional>
 #include <string>
 
 namespace avcconfig {
@@ -19,6 +20,8 @@ public:
     bool load();
     // Loads a config file into `settings` through the module; a refused name is reported on stderr.
     bool loadSettings(const std::string& path, AVCEncoderSettings& settings) const;
+    // The same, giving why the module refused the file instead of printing it. Safe on several threads.
+    std::optional<std::string> problemLoading(const std::string& path, AVCEncoderSettings& settings) const;
 
     AVCConfigModuleInfoFn moduleInfo() const { return module_.info; }
     AVCConfigLoadFileFn loadFile() const { return module_.load; }

@@ -1,5 +1,7 @@
 #include "RecordValues.h"
 
+#include "ValueWords.h"
+
 #include "settings/Blanks.h"
 #include "settings/FieldMeanings.h"
 #include "settings/NumberText.h"
@@ -27,26 +29,33 @@ const unsigned char* fieldOf(const AVCEncoderSettings& settings, const SettingsK
     return reinterpret_cast<const unsigned char*>(&settings) + key.offset;
 }
 
-enum class Notation { Shortest, AsSaved };
-
-std::string formatElement(const unsigned char* field, std::string_view type, int index, Notation notation) {
+double elementNumber(const unsigned char* field, std::string_view type, int index) {
     if (type == "dbl") {
         double value = 0;
         std::memcpy(&value, field + index * sizeof value, sizeof value);
-        if (notation == Notation::AsSaved) {
-            std::string text;
-            qv::settings::appendFixed(text, value, 10);
-            return text;
-        }
-        char text[64];
-        auto result = std::to_chars(text, text + sizeof text, value);
-        return std::string(text, result.ptr);
+        return value;
     }
     if (type == "byte")
-        return std::to_string(field[index]);
+        return field[index];
     int32_t value = 0;
     std::memcpy(&value, field + index * sizeof value, sizeof value);
-    return std::to_string(value);
+    return value;
+}
+
+enum class Notation { Shortest, AsSaved };
+
+std::string formatElement(const unsigned char* field, std::string_view type, int index, Notation notation) {
+    const double value = elementNumber(field, type, index);
+    if (type != "dbl")
+        return std::to_string(int64_t(value));
+    if (notation == Notation::AsSaved) {
+        std::string text;
+        qv::settings::appendFixed(text, value, 10);
+        return text;
+    }
+    char text[64];
+    auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
 }
 
 bool parseWhole(std::string_view text, uint64_t& value, int base) {
@@ -153,10 +162,23 @@ std::string formatValueAsSaved(const AVCEncoderSettings& settings, const Setting
     return formatField(settings, key, Notation::AsSaved);
 }
 
+std::vector<double> fieldElements(const AVCEncoderSettings& settings, const SettingsKey& key) {
+    std::vector<double> elements;
+    for (int i = 0; i < key.count; ++i)
+        elements.push_back(elementNumber(fieldOf(settings, key), key.type, i));
+    return elements;
+}
+
+std::optional<std::string> shownMeaning(const AVCEncoderSettings& settings, const SettingsKey& key) {
+    return qv::settings::fieldMeaning(settings, key.key);
+}
+
 std::optional<std::string> parseValue(AVCEncoderSettings& settings, const SettingsKey& key,
                                       std::string_view text) {
-    const std::string plainRate = qv::settings::isBitRateKey(key.key) ? withoutRateSuffix(text) : "";
-    std::string_view body = plainRate.empty() ? trimmed(text) : std::string_view(plainRate);
+    std::string plainNumber = qv::settings::isBitRateKey(key.key) ? withoutRateSuffix(text) : "";
+    if (const auto number = numberOfWord(key, text))
+        plainNumber = *number;
+    std::string_view body = plainNumber.empty() ? trimmed(text) : std::string_view(plainNumber);
     if (key.count > 1 && body.size() >= 2 && body.front() == '{' && body.back() == '}')
         body = body.substr(1, body.size() - 2);
 
@@ -177,6 +199,10 @@ std::optional<std::string> parseValue(AVCEncoderSettings& settings, const Settin
     problem += expectedText(key);
     if (qv::settings::isBitRateKey(key.key))
         problem += " of bits per second, or one with k or M (8M, 8000k)";
+    if (const std::string words = wordsOf(key); !words.empty())
+        problem += ", or one of the names " + words;
+    if (key.type == "dbl" && key.count == 1)
+        problem += ", or a fraction (30000/1001)";
     if (pieces.size() > size_t(key.count))
         return problem;
 
@@ -196,7 +222,7 @@ std::string shownLine(const AVCEncoderSettings& settings, const qv::settings::Se
     if (raw)
         return line + formatValue(settings, key);
     line += formatValueAsSaved(settings, key);
-    if (const auto meaning = qv::settings::fieldMeaning(settings, key.key))
+    if (const auto meaning = shownMeaning(settings, key))
         line += "  (" + *meaning + ")";
     return line;
 }

@@ -3,8 +3,11 @@
 #include "Commands.h"
 #include "EncoderLibrary.h"
 #include "FileChecks.h"
+#include "FileJobs.h"
 #include "FileWarnings.h"
+#include "JsonReports.h"
 #include "Module.h"
+#include "NameLookup.h"
 #include "RecordValues.h"
 #include "StreamSource.h"
 #include "TakeStream.h"
@@ -41,11 +44,26 @@ int runInfo(const CommandLine& line) {
     Module module;
     if (!module.load())
         return kExitFailed;
+    const bool json = line.has("--json");
+    JsonWriter document;
+    document.beginObject().key("items").beginArray();
     for (const auto& info : kInfoItems) {
         char buffer[256] = {}; // the module writes texts without a terminating zero
         if (module.moduleInfo()(info.item, buffer) != QV_AVC_OK) {
             std::fprintf(stderr, "avcconfig: the module gives no information item %u\n", info.item);
             return kExitFailed;
+        }
+        if (json) {
+            document.beginObject().key("item").value(uint64_t(info.item)).key("label").value(info.label);
+            if (info.isText) {
+                document.key("value").value(buffer);
+            } else {
+                uint32_t value = 0;
+                std::memcpy(&value, buffer, sizeof value);
+                document.key("value").value(uint64_t(value));
+            }
+            document.endObject();
+            continue;
         }
         const std::string label = std::string(info.label) + " (item " + std::to_string(info.item) + ")";
         if (info.isText) {
@@ -56,25 +74,39 @@ int runInfo(const CommandLine& line) {
             std::printf("%-18s %u\n", label.c_str(), value);
         }
     }
+    if (json)
+        printJsonLine(document.endArray().endObject());
     return kExitOk;
 }
 
 int runShow(const CommandLine& line) {
-    if (auto problem = line.expectPlain({"FILE"}))
+    unsigned jobs = 1;
+    if (auto problem = line.expectPlain({"FILE"}, true))
         return usageError("show", *problem);
-    if (!passes(line.plain()[0], problemReadingFile(line.plain()[0])))
-        return kExitFailed;
-    printFileWarnings(line.plain()[0]);
+    if (auto problem = parseJobs(line, jobs))
+        return usageError("show", *problem);
     Module module;
     if (!module.load())
         return kExitFailed;
-    AVCEncoderSettings settings{};
-    if (!module.loadSettings(line.plain()[0], settings))
-        return kExitFailed;
     const bool raw = line.has("--raw");
-    for (const auto& key : qv::settings::settingsKeys())
-        std::printf("%s\n", shownLine(settings, key, raw).c_str());
-    return kExitOk;
+    const bool json = line.has("--json");
+    return runForEachFile(line.plain(), jobs, !json, [&](const std::string& path) {
+        FileReport report;
+        const auto settings = loadForReport(module, path, json, report);
+        if (!settings)
+            return report;
+        if (json) {
+            JsonWriter document;
+            document.beginObject().key("file").value(path).key("keys").beginObject();
+            for (const auto& key : qv::settings::settingsKeys())
+                writeShownKey(document.key(key.key), *settings, key);
+            report.out = document.endObject().endObject().text() + "\n";
+            return report;
+        }
+        for (const auto& key : qv::settings::settingsKeys())
+            report.out += shownLine(*settings, key, raw) + "\n";
+        return report;
+    });
 }
 
 int runSet(const CommandLine& line) {
@@ -124,8 +156,7 @@ int runSet(const CommandLine& line) {
         const std::string key(assignment.substr(0, equals));
         const auto* row = findKey(key);
         if (!row) {
-            std::fprintf(stderr, "avcconfig: unknown key \"%s\" (avcconfig show FILE lists the keys)\n",
-                         key.c_str());
+            std::fprintf(stderr, "avcconfig: %s\n", keyProblem(key).c_str());
             return kExitUsage;
         }
         if (auto problem = parseValue(settings, *row, assignment.substr(equals + 1))) {

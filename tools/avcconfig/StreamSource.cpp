@@ -2,6 +2,7 @@
 
 #include "StreamSource.h"
 
+#include "JsonReports.h"
 #include "RecordValues.h"
 
 #include "companions/CompanionLibraries.h"
@@ -45,6 +46,36 @@ void warnOfWhatIsTaken(const std::string& path, const MpegInStreamInfo& info) {
             path.c_str(), info.later_width, info.later_height, info.width, info.height);
 }
 
+// probe --json: the keys the stream gives, then what it is, each member only where the stream tells it.
+void printProbeJson(const std::string& path, const MpegInStreamInfo& info, const AVCEncoderSettings& picture,
+                    const std::vector<std::string_view>& written, const std::string& codec,
+                    const std::string& container) {
+    JsonWriter document;
+    document.beginObject().key("file").value(path).key("keys").beginObject();
+    for (std::string_view key : written)
+        writeShownKey(document.key(key), picture, *findKey(key));
+    document.endObject();
+    if (!codec.empty())
+        document.key("codec").value(codec);
+    if (!container.empty())
+        document.key("container").value(container);
+    if (info.duration_ms >= 0)
+        document.key("duration_seconds").value(double(info.duration_ms) / 1000.0);
+    if (info.bit_rate > 0)
+        document.key("bit_rate").value(int64_t(info.bit_rate));
+    document.key("rotation_degrees").value(int64_t(info.rotation));
+    document.key("variable_frame_rate").value(info.frame_rate_varies == 1);
+    if (info.later_width > 0 && info.later_height > 0)
+        document.key("later_size")
+            .beginObject()
+            .key("width")
+            .value(int64_t(info.later_width))
+            .key("height")
+            .value(int64_t(info.later_height))
+            .endObject();
+    printJsonLine(document.endObject());
+}
+
 } // namespace
 
 std::optional<qv::companions::StreamReading> readStreamFile(const std::string& path) {
@@ -82,10 +113,15 @@ int runProbe(const CommandLine& line) {
         return kExitFailed;
     const MpegInStreamInfo& info = stream->info;
     AVCEncoderSettings picture{};
-    for (std::string_view key : qv::settings::takePicture(info, 0, picture).written)
-        std::printf("%s\n", shownLine(picture, *findKey(key), line.has("--raw")).c_str());
+    const auto written = qv::settings::takePicture(info, 0, picture).written;
     const std::string codec = textOf(info.codec, sizeof info.codec);
     const std::string container = textOf(info.container, sizeof info.container);
+    if (line.has("--json")) {
+        printProbeJson(line.plain()[0], info, picture, written, codec, container);
+        return kExitOk;
+    }
+    for (std::string_view key : written)
+        std::printf("%s\n", shownLine(picture, *findKey(key), line.has("--raw")).c_str());
     if (!codec.empty())
         std::printf("codec: %s\n", codec.c_str());
     if (!container.empty())

@@ -4,7 +4,9 @@
 #include "Commands.h"
 #include "EncoderLibrary.h"
 #include "FileChecks.h"
+#include "JsonReports.h"
 #include "Module.h"
+#include "NameLookup.h"
 #include "RecordValues.h"
 #include "StreamBytes.h"
 #include "StreamKeys.h"
@@ -100,10 +102,16 @@ void printStreamKeys(const std::vector<StreamKey>& keys, const AVCEncoderSetting
     }
 }
 
-int printDifferences(const std::vector<Difference>& found, const std::string& configPath) {
+// The differences that count: those no substitution of the encoder library explains.
+int countedDifferences(const std::vector<Difference>& found) {
     int counted = 0;
     for (const Difference& difference : found)
         counted += difference.substitution.empty() ? 1 : 0;
+    return counted;
+}
+
+int printDifferences(const std::vector<Difference>& found, const std::string& configPath) {
+    const int counted = countedDifferences(found);
     std::printf("\ncompared with %s: %d difference%s\n", configPath.c_str(), counted,
                 counted == 1 ? "" : "s");
     for (const Difference& difference : found)
@@ -120,6 +128,58 @@ int printDifferences(const std::vector<Difference>& found, const std::string& co
                             difference.substitution.c_str());
     }
     return counted;
+}
+
+void writeStreamKeys(JsonWriter& json, const std::vector<StreamKey>& keys, const AVCEncoderSettings& stream) {
+    json.key("keys").beginObject();
+    for (const StreamKey& key : keys) {
+        const auto* row = findKey(key.key);
+        if (!row)
+            continue;
+        json.key(key.key).beginObject().key("known").value(key.known).key("value");
+        if (key.known)
+            writeFieldValue(json, stream, *row);
+        else
+            json.null();
+        if (const auto meaning = shownMeaning(stream, *row); meaning && key.known)
+            json.key("meaning").value(*meaning);
+        if (!key.note.empty())
+            json.key("note").value(key.note);
+        json.key("compared").value(key.known && key.compared).endObject();
+    }
+    json.endObject();
+}
+
+// "differences" and "substitutions", each [{"key", "stream", "config"(, "note")}] with typed values.
+void writeDifferences(JsonWriter& json, const std::vector<Difference>& found,
+                      const AVCEncoderSettings& stream, const AVCEncoderSettings& config) {
+    for (const bool substituted : {false, true}) {
+        json.key(substituted ? "substitutions" : "differences").beginArray();
+        for (const Difference& difference : found) {
+            if (difference.substitution.empty() == substituted)
+                continue;
+            const auto* row = findKey(difference.key);
+            json.beginObject().key("key").value(difference.key).key("stream");
+            writeFieldValue(json, stream, *row);
+            writeFieldValue(json.key("config"), config, *row);
+            if (substituted)
+                json.key("note").value(difference.substitution);
+            json.endObject();
+        }
+        json.endArray();
+    }
+}
+
+// "stream": what the stream is as a whole, as the first line of the text says it.
+void writeStreamFacts(JsonWriter& json, const std::string& path, const std::string& container, bool raw,
+                      const qv::h264::StreamSummary& summary) {
+    json.key("stream").beginObject();
+    json.key("file").value(path).key("container").value(container).key("raw").value(raw);
+    json.key("frames").value(uint64_t(summary.frames)).key("bytes").value(uint64_t(summary.bytes));
+    json.key("unreadable_nal_units").value(uint64_t(summary.errors));
+    if (!summary.firstError.empty())
+        json.key("first_error").value(summary.firstError);
+    json.key("parameter_changes").value(uint64_t(summary.parameterChanges)).endObject();
 }
 
 bool hasPalRate(const std::vector<StreamKey>& keys) {
@@ -140,7 +200,7 @@ int runVerify(const CommandLine& line) {
     if (const auto name = line.value("--format")) {
         format = videoTypeOf(*name);
         if (!format)
-            return usageError("verify", "unknown format \"" + *name + "\" (avcconfig presets lists them)");
+            return usageError("verify", presetProblem(*name, "format"));
     }
     const std::string& streamPath = line.plain()[0];
     const std::optional<std::string> configPath =
@@ -177,10 +237,39 @@ int runVerify(const CommandLine& line) {
     const std::vector<StreamKey> keys = streamKeys(summary, stream.vbv_buffer_units);
     applyStreamKeys(keys, stream);
     fitBufferTarget(stream);
+    const std::string container = source.raw ? "raw H.264" : source.container;
 
-    std::printf("stream: %s (%s), %llu frames, %llu bytes\n", streamPath.c_str(),
-                source.raw ? "raw H.264" : source.container.c_str(), (unsigned long long)summary.frames,
-                (unsigned long long)summary.bytes);
+    if (line.has("--json")) {
+        CheckMessages messages;
+        const bool passed = encoder.check(stream, messages);
+        const std::vector<Difference> found =
+            configPath ? differences(keys, stream, config, encoder.fieldTable(), source)
+                       : std::vector<Difference>{};
+        const bool ok = passed && countedDifferences(found) == 0 && summary.errors == 0;
+        JsonWriter json;
+        json.beginObject();
+        writeStreamFacts(json, streamPath, container, source.raw, summary);
+        writeStreamKeys(json, keys, stream);
+        json.key("other_facts").beginArray();
+        for (const std::string& fact : otherStreamFacts(summary))
+            json.value(fact);
+        json.endArray();
+        json.key("check").beginObject().key("video_type").value(stream.video_type);
+        json.key("video_type_name").value(qv::settings::videoTypeName(stream.video_type));
+        json.key("unknown_keys_from").value(configPath ? *configPath : "preset");
+        writeCheckMembers(json, messages, passed);
+        json.endObject();
+        if (configPath) {
+            json.key("config").value(*configPath);
+            writeDifferences(json, found, stream, config);
+        }
+        json.key("passes").value(ok).key("verdict").value(ok ? "pass" : "fail");
+        printJsonLine(json.endObject());
+        return ok ? kExitOk : kExitFailed;
+    }
+
+    std::printf("stream: %s (%s), %llu frames, %llu bytes\n", streamPath.c_str(), container.c_str(),
+                (unsigned long long)summary.frames, (unsigned long long)summary.bytes);
     if (summary.errors > 0)
         std::printf("error: %llu NAL unit%s could not be read; the first: %s\n",
                     (unsigned long long)summary.errors, summary.errors == 1 ? "" : "s",

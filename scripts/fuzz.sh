@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the fuzz harnesses with clang (the fuzz preset) into build-fuzz/ (or FUZZ_BUILD_DIR) and runs
-# them for FUZZ_SECONDS together (60 by default): two fifths for the config reader (through the store, the schema and a second read), a fifth
-# for the config writer (a save through the real file writer on a RAM-backed folder), both on a seed corpus
-# of the examples, the test fixtures and the kept regressions, a fifth for the DVD information file parser
-# and a fifth for the H.264 header reader (seeded with small streams of fuzz/h264-seeds). A crash, a hang, a leak or any sanitizer report fails the run; the input that caused it is kept in
-# build-fuzz/artifacts/ (once fixed, copy it into fuzz/regressions/, which CTest replays).
+# them for FUZZ_SECONDS together (60 by default): two sixths for the config reader (through the store, the
+# schema and a second read), a sixth for the config writer (a save through the real file writer on a
+# RAM-backed folder), both on a seed corpus of the examples, the test fixtures and the kept regressions, a
+# sixth for the DVD information file parser, a sixth for the H.264 header reader (seeded with small
+# streams of fuzz/h264-seeds) and a sixth for the settings check (records with every field at random or at
+# an extreme). A crash, a hang, a leak or any sanitizer report fails the run; the input that caused it is
+# kept in build-fuzz/artifacts/ (once fixed, copy it into fuzz/regressions/, which CTest replays).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${FUZZ_BUILD_DIR:-$root/build-fuzz}
@@ -14,10 +16,10 @@ if [ "$build_dir" = "$root/build-fuzz" ]; then
     cmake --build --preset fuzz >&2
 else
     cmake --build "$build_dir" --target config_reader_fuzzer config_writer_fuzzer dvd_info_fuzzer \
-        h264_reader_fuzzer >&2
+        h264_reader_fuzzer check_fuzzer >&2
 fi
 total_seconds=${FUZZ_SECONDS:-60}
-fifth_seconds=$((total_seconds / 5))
+sixth_seconds=$((total_seconds / 6))
 
 corpus="$build_dir/corpus"
 artifacts="$build_dir/artifacts"
@@ -37,16 +39,20 @@ for target in config_reader config_writer; do
     mkdir -p "$corpus/$target"
     cp "$corpus"/*.cfg "$corpus/$target/"
 done
-fuzz config_reader "$((total_seconds - 3 * fifth_seconds))" "$corpus/config_reader" -max_len=65536 \
+fuzz config_reader "$((total_seconds - 4 * sixth_seconds))" "$corpus/config_reader" -max_len=65536 \
     -dict="$root/fuzz/config.dict"
-fuzz config_writer "$fifth_seconds" "$corpus/config_writer" -max_len=65536 -dict="$root/fuzz/config.dict"
+fuzz config_writer "$sixth_seconds" "$corpus/config_writer" -max_len=65536 -dict="$root/fuzz/config.dict"
 
 dvd_corpus="$build_dir/dvd-info-corpus"
 mkdir -p "$dvd_corpus"
 cp "$root"/fuzz/dvd-info-seeds/* "$dvd_corpus"/
-fuzz dvd_info "$fifth_seconds" "$dvd_corpus" -max_len=4096
+fuzz dvd_info "$sixth_seconds" "$dvd_corpus" -max_len=4096
 
 h264_corpus="$build_dir/h264-corpus"
 mkdir -p "$h264_corpus"
 cp "$root"/fuzz/h264-seeds/* "$root"/fuzz/h264-regressions/* "$h264_corpus"/
-fuzz h264_reader "$fifth_seconds" "$h264_corpus" -max_len=16384
+fuzz h264_reader "$sixth_seconds" "$h264_corpus" -max_len=16384
+
+check_corpus="$build_dir/check-corpus"
+mkdir -p "$check_corpus"
+fuzz check "$sixth_seconds" "$check_corpus" -max_len=4096

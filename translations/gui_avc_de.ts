@@ -178,6 +178,16 @@ Möchten Sie sie überschreiben?</translation>
             <translation>Die Bildgröße wechselt später zu %1 × %2; übernommen wurde die erste Größe.</translation>
         </message>
         <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="136" />
+            <source>%1 %2 to %3</source>
+            <translation>%1 von %2 auf %3</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="141" />
+            <source>The GOP follows the new rate into the preset's %1 variant: %2.</source>
+            <translation>Die GOP folgt der neuen Rate in die %1-Variante der Voreinstellung: %2.</translation>
+        </message>
+        <message>
             <location filename="../src/dialog/StreamImport.cpp" line="138" />
             <source>Nothing was taken from %1: %2</source>
             <translation>Aus %1 wurde nichts übernommen: %2</translation>

@@ -178,6 +178,16 @@ Do you want to overwrite it?</source>
             <translation>画像サイズが途中で %1 × %2 に変わります。最初のサイズを取得しました。</translation>
         </message>
         <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="136" />
+            <source>%1 %2 to %3</source>
+            <translation>%1 を %2 から %3 に</translation>
+        </message>
+        <message>
+            <location filename="../src/dialog/StreamImport.cpp" line="141" />
+            <source>The GOP follows the new rate into the preset's %1 variant: %2.</source>
+            <translation>GOP は新しいレートに合わせてプリセットの %1 版に従います: %2。</translation>
+        </message>
+        <message>
             <location filename="../src/dialog/StreamImport.cpp" line="138" />
             <source>Nothing was taken from %1: %2</source>
             <translation>%1 からは何も取得されませんでした: %2</translation>

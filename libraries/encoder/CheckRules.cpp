@@ -1,5 +1,8 @@
 #include "CheckRules.h"
 
+#include "FieldRanges.h"
+#include "settings/NumberText.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,10 +13,20 @@ namespace qv::encoder {
 namespace {
 
 constexpr int kMaxThreads = 16;
-constexpr int kMaxReorderingDelay = 4;
 constexpr int kMinBitDepth = 8;
 constexpr int kMaxBitDepth = 14;
 constexpr double kMaxFrameRate = 300;
+// A saved rate is off by at most half its last decimal, which has to stay within one millionth of it.
+constexpr double kSavedRateParts = 1000000; // one millionth
+constexpr double kLeastSavedFrameRate = [] {
+    double decimalsScale = 1;
+    for (int i = 0; i < qv::settings::kSavedDecimals; ++i)
+        decimalsScale *= 10;
+    return kSavedRateParts / 2 / decimalsScale;
+}();
+// Below this many bits per pixel no picture is watchable, whatever the content: 622 kbit/s at 1920 x 1080
+// and 29.97 fps, 23 kbit/s at 320 x 240 and 30 fps.
+constexpr double kWatchableBitsPerPixel = 0.01;
 // slice_mode: 1 exactly when a picture has more than one slice.
 constexpr int kOneSlice = 0, kSeveralSlices = 1;
 
@@ -217,20 +230,47 @@ void quantizerModeRule(const StreamFacts& f, Report& r) {
 }
 
 // VBV level limit in the record's units: percent, bits or 90 kHz ticks of a full buffer.
-int64_t vbvLimit(const StreamFacts& f) {
+// A limit in ticks beyond the field's range prints as the field's largest value.
+int vbvLimit(const StreamFacts& f) {
     switch (f.record.vbv_buffer_units) {
     case kBytesAndPercent:
         return 100;
     case kBitsAndBits:
-        return f.bufferBits;
+        return static_cast<int>(f.bufferBits);
     default:
-        return f.peakBitRate > 0 ? f.bufferBits * kVbvClockHz / f.peakBitRate : 0;
+        return f.peakBitRate > 0 ? static_cast<int>(std::min<int64_t>(
+                                       f.bufferBits * kVbvClockHz / f.peakBitRate, INT32_MAX))
+                                 : 0;
     }
 }
 
 bool vbvChecked(const StreamFacts& f) {
     return f.rateControlled && f.bufferBits > 0 && f.record.vbv_buffer_units >= kBytesAndPercent &&
            f.record.vbv_buffer_units <= kBitsAndTicks;
+}
+
+// The fields of the range table whose range no other rule states.
+void fieldRangeRule(const StreamFacts& f, Report& r) {
+    for (const FieldRange& range : fieldRanges())
+        if (!range.ownRule && !inRange(f.record, range))
+            r(range.key, f.record.*range.field, range.minimum, range.maximum);
+}
+
+// The pixels coded a second, once the picture and its rate are known; 0 otherwise.
+double pixelsPerSecond(const StreamFacts& f) {
+    const auto& x = f.record;
+    return x.def_horizontal_size > 0 && x.def_vertical_size > 0
+               ? double(x.def_horizontal_size) * x.def_vertical_size * toDouble(f.frameRate)
+               : 0;
+}
+void watchableRateRule(const StreamFacts& f, Report& r) {
+    const auto& x = f.record;
+    const double pixels = pixelsPerSecond(f);
+    if (!f.rateControlled || x.bit_rate <= 0 || !(pixels > 0) ||
+        x.bit_rate >= kWatchableBitsPerPixel * pixels)
+        return;
+    r(kbit(x.bit_rate), x.bit_rate / pixels, x.def_horizontal_size, x.def_vertical_size,
+      toDouble(f.frameRate), std::ceil(kWatchableBitsPerPixel * pixels / 1000), kWatchableBitsPerPixel);
 }
 
 using F = const StreamFacts&;
@@ -246,6 +286,7 @@ constexpr std::array kRules{
     CheckRule{E, "No settings to check.", nullptr},
 
     // Values the encoder does not know.
+    CheckRule{E, "%s is %d; it must lie within %d to %d.", fieldRangeRule},
     CheckRule{E, "Unknown profile id %d.",
         [](F f, R r) { if (!f.profile) r(f.record.profile_id); }},
     CheckRule{E, "Level %s is not one of the levels offered.",
@@ -324,11 +365,13 @@ constexpr std::array kRules{
     CheckRule{E, "Picture height %d is not a multiple of %d, as the chroma format and interlaced coding need.", heightRule<true>},
     CheckRule{E, "Frame rate %.3f must be above 0 and at most 300.",
         [](F f, R r) { if (!(f.record.frame_rate > 0 && f.record.frame_rate <= kMaxFrameRate)) r(f.record.frame_rate); }},
+    CheckRule{E, "Frame rate %g fps is below %.5f fps, the least rate a settings file holds to within one millionth with its %d decimals.",
+        [](F f, R r) { if (f.record.frame_rate > 0 && f.record.frame_rate < kLeastSavedFrameRate) r(f.record.frame_rate, kLeastSavedFrameRate, qv::settings::kSavedDecimals); }},
     CheckRule{E, "Pixel aspect ratio %d:%d must have positive terms.",
         [](F f, R r) { if (f.record.sar_width <= 0 || f.record.sar_height <= 0) r(f.record.sar_width, f.record.sar_height); }},
-    CheckRule{I, "Timing information gives %.4f fps, not the frame rate %.4f fps; the frame rate is used.",
+    CheckRule{W, "Timing information gives %.4f fps, not the frame rate %.4f fps; the frame rate is used.",
         [](F f, R r) { const double t = timingFrameRate(f.record);
-            if (t > 0 && f.record.frame_rate > 0 && std::fabs(t - f.record.frame_rate) >= kSameRateTolerance) r(t, f.record.frame_rate); }},
+            if (t > 0 && f.record.frame_rate > 0 && !agreeingTiming(f.record)) r(t, f.record.frame_rate); }},
     CheckRule{W, "Pulldown is meant for film rates of 23.976 or 24 fps, not %.3f fps.",
         [](F f, R r) { if (pulldownNeedsFilm(f.record.video_pulldown_flag) && !isFilmRate(f.frameRate)) r(f.record.frame_rate); }},
     CheckRule{E, "Quantizer limits %d to %d must lie within 0 to 51, the minimum not above the maximum.",
@@ -345,25 +388,28 @@ constexpr std::array kRules{
             if (!f.rateControlled && (x.quant_pI > x.quant_pP || x.quant_pP > x.quant_pB)) r(x.quant_pI, x.quant_pP, x.quant_pB); }},
     CheckRule{E, "Target bit rate of %.12g kbit/s must be above 0.",
         [](F f, R r) { if (f.rateControlled && f.record.bit_rate <= 0) r(kbit(f.record.bit_rate)); }},
+    CheckRule{E, "Maximum bit rate of %.12g kbit/s must be above 0.",
+        [](F f, R r) { if (f.record.bit_rate_mode == kVariableBitRate && f.record.max_bit_rate <= 0) r(kbit(f.record.max_bit_rate)); }},
+    CheckRule{W, "%.12g kbit/s is %.7f bits per pixel at %d x %d, %.5g fps; at least %.12g kbit/s (%.2f bits per pixel) are needed for a watchable picture.", watchableRateRule},
     CheckRule{E, "Target bit rate of %.12g kbit/s is above the maximum bit rate of %.12g kbit/s.",
         [](F f, R r) { if (f.record.bit_rate_mode == kVariableBitRate && f.record.bit_rate > f.record.max_bit_rate) r(kbit(f.record.bit_rate), kbit(f.record.max_bit_rate)); }},
     CheckRule{E, "Buffer size %d must be above 0 for a constant or variable bit rate.",
         [](F f, R r) { if (f.rateControlled && f.bufferBits == 0) r(f.record.bit_rate_buffer_size); }},
     CheckRule{E, "Initial buffer level %d is outside the buffer (0 to %d in these units).",
-        [](F f, R r) { if (vbvChecked(f) && (f.record.vbv_buffer_fullness < 0 || f.record.vbv_buffer_fullness > vbvLimit(f))) r(f.record.vbv_buffer_fullness, static_cast<int>(vbvLimit(f))); }},
+        [](F f, R r) { if (vbvChecked(f) && (f.record.vbv_buffer_fullness < 0 || f.record.vbv_buffer_fullness > vbvLimit(f))) r(f.record.vbv_buffer_fullness, vbvLimit(f)); }},
     CheckRule{E, "Target buffer level %d is outside the buffer (0 to %d in these units).",
-        [](F f, R r) { if (vbvChecked(f) && (f.record.vbv_buffer_fullness_trg < 0 || f.record.vbv_buffer_fullness_trg > vbvLimit(f))) r(f.record.vbv_buffer_fullness_trg, static_cast<int>(vbvLimit(f))); }},
+        [](F f, R r) { if (vbvChecked(f) && (f.record.vbv_buffer_fullness_trg < 0 || f.record.vbv_buffer_fullness_trg > vbvLimit(f))) r(f.record.vbv_buffer_fullness_trg, vbvLimit(f)); }},
     CheckRule{E, "Frame size limits I %d, P %d, B %d, Br %d must not be negative.",
         [](F f, R r) { const auto* m = f.record.max_frame_size; if (m[0] < 0 || m[1] < 0 || m[2] < 0 || m[3] < 0) r(m[0], m[1], m[2], m[3]); }},
     CheckRule{E, "Reordering delay %d must lie within 1 to 4 (0 to 3 B-frames).",
-        [](F f, R r) { if (f.record.reordering_delay < 1 || f.record.reordering_delay > kMaxReorderingDelay) r(f.record.reordering_delay); }},
+        [](F f, R r) { if (!inRange(f.record, &AVCEncoderSettings::reordering_delay)) r(f.record.reordering_delay); }},
     CheckRule{E, "I-frame interval %d must not be negative.",
         [](F f, R r) { if (f.record.idr_interval < 0) r(f.record.idr_interval); }},
     CheckRule{E, "%d B-frames do not fit an I-frame interval of %d.",
         [](F f, R r) { if (f.bFrames > 0 && f.record.idr_interval > 0 && f.bFrames >= f.record.idr_interval) r(f.bFrames, f.record.idr_interval); }},
     CheckRule{E, "%d reference frames: the count must lie within 1 to 16 (0 only for intra-only streams).",
         [](F f, R r) { const int n = f.record.num_reference_frames;
-            if (n > kMaxReferenceFrames || n < 0 || (n == 0 && f.record.idr_interval != 1)) r(n); }},
+            if (!inRange(f.record, &AVCEncoderSettings::num_reference_frames) || (n == 0 && f.record.idr_interval != 1)) r(n); }},
     CheckRule{E, "B-frames need at least 2 reference frames; %d set.",
         [](F f, R r) { if (f.bFrames > 0 && f.record.num_reference_frames < 2) r(f.record.num_reference_frames); }},
     CheckRule{E, "Picture order count type %d does not allow B-frames.",

@@ -1,6 +1,7 @@
 #include "FrameRate.h"
 
-#include <array>
+#include "settings/FrameTiming.h"
+
 #include <cmath>
 #include <numeric>
 
@@ -9,16 +10,6 @@ namespace {
 
 // Products of a macroblock count (below 2^55) and a term of a fraction (below 2^63) need 128 bits.
 __extension__ typedef __int128 Wide;
-
-// Rates the encoder's users work with that no double holds exactly.
-constexpr std::array kCommonRates{
-    kFilmRate,
-    kNtscRate,
-    Fraction{48000, 1001},
-    kNtscDoubleRate,
-    Fraction{120000, 1001},
-    Fraction{240000, 1001},
-};
 
 // Far above any frame rate the check accepts, yet small enough for the products to stay in range.
 constexpr double kLargestRate = 1099511627776.0; // 2^40
@@ -63,22 +54,29 @@ double timingFrameRate(const AVCEncoderSettings& record) {
                : 0;
 }
 
+// The timing names the exact fraction frame_rate stands for, whether it counts two ticks a frame, as the
+// presets write it, or one, as other writers do; under a pulldown it counts the pictures as shown.
+std::optional<Fraction> agreeingTiming(const AVCEncoderSettings& record) {
+    if (record.num_units_in_tick > 0 && record.time_scale > 0) {
+        const settings::RateFraction shown = settings::pulldownFactor(record.video_pulldown_flag);
+        for (const int64_t ticksPerFrame : {2, 1}) {
+            const Fraction timing = reduced(record.time_scale * shown.denominator,
+                                            ticksPerFrame * record.num_units_in_tick * shown.numerator);
+            if (std::fabs(toDouble(timing) - record.frame_rate) < kSameRateTolerance)
+                return timing;
+        }
+    }
+    return std::nullopt;
+}
+
 Fraction exactFrameRate(const AVCEncoderSettings& record) {
     const double rate = record.frame_rate;
     if (!(rate > 0))
         return {0, 1};
-    // The timing names the exact fraction frame_rate stands for, whether it counts two ticks a frame, as
-    // the presets write it, or one, as other writers do.
-    if (record.num_units_in_tick > 0 && record.time_scale > 0) {
-        for (const int64_t ticksPerFrame : {2, 1}) {
-            const Fraction timing = reduced(record.time_scale, ticksPerFrame * record.num_units_in_tick);
-            if (std::fabs(toDouble(timing) - rate) < kSameRateTolerance)
-                return timing;
-        }
-    }
-    for (const Fraction common : kCommonRates)
-        if (std::fabs(toDouble(common) - rate) < kSameRateTolerance)
-            return common;
+    if (const auto timing = agreeingTiming(record))
+        return *timing;
+    if (const auto family = settings::thousandOneRate(rate))
+        return {family->numerator, family->denominator};
     return binaryValue(rate);
 }
 

@@ -4,8 +4,10 @@
 // more.
 
 #include "qv_config_avc/qv_config_avc.h"
+#include "settings/FrameTiming.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace qv::encoder {
 
@@ -14,11 +16,14 @@ struct Fraction {
     int64_t denominator = 1; // positive
 };
 
-// Two rates closer than this are the same rate (a value typed with three decimals, or rounded).
-inline constexpr double kSameRateTolerance = 0.001;
+using settings::kSameRateTolerance;
 
 // The VUI timing's frame rate (two ticks per frame, as the presets write it); 0 without timing.
 double timingFrameRate(const AVCEncoderSettings& record);
+
+// The timing's exact fraction of frame_rate when it agrees with it, at two ticks a frame or at one, counting
+// the pictures as a pulldown shows them.
+std::optional<Fraction> agreeingTiming(const AVCEncoderSettings& record);
 
 // The rate the record means: the timing's exact fraction when it agrees with frame_rate (at two ticks a
 // frame or at one), else the common rate frame_rate stands for (30000/1001 and its kin), else

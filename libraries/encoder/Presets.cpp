@@ -2,6 +2,7 @@
 
 #include "DefaultScalingLists.h"
 #include "StreamFacts.h"
+#include "settings/FrameTiming.h"
 
 #include <algorithm>
 #include <array>
@@ -227,13 +228,12 @@ void fillDefaults(AVCEncoderSettings& r, int videoType, bool palVariant) {
 
     // Stream syntax: VUI timing that matches the frame rate (two ticks per frame).
     r.vui_presentation = 1;
-    r.num_units_in_tick = picture.fpsDenominator;
-    r.time_scale = picture.fpsNumerator * 2;
+    if (const auto timing = settings::timingForRate({picture.fpsNumerator, picture.fpsDenominator}))
+        settings::writeTiming(r, *timing);
     r.fixed_frame_rate = 1;
     r.frame_based_timing = 1;
     r.write_au_delimiters = p.accessUnitDelimiters ? 1 : 0;
     r.write_timestamps = p.hrd ? 1 : 0;
-    r.drop_frame_timecode = picture.fpsDenominator == 1001 ? 1 : 0;
     r.write_seq_par_set = 1;
     r.write_pic_par_set = 1;
     r.log2_max_poc = 8;

@@ -1,5 +1,7 @@
 #include "StreamFacts.h"
 
+#include "FieldRanges.h"
+
 #include <algorithm>
 
 namespace qv::encoder {
@@ -17,12 +19,13 @@ int rateFactor(const StreamFacts& facts) {
 }
 
 int64_t bufferInBits(const AVCEncoderSettings& record) {
+    const bool sizeInRange = inRange(record, &AVCEncoderSettings::bit_rate_buffer_size);
     switch (record.vbv_buffer_units) {
     case kBytesAndPercent:
-        return int64_t{record.bit_rate_buffer_size} * 8;
+        return sizeInRange ? int64_t{record.bit_rate_buffer_size} * 8 : 0;
     case kBitsAndBits:
     case kBitsAndTicks:
-        return record.bit_rate_buffer_size;
+        return sizeInRange ? record.bit_rate_buffer_size : 0;
     default:
         return -1;
     }
@@ -91,26 +94,26 @@ int heightMultiple(int chromaFormat, bool interlaced) {
 StreamFacts deriveFacts(const AVCEncoderSettings& record) {
     const bool interlaced = record.interlace_mode != 0;
     const PictureMbs mbs = pictureMbs(record.def_horizontal_size, record.def_vertical_size, interlaced);
-    StreamFacts facts{.record = record,
-                      .profile = findProfile(record.profile_id),
-                      .level = findLevel(record.level_id),
-                      .format = findFormat(record.video_type),
-                      .interlaced = interlaced,
-                      .mbs = mbs,
-                      .frameRate = exactFrameRate(record),
-                      .bFrames = std::max(record.reordering_delay - 1, 0),
-                      .rateControlled = record.bit_rate_mode == kConstantBitRate ||
-                                        record.bit_rate_mode == kVariableBitRate,
-                      .peakBitRate =
-                          record.bit_rate_mode == kVariableBitRate ? record.max_bit_rate : record.bit_rate,
-                      .bufferBits = bufferInBits(record),
-                      .macroblockRows = interlaced ? mbs.height / 2 : mbs.height,
-                      .profileName = "",
-                      .levelName = "",
-                      .lowestFittingLevel = nullptr,
-                      .lowestOfferedFittingLevel = nullptr,
-                      .highestLevel = interlaced ? &highestInterlacedLevel() : &levels().back(),
-                      .lowestProgressiveLevel = nullptr};
+    StreamFacts facts{
+        .record = record,
+        .profile = findProfile(record.profile_id),
+        .level = findLevel(record.level_id),
+        .format = findFormat(record.video_type),
+        .interlaced = interlaced,
+        .mbs = mbs,
+        .frameRate = exactFrameRate(record),
+        .bFrames = inRange(record, &AVCEncoderSettings::reordering_delay) ? record.reordering_delay - 1 : 0,
+        .rateControlled =
+            record.bit_rate_mode == kConstantBitRate || record.bit_rate_mode == kVariableBitRate,
+        .peakBitRate = record.bit_rate_mode == kVariableBitRate ? record.max_bit_rate : record.bit_rate,
+        .bufferBits = bufferInBits(record),
+        .macroblockRows = interlaced ? mbs.height / 2 : mbs.height,
+        .profileName = "",
+        .levelName = "",
+        .lowestFittingLevel = nullptr,
+        .lowestOfferedFittingLevel = nullptr,
+        .highestLevel = interlaced ? &highestInterlacedLevel() : &levels().back(),
+        .lowestProgressiveLevel = nullptr};
     if (facts.profile)
         facts.profileName = facts.profile->name;
     if (facts.level)

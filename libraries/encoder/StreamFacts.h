@@ -39,11 +39,11 @@ struct StreamFacts {
     const FormatLimits* format; // null when video_type names no delivery format
     bool interlaced;
     PictureMbs mbs;
-    Fraction frameRate; // exact; 0 when the record's rate is not positive
-    int bFrames;
+    Fraction frameRate;      // exact; 0 when the record's rate is not positive
+    int bFrames;             // 0 when reordering_delay is out of range
     bool rateControlled;     // constant or variable bit rate
     int64_t peakBitRate;     // the rate the buffer drains at: target for CBR, maximum for VBR
-    int64_t bufferBits;      // -1 for unknown units
+    int64_t bufferBits;      // -1 for unknown units, 0 for a size out of range
     int macroblockRows;      // per picture the slices divide (a field when interlaced)
     const char* profileName; // empty for an unknown id: a rule prints it only for a known one
     const char* levelName;   // likewise

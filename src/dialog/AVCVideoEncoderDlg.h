@@ -7,6 +7,7 @@
 #include "dialog/StateKeys.h"
 #include "qv_config_avc/qv_config_avc.h"
 #include "qv_config_avc/qv_mpegin.h"
+#include "settings/GopFamily.h"
 #include "state/ConfigState.h"
 #include "state/NameTables.h"
 
@@ -17,6 +18,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 class AdvancedPage;
 class BasicPage;
@@ -102,6 +104,10 @@ private:
     // Video files: their picture settings through the importer library, when one is loaded.
     void importStream(const QString& path);
     QString takenPictureText(const QString& fileName, const MpegInStreamInfo& info, uint32_t keptLocks) const;
+    // What an import's move between the PAL and NTSC rates did to the GOP.
+    QString movedGopText(const std::vector<qv::settings::MovedGopField>& moved) const;
+    // The encoder library's defaults of a preset's variant; empty without the library.
+    static qv::settings::PresetDefaults presetDefaults();
     void prependInformationLine(const QString& text, const QColor& colour);
 
     bool isLocked(uint32_t lockFlag) const { return (flags_ & lockFlag) != 0; }

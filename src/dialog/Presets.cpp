@@ -68,6 +68,15 @@ void AVCVideoEncoderDlg::applyPreset(const QString& name, int32_t pal) {
         defaults(&working_, working_.video_type, pal);
 }
 
+qv::settings::PresetDefaults AVCVideoEncoderDlg::presetDefaults() {
+    const H264OutVideoDefaultsFn defaults = qv::companions::encoderDefaultsFunction();
+    if (!defaults)
+        return {};
+    return [defaults](AVCEncoderSettings& record, int32_t videoType, bool pal) {
+        defaults(&record, videoType, pal ? 1 : 0);
+    };
+}
+
 void AVCVideoEncoderDlg::slotChangePreset(const QString& text) {
     ConfigState state;
     state.insert(keys_.value(sender()), text, true);

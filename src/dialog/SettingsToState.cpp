@@ -45,7 +45,7 @@ void AVCVideoEncoderDlg::insertShownEntry(ConfigState& state, const StateKey& ke
     const bool enabled = !isLocked(key.lockFlag);
     switch (key.kind) {
     case KeyKind::Number:
-        state.insert(name, readIntField(working_, key) + key.shownOffset, enabled);
+        state.insert(name, qv::dialog::shiftedValue(readIntField(working_, key), key.shownOffset), enabled);
         break;
     case KeyKind::Choice: {
         const ChoiceList<int>& list = key.choices();

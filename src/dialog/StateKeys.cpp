@@ -2,8 +2,10 @@
 
 #include "state/ChoiceLists.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 
 namespace qv::dialog {
 namespace {
@@ -114,6 +116,11 @@ int32_t readIntField(const AVCEncoderSettings& record, const StateKey& key) {
 
 void writeIntField(AVCEncoderSettings& record, const StateKey& key, int32_t value) {
     std::memcpy(reinterpret_cast<unsigned char*>(&record) + key.fieldOffset, &value, sizeof value);
+}
+
+int32_t shiftedValue(int32_t value, int offset) {
+    using Limits = std::numeric_limits<int32_t>;
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{value} + offset, Limits::min(), Limits::max()));
 }
 
 } // namespace qv::dialog

@@ -41,4 +41,8 @@ std::span<const StateKey> stateKeys();
 int32_t readIntField(const AVCEncoderSettings& record, const StateKey& key);
 void writeIntField(AVCEncoderSettings& record, const StateKey& key, int32_t value);
 
+// A number key's field shifted by its offset, or the other way; both stop at the ends of the field's
+// range, so that a record's extreme value never overflows on its way to a page.
+int32_t shiftedValue(int32_t value, int offset);
+
 } // namespace qv::dialog

@@ -2,6 +2,7 @@
 
 #include "dialog/AVCVideoEncoderDlg.h"
 
+#include "settings/FrameTiming.h"
 #include "state/ChoiceLists.h"
 
 using qv::dialog::KeyKind;
@@ -35,11 +36,14 @@ void AVCVideoEncoderDlg::applyState(const ConfigState& state) {
         return;
     }
 
+    const AVCEncoderSettings before = working_;
     for (const StateKey& key : qv::dialog::stateKeys()) {
         const QString name = QString::fromLatin1(key.key);
         if (state.contains(name))
             storeEntry(key, state.value(name));
     }
+    // The dialog shows no timing of its own: it follows the rate and the pulldown.
+    qv::settings::followFrameRate(working_, before);
     applySliceRule(working_);
     showSettings();
 }
@@ -47,7 +51,7 @@ void AVCVideoEncoderDlg::applyState(const ConfigState& state) {
 void AVCVideoEncoderDlg::storeEntry(const StateKey& key, const QVariant& value) {
     switch (key.kind) {
     case KeyKind::Number:
-        writeIntField(working_, key, value.toInt() - key.shownOffset);
+        writeIntField(working_, key, qv::dialog::shiftedValue(value.toInt(), -key.shownOffset));
         break;
     case KeyKind::Choice:
     case KeyKind::FieldOrder: {

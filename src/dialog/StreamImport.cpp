@@ -5,6 +5,7 @@
 
 #include "companions/StreamImporter.h"
 #include "settings/FieldMeanings.h"
+#include "settings/GopFamily.h"
 #include "settings/StreamPicture.h"
 
 #include <QFile>
@@ -139,11 +140,27 @@ void AVCVideoEncoderDlg::importStream(const QString& path) {
                                colours_.error);
         return;
     }
+    const double previousRate = working_.frame_rate;
     const auto taken = qv::settings::takePicture(reading.info, flags_, working_);
+    const auto moved = qv::settings::moveGopToRateFamily(working_, previousRate, presetDefaults());
     checkSettings();
     showSettings();
-    prependInformationLine(takenPictureText(fileName, reading.info, taken.keptLocks),
-                           takesWithCaveats(reading.info) ? colours_.warning : colours_.information);
+    QString text = takenPictureText(fileName, reading.info, taken.keptLocks);
+    if (!moved.empty())
+        text += QLatin1Char(' ') + movedGopText(moved);
+    prependInformationLine(text, takesWithCaveats(reading.info) ? colours_.warning : colours_.information);
+}
+
+QString AVCVideoEncoderDlg::movedGopText(const std::vector<qv::settings::MovedGopField>& moved) const {
+    QStringList changes;
+    for (const auto& field : moved)
+        changes << tr("%1 %2 to %3")
+                       .arg(QLatin1String(field.key.data(), qsizetype(field.key.size())))
+                       .arg(field.from)
+                       .arg(field.to);
+    const bool pal = qv::settings::rateFamily(working_.frame_rate) == qv::settings::RateFamily::Pal;
+    return tr("The GOP follows the new rate into the preset's %1 variant: %2.")
+        .arg(pal ? QStringLiteral("PAL") : QStringLiteral("NTSC"), changes.join(QLatin1String(", ")));
 }
 
 void AVCVideoEncoderDlg::prependInformationLine(const QString& text, const QColor& colour) {

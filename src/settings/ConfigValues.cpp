@@ -60,7 +60,7 @@ void readInt64(std::string_view text, void* element) {
 }
 
 void writeDouble(std::string& out, const void* element) {
-    appendFixed(out, loadElement<double>(element), 10);
+    appendFixed(out, loadElement<double>(element), kSavedDecimals);
 }
 
 void writeShortestDouble(std::string& out, const void* element) {

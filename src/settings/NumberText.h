@@ -58,6 +58,9 @@ DoubleReading readDoubleText(std::string_view text);
 
 void appendInteger(std::string& out, int64_t value);
 void appendUnsigned(std::string& out, uint64_t value);
+// A settings file holds its doubles (the frame rate) with this many decimals.
+inline constexpr int kSavedDecimals = 10;
+
 // Fixed notation with the given number of decimals (0 to 17), whatever the locale: 25 with ten gives
 // "25.0000000000".
 void appendFixed(std::string& out, double value, int decimals);

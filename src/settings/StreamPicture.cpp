@@ -1,5 +1,6 @@
 #include "settings/StreamPicture.h"
 
+#include "settings/FrameTiming.h"
 #include "settings/SettingsKeys.h"
 
 #include <algorithm>
@@ -53,6 +54,13 @@ private:
     std::vector<std::size_t> offsets_;
 };
 
+// The pulldown a stream says it has; the record's own when the stream does not say.
+int32_t takenPulldown(const MpegInStreamInfo& info, const AVCEncoderSettings& record) {
+    if (info.pulldown == MPEGIN_PULLDOWN_3_2)
+        return kPulldown32;
+    return info.pulldown == MPEGIN_PULLDOWN_NONE ? kPulldownOff : record.video_pulldown_flag;
+}
+
 bool knownRate(const MpegInStreamInfo& info) {
     return info.frame_rate_num > 0 && info.frame_rate_den > 0;
 }
@@ -79,12 +87,10 @@ TakenPicture takePicture(const MpegInStreamInfo& info, uint32_t lockFlags, AVCEn
     if (knownRate(info)) {
         writer.write(&R::frame_rate, static_cast<double>(info.frame_rate_num) / info.frame_rate_den,
                      QV_AVC_DLG_LOCK_FRAME_RATE);
-        // VUI timing as the presets write it: two ticks a frame.
-        const int64_t timeScale = int64_t{info.frame_rate_num} * 2;
-        if (timeScale <= std::numeric_limits<int32_t>::max()) {
-            writer.write(&R::num_units_in_tick, info.frame_rate_den, QV_AVC_DLG_LOCK_FRAME_RATE);
-            writer.write(&R::time_scale, static_cast<int32_t>(timeScale), QV_AVC_DLG_LOCK_FRAME_RATE);
-        }
+        if (const auto timing =
+                timingForShownRate({info.frame_rate_num, info.frame_rate_den}, takenPulldown(info, record)))
+            for (const TimingField& field : timingFields())
+                writer.write(field.field, (*timing).*field.value, QV_AVC_DLG_LOCK_FRAME_RATE);
     }
     if (info.sar_width > 0 && info.sar_height > 0) {
         writer.write(&R::sar_width, info.sar_width, QV_AVC_DLG_LOCK_PIXEL_ASPECT);
@@ -99,8 +105,7 @@ TakenPicture takePicture(const MpegInStreamInfo& info, uint32_t lockFlags, AVCEn
             writer.write(&R::field_order, info.field_order == MPEGIN_FIELDS_TOP_FIRST ? 0 : 1);
     }
     if (info.pulldown == MPEGIN_PULLDOWN_NONE || info.pulldown == MPEGIN_PULLDOWN_3_2)
-        writer.write(&R::video_pulldown_flag,
-                     info.pulldown == MPEGIN_PULLDOWN_3_2 ? kPulldown32 : kPulldownOff);
+        writer.write(&R::video_pulldown_flag, takenPulldown(info, record));
     if (info.chroma_format >= MPEGIN_CHROMA_400 && info.chroma_format <= MPEGIN_CHROMA_444)
         writer.write(&R::chroma_format, info.chroma_format);
     if (info.bit_depth_luma > 0)

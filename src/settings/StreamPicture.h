@@ -16,9 +16,10 @@ struct TakenPicture {
     uint32_t keptLocks = 0; // the lock flags (QV_AVC_DLG_LOCK_*) that kept a value the stream would change
 };
 
-// Writes what `info` knows of size, frame rate (with matching VUI timing), sample aspect ratio, scan and
-// field order, pulldown, chroma format and bit depths into `record`. A field whose lock flag is set in
-// `lockFlags` keeps its value. An interlaced stream keeps field or MBAFF coding when the record has one.
+// Writes what `info` knows of size, frame rate (with its VUI timing, as the presets write it), sample
+// aspect ratio, scan and field order, pulldown, chroma format and bit depths into `record`. A field whose
+// lock flag is set in `lockFlags` keeps its value. An interlaced stream keeps field or MBAFF coding when
+// the record has one.
 TakenPicture takePicture(const MpegInStreamInfo& info, uint32_t lockFlags, AVCEncoderSettings& record);
 
 // True when `info` gives a frame rate that is none of the broadcast and film rates (23.976, 24, 25, 29.97,

@@ -135,6 +135,8 @@ private slots:
     void frameRatesOfTheListShowAsTheirItems();
     void customFrameRateAddsOneItemAndCanBeChosenAgain();
     void customFrameRateIsKeptWithoutTheBasicTab();
+    void aNewFrameRateTakesItsTiming_data();
+    void aNewFrameRateTakesItsTiming();
     void anEditWritesOnlyItsKeyAndTheSliceRule();
     void bFramesAndSlices_data();
     void bFramesAndSlices();
@@ -380,6 +382,41 @@ void DialogTest::customFrameRateIsKeptWithoutTheBasicTab() {
         emit run.dialog->stateChanged(state);
     }
     QCOMPARE(run.accepted().frame_rate, 20.0);
+}
+
+// The timing follows a new rate as the presets write it (two ticks a frame, drop-frame time codes at
+// 29.97), and only a new rate: another edit leaves even a timing that disagrees.
+void DialogTest::aNewFrameRateTakesItsTiming_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("unitsInTick");
+    QTest::addColumn<int>("timeScale");
+    QTest::addColumn<int>("dropFrame");
+    QTest::newRow("25 to 29.97") << "Frame Rate" << QVariant("29.97") << 1001 << 60000 << 1;
+    QTest::newRow("25 to 12.5") << "Frame Rate" << QVariant("12.50") << 2 << 50 << 0;
+    QTest::newRow("25 to 23.976") << "Frame Rate" << QVariant("23.98") << 1001 << 48000 << 0;
+    QTest::newRow("another edit") << "Threads" << QVariant(2) << 7 << 9 << 1;
+}
+
+void DialogTest::aNewFrameRateTakesItsTiming() {
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    QFETCH(int, unitsInTick);
+    QFETCH(int, timeScale);
+    QFETCH(int, dropFrame);
+    AVCEncoderSettings record = sampleRecord();
+    record.frame_rate = 25.0;
+    record.num_units_in_tick = 7;
+    record.time_scale = 9;
+    record.drop_frame_timecode = 1;
+    Run run(kQuietStart, record);
+    ConfigState state;
+    state.insert(key, value);
+    emit run.dialog->stateChanged(state);
+    const AVCEncoderSettings result = run.accepted();
+    QCOMPARE(result.num_units_in_tick, unitsInTick);
+    QCOMPARE(result.time_scale, timeScale);
+    QCOMPARE(result.drop_frame_timecode, dropFrame);
 }
 
 void DialogTest::anEditWritesOnlyItsKeyAndTheSliceRule() {

@@ -4,6 +4,7 @@
 #include "DialogDriver.h"
 
 #include "companions/CompanionLibraries.h"
+#include "importer/StreamFolder.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -40,6 +41,30 @@ private slots:
             QVERIFY2(dialog.result() == QDialog::Accepted,
                      qPrintable(preset + ": " + findWidget<QTextEdit>(&dialog, "errorLog")->toPlainText()));
         }
+    }
+
+    // A 25 fps clip dropped on an NTSC Blu-ray record: the I-frame interval of the PAL variant comes
+    // with the rate, and the information line says so.
+    void anImportIntoTheOtherRateFamilyTakesThatVariantsGop() {
+        if (!qv::companions::importerGetInfoFunction())
+            QSKIP("this build has no importer library");
+        AVCEncoderSettings record{};
+        qv::companions::encoderDefaultsFunction()(&record, 8, 0);
+        record.video_type = 8;
+        QCOMPARE(record.idr_interval, 30);
+        ScriptedDialog dialog(&record, kFlags);
+        dialog.show();
+        QVERIFY(dropFile(findWidget<QWidget>(&dialog, "tabWidget"),
+                         QString::fromStdString(qv::testing::streamFile("pal-interlaced.m2p"))));
+        const QString log = findWidget<QTextEdit>(&dialog, "errorLog")->toPlainText();
+        QVERIFY2(log.contains(QStringLiteral(
+                     "The GOP follows the new rate into the preset's PAL variant: idr_interval 30 to 25.")),
+                 qPrintable(log));
+        QVERIFY2(!log.contains(QStringLiteral("pictures between I-frames")), qPrintable(log));
+        QTest::mouseClick(findWidget<QPushButton>(&dialog, "buttonOk"), Qt::LeftButton);
+        QVERIFY2(dialog.result() == QDialog::Accepted, qPrintable(log));
+        QCOMPARE(record.idr_interval, 25);
+        QCOMPARE(record.time_scale, 50);
     }
 
     void rejectedRecordShowsItsErrorsInRed() {

@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(result.video_pulldown_flag, 2);
         QCOMPARE(result.interlace_mode, 0);
         QCOMPARE(result.num_units_in_tick, 1001);
-        QCOMPARE(result.time_scale, 48000);
+        QCOMPARE(result.time_scale, 60000); // timed as shown, at 29.97
     }
 
     void aRateOutsideTheListShowsAsTheCustomRate() {

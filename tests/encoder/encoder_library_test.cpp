@@ -309,6 +309,21 @@ const RuleCase kRuleCases[] = {
      "The B quantizer 24 lies outside the minimum and maximum quantizer, 2 to 23", false},
     {"TargetAboveMaximum", 2, true, [](R r) { r.bit_rate = 8000001; }, [](R r) { r.bit_rate = 8000000; },
      "is above the maximum bit rate", true},
+    {"MaximumRatePositive", 2, true,
+     [](R r) {
+         r.bit_rate = 1000;
+         r.max_bit_rate = 0;
+     },
+     [](R r) { r.bit_rate = 1000000; }, "Maximum bit rate of 0 kbit/s must be above 0.", true},
+    {"MaximumRateNegative", 8, false, [](R r) { r.max_bit_rate = -5; }, [](R) {},
+     "Maximum bit rate of -0.005 kbit/s must be above 0.", true},
+    // The floor of 0.01 bits per pixel: 622 kbit/s at 1920 x 1080 and 29.97 fps.
+    {"TargetBelowWatchable", 8, false, [](R r) { r.bit_rate = 16; }, [](R r) { r.bit_rate = 622000; },
+     "0.016 kbit/s is 0.0000003 bits per pixel at 1920 x 1080, 29.97 fps; at least 622 kbit/s (0.01 bits per "
+     "pixel) are needed for a watchable picture.",
+     false},
+    {"ConstantRateBelowWatchable", 0, true, [](R r) { r.bit_rate = 25000; }, [](R r) { r.bit_rate = 25400; },
+     "25 kbit/s is 0.0098643 bits per pixel at 352 x 288, 25 fps; at least 26 kbit/s", false},
     {"BufferForRateControl", 2, true, [](R r) { r.bit_rate_buffer_size = 0; }, [](R) {},
      "Buffer size 0 must be above 0 for a constant or variable bit rate.", true},
     {"VbvPercentAbove100", 2, true,
@@ -377,8 +392,9 @@ const RuleCase kRuleCases[] = {
      "Blu-ray allows at most 40000 kbit/s", true},
     {"BluRayGop", 8, false, [](R r) { r.idr_interval = 31; }, [](R r) { r.idr_interval = 30; },
      "Blu-ray allows at most 30 pictures between I-frames", true},
-    {"BluRayBFrames", 8, true, [](R r) { r.reordering_delay = 5; }, [](R r) { r.reordering_delay = 4; },
-     "allows at most 3 B-frames", true},
+    // Blu-ray's three B-frames are the most any reordering delay gives; an intra format allows none.
+    {"FormatBFrames", 17, true, [](R r) { r.reordering_delay = 2; }, [](R r) { r.reordering_delay = 1; },
+     "Intra High 10 allows at most 0 B-frames; 1 are set.", true},
     {"BluRaySlices", 8, true, [](R r) { r.slice_arg = 3; }, [](R r) { r.slice_arg = 4; },
      "needs at least 4 slices", true},
     {"BluRayDelimiters", 8, true, [](R r) { r.write_au_delimiters = 0; },
@@ -595,7 +611,7 @@ TEST_F(EncoderLibrary, MessagesNameWhatTheDialogShowsAndOnlyWhatIsWrong) {
              r.time_scale = 60000;
              r.num_units_in_tick = 1001;
          },
-         &Messages::informations,
+         &Messages::warnings,
          "Timing information gives 29.9700 fps, not the frame rate 25.0000 fps; the frame rate is used.",
          nullptr},
     };
@@ -612,6 +628,23 @@ TEST_F(EncoderLibrary, MessagesNameWhatTheDialogShowsAndOnlyWhatIsWrong) {
                 << joined(messages_.errors) << joined(messages_.warnings);
         }
     }
+}
+
+// Under a pulldown the timing counts the pictures as shown: film at 23.976 with 2:3 is timed as 29.97, and
+// that timing agrees with the rate; the same timing without the pulldown does not.
+TEST_F(EncoderLibrary, TimingAgreesWithTheRateAPulldownShows) {
+    AVCEncoderSettings r = preset(5, false);
+    r.frame_rate = 24000.0 / 1001;
+    r.num_units_in_tick = 1001;
+    r.time_scale = 60000;
+    r.video_pulldown_flag = 1;
+    check(r);
+    EXPECT_FALSE(contains(messages_.warnings, "Timing information gives")) << joined(messages_.warnings);
+    r.video_pulldown_flag = 0;
+    check(r);
+    EXPECT_TRUE(
+        contains(messages_.warnings, "Timing information gives 29.9700 fps, not the frame rate 23.9760 fps"))
+        << joined(messages_.warnings);
 }
 
 // Frame rates far outside the usual ones, with and without timing: the exact level arithmetic takes

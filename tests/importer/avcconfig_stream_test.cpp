@@ -161,4 +161,37 @@ TEST_F(AvcConfigStreams, SetFromAStreamThenTheAssignments) {
     EXPECT_EQ(valueOf(shown, "profile_id"), "3"); // not a picture field
 }
 
+// A stream of the other rate family than the record's takes that variant's GOP, and says so; one of the
+// same family keeps the GOP.
+TEST_F(AvcConfigStreams, AStreamOfTheOtherRateFamilyTakesThatVariantsGop) {
+    const std::string ntsc = folder.file("ntsc.cfg");
+    ASSERT_EQ(run({"new", ntsc, "--preset", "H264_BD"}).status, 0);
+    qv::testing::ProgramResult r = run({"set", ntsc, "--from", streamFile("pal-interlaced.m2p")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("avcconfig: the GOP follows the stream's rate into the preset's PAL variant: "
+                         "idr_interval 30 to 25\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out.find("pictures between I-frames"), std::string::npos) << r.out;
+    std::string shown = run({"show", "--raw", ntsc}).out;
+    EXPECT_EQ(valueOf(shown, "idr_interval"), "25");
+    EXPECT_EQ(valueOf(shown, "time_scale"), "50");
+
+    // And back, through new with the other variant asked for.
+    const std::string pal = folder.file("pal.cfg");
+    r = run({"new", pal, "--preset", "H264_BD", "--pal", "--from", streamFile("ntsc-wide.ts")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("into the preset's NTSC variant: idr_interval 25 to 30\n"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(valueOf(run({"show", "--raw", pal}).out, "idr_interval"), "30");
+
+    // 25 to 50 fps stays in the family.
+    r = run({"set", ntsc, "--from", streamFile("elementary.mpv")});
+    ASSERT_EQ(r.status, 3) << r.err; // saved; Blu-ray has no 576 lines at 50 progressive frames
+    EXPECT_EQ(r.err.find("GOP"), std::string::npos) << r.err;
+    shown = run({"show", "--raw", ntsc}).out;
+    EXPECT_EQ(valueOf(shown, "idr_interval"), "25");
+    EXPECT_EQ(valueOf(shown, "time_scale"), "100");
+}
+
 } // namespace

@@ -46,6 +46,7 @@ TEST(StreamPicture, WritesThePictureFieldsAndNothingElse) {
     EXPECT_DOUBLE_EQ(record.frame_rate, 30000.0 / 1001.0);
     EXPECT_EQ(record.num_units_in_tick, 1001);
     EXPECT_EQ(record.time_scale, 60000);
+    EXPECT_EQ(record.drop_frame_timecode, 1);
     EXPECT_EQ(record.sar_width, 1);
     EXPECT_EQ(record.interlace_mode, 1);
     EXPECT_EQ(record.field_order, 1);
@@ -54,7 +55,7 @@ TEST(StreamPicture, WritesThePictureFieldsAndNothingElse) {
     EXPECT_EQ(record.bit_depth_luma, 10);
     EXPECT_EQ(record.bit_depth_chroma, 10);
     EXPECT_EQ(taken.keptLocks, 0u);
-    EXPECT_EQ(taken.written.size(), 13u);
+    EXPECT_EQ(taken.written.size(), 14u);
 
     // Every byte outside the written fields is as it was.
     AVCEncoderSettings restored = record;
@@ -63,6 +64,7 @@ TEST(StreamPicture, WritesThePictureFieldsAndNothingElse) {
     restored.frame_rate = before.frame_rate;
     restored.num_units_in_tick = before.num_units_in_tick;
     restored.time_scale = before.time_scale;
+    restored.drop_frame_timecode = before.drop_frame_timecode;
     restored.sar_width = before.sar_width;
     restored.sar_height = before.sar_height;
     restored.interlace_mode = before.interlace_mode;
@@ -131,7 +133,9 @@ TEST(StreamPicture, SoftPulldownAndRatesBeyondTheTiming) {
     AVCEncoderSettings record = filledRecord();
     takePicture(info, 0, record);
     EXPECT_EQ(record.video_pulldown_flag, 2);
-    EXPECT_EQ(record.time_scale, 48000);
+    // The timing counts the pictures as the pulldown shows them: 29.97 a second.
+    EXPECT_EQ(record.num_units_in_tick, 1001);
+    EXPECT_EQ(record.time_scale, 60000);
 
     // A rate whose doubled numerator overflows the timing fields leaves them alone.
     info.frame_rate_num = 2000000000;

@@ -23,7 +23,9 @@ LAYERS = {
     "src/api": ["platform", "settings", "companions", "state", "res_avc", "pages", "dialog", "host"],
     # The companion libraries are written against the public headers; the OS layer is the one the whole
     # project shares.
-    "libraries/encoder": ["platform"],
+    # The encoder library shares the record's facts with the module (the file's decimals, the timing
+    # for a frame rate), so that both write them alike.
+    "libraries/encoder": ["platform", "settings"],
     "libraries/localize": ["platform"],
     "libraries/importer": ["platform"],
     "libraries/media": ["platform"],

@@ -112,6 +112,29 @@ TEST_F(AvcConfig, SetChangesTheNamedKeysAndKeepsTheRest) {
     EXPECT_NE(text.find("[Other]\nx                               = 1\n"), std::string::npos) << text;
 }
 
+// A new frame rate takes the timing the presets write for it, unless the same change sets the timing.
+TEST_F(AvcConfig, SetOfTheFrameRateMovesTheTimingAlong) {
+    const auto file = (folder / "rate.cfg").string();
+    ASSERT_EQ(run({"new", file, "--preset", "H264_BD"}).status, 0);
+    // Saved (3: Blu-ray's 25 Hz pictures want a shorter GOP than the NTSC variant's).
+    ASSERT_EQ(run({"set", file, "frame_rate=25"}).status, 3);
+    std::string text = readFile(file);
+    EXPECT_NE(text.find("num_units_in_tick               = 1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("time_scale                      = 50\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("drop_frame_timecode             = 0\n"), std::string::npos) << text;
+
+    const CommandResult r = run({"set", file, "frame_rate=29.97", "time_scale=120000"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    text = readFile(file);
+    EXPECT_NE(text.find("num_units_in_tick               = 1001\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("time_scale                      = 120000\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("drop_frame_timecode             = 1\n"), std::string::npos) << text;
+    // Timing and rate that disagree are a warning naming both.
+    EXPECT_NE(r.out.find("warning: Timing information gives 59.9401 fps, not the frame rate 29.9700 fps"),
+              std::string::npos)
+        << r.out;
+}
+
 struct BadSet {
     const char* assignment;
     const char* message;

@@ -80,12 +80,17 @@ constexpr Command kCommands[] = {
      "k and M (8M, 8000k); an array takes a comma-separated list, with or without braces. Coded keys also\n"
      "take the names show prints, in any case (profile_id=High, chroma_format=4:2:2), and frame_rate a\n"
      "fraction (30000/1001). After saving, the encoder library's verdict is printed; FILE is saved either\n"
-     "way (exit status 3 when it does not pass).\n"
+     "way (exit status 3 when it does not pass). A new frame_rate takes the VUI timing the presets write\n"
+     "for it (num_units_in_tick, time_scale, drop_frame_timecode), but for the timing keys the same call\n"
+     "sets.\n"
      "With --from, the picture settings (size, frame rate, pixel aspect, scan, field order, pulldown,\n"
-     "chroma format, bit depths) come from the video file first; one that cannot be read changes nothing.\n",
+     "chroma format, bit depths) come from the video file first; one that cannot be read changes nothing.\n"
+     "A stream whose rate is of the other family (25/50 against 29.97/59.94) brings the GOP of the preset's\n"
+     "variant of that rate, as stderr says.\n",
      kSetOptions, runSet},
     {"check", "FILE... [--json] [--jobs N]", "print the encoder library's verdict on FILE",
-     "Prints the errors, warnings and information messages; exit status 0 when the settings pass, 1 when not.\n"
+     "Prints the errors, warnings and information messages; exit status 0 when the settings pass, 1 when "
+     "not.\n"
      "With several files, each verdict is headed \"==> FILE <==\"; the exit status is the worst of them.\n",
      kManyFileOptions, runCheck},
     {"lint", "FILE... [--json] [--jobs N]",

@@ -10,8 +10,7 @@
 #include "NameLookup.h"
 #include "SavedCheck.h"
 #include "StreamSource.h"
-
-#include "settings/StreamPicture.h"
+#include "TakeStream.h"
 
 #include "companions/PresetDescription.h"
 #include "settings/VideoTypes.h"
@@ -78,7 +77,7 @@ int runNew(const CommandLine& line) {
     AVCEncoderSettings settings{};
     encoder.fillDefaults(settings, *videoType, pal);
     if (stream)
-        qv::settings::takePicture(stream->info, 0, settings);
+        takeStream(stream->info, &encoder, settings);
     if (module.saveFile()(&settings, path.c_str()) != QV_AVC_OK) {
         reportFailedSave(path);
         return kExitFailed;

@@ -11,12 +11,14 @@
 #include "RecordValues.h"
 #include "SavedCheck.h"
 #include "StreamSource.h"
+#include "TakeStream.h"
 
 #include "platform/FileLock.h"
-#include "settings/StreamPicture.h"
+#include "settings/FrameTiming.h"
 
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 namespace avcconfig {
 
@@ -108,13 +110,17 @@ int runSet(const CommandLine& line) {
     AVCEncoderSettings settings{};
     if (!module.loadSettings(path, settings))
         return kExitFailed;
+    EncoderLibrary encoder;
+    const bool encoderLoaded = encoder.load();
     if (const auto streamPath = line.value("--from")) {
         const auto stream = readStreamFile(*streamPath);
         if (!stream)
             return kExitFailed;
-        qv::settings::takePicture(stream->info, 0, settings);
+        takeStream(stream->info, encoderLoaded ? &encoder : nullptr, settings);
     }
     // Every change is checked before anything is saved, so a bad one leaves the file as it was.
+    const AVCEncoderSettings beforeChanges = settings;
+    std::vector<std::string_view> changedKeys;
     for (size_t i = 1; i < line.plain().size(); ++i) {
         const std::string_view assignment = line.plain()[i];
         const size_t equals = assignment.find('=');
@@ -130,7 +136,11 @@ int runSet(const CommandLine& line) {
             std::fprintf(stderr, "avcconfig: %s\n", problem->c_str());
             return kExitUsage;
         }
+        changedKeys.push_back(row->key);
     }
+    // A new frame rate or pulldown takes its timing, as the presets write it, unless the same change sets
+    // that too.
+    qv::settings::followFrameRate(settings, beforeChanges, changedKeys);
     if (module.saveFile()(&settings, path.c_str()) != QV_AVC_OK) {
         reportFailedSave(path);
         return kExitFailed;

@@ -42,6 +42,8 @@ TEST(JsonWriter, WritesNumbersAsTheyReadBackAndNullForWhatJsonCannotHold) {
         const char* written;
     } cases[] = {
         {25, "25"},
+        {25000000, "25000000"}, // a rate in bit/s, never 2.5e+07
+        {-2147483648.0, "-2147483648"},
         {30000.0 / 1001, "29.97002997002997"},
         {-0.5, "-0.5"},
         {1e300, "1e+300"},

@@ -92,8 +92,11 @@ JsonWriter& JsonWriter::value(uint64_t number) {
 JsonWriter& JsonWriter::value(double number) {
     if (!std::isfinite(number))
         return null();
+    // Whole numbers as integers (the shortest form would write 25000000 as 2.5e+07); any other number as
+    // the shortest text that reads back as the same double.
+    if (std::trunc(number) == number && std::fabs(number) < 9007199254740992.0)
+        return value(int64_t(number));
     beforeValue();
-    // The shortest text that reads back as the same double; whole numbers without a decimal point.
     char digits[64];
     const auto result = std::to_chars(digits, digits + sizeof digits, number);
     text_.append(digits, result.ptr);

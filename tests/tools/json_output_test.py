@@ -88,6 +88,33 @@ class JsonOutput(unittest.TestCase):
         self.assertIsInstance(high[0]["video_type"], int)
         self.assertIn("High profile", high[0]["description"])
 
+    def test_keys_explains_every_key_in_table_order_with_a_presets_defaults(self):
+        status, [shown] = run("show", "--json", EXAMPLE)
+        self.assertEqual(status, 0)
+        status, [document] = run("keys", "--json", "--preset", "h264_bd")
+        self.assertEqual(status, 0)
+        self.assertEqual(document["preset"], "H264_BD")
+        keys = {key["key"]: key for key in document["keys"]}
+        self.assertEqual(list(keys), list(shown["keys"]))
+        for key in document["keys"]:
+            self.assertIsInstance(key["type"], str)
+            self.assertIsInstance(key["meaning"], str)
+            self.assertIn("value", key["default"])
+        profile = keys["profile_id"]
+        self.assertIn({"code": 3, "meaning": "High"}, profile["codes"])
+        self.assertNotIn("range", profile)
+        self.assertEqual(profile["dialog"], ["Profile"])
+        self.assertEqual(profile["default"], {"value": 3, "meaning": "High"})
+        self.assertEqual(keys["idr_interval"]["unit"], "frames")
+        self.assertIsInstance(keys["max_frame_size"]["default"]["value"], list)
+
+    def test_keys_named_come_in_their_order_without_defaults(self):
+        status, [document] = run("keys", "--json", "level_id", "profile_id")
+        self.assertEqual(status, 0)
+        self.assertNotIn("preset", document)
+        self.assertEqual([key["key"] for key in document["keys"]], ["level_id", "profile_id"])
+        self.assertNotIn("default", document["keys"][0])
+
     def test_probe(self):
         status, [document] = run("probe", "--json", os.path.join(STREAMS, "high-8x8.mp4"))
         self.assertEqual(status, 0)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The generated avcconfig(1): it has the sections a manual page wants, names every command, option and
-# exit status that avcconfig's help prints (so the two come from one table), renders without a warning,
-# and its compressed copy holds the same page.
+# exit status that avcconfig's help prints and every key that avcconfig keys explains (so each pair comes from
+# one table), renders without a warning, and its compressed copy holds the same page.
 set -euo pipefail
 avcconfig=$1
 page=$2
@@ -12,7 +12,7 @@ fail() {
 [ -s "$page" ] || fail "missing or empty"
 cmp -s "$page" <(gzip -dc "$page.gz") || fail "the .gz holds another page"
 
-for section in NAME SYNOPSIS DESCRIPTION COMMANDS "EXIT STATUS" ENVIRONMENT FILES EXAMPLES; do
+for section in NAME SYNOPSIS DESCRIPTION COMMANDS KEYS "EXIT STATUS" ENVIRONMENT FILES EXAMPLES; do
     grep -qx "\.SH $section" "$page" || fail "no section $section"
 done
 # The commands and the exit statuses of the overview.
@@ -30,6 +30,14 @@ for command in $commands; do
     done < <("$avcconfig" help "$command" | sed -n '/^options:$/,/^$/s/^  \(-[-a-z]*\).*/\1/p')
 done
 grep -qF '\fB\-\-screenshot\fR' "$page" || fail "the options were not read"
+# Each key in the KEYS section, in the order keys prints them, with the meaning keys gives it.
+keys_section=$(sed -n '/^\.SH KEYS$/,/^\.SH /p' "$page")
+listed=$(grep -A1 -x '\.TP' <<<"$keys_section" | sed -n 's/^\.B //p')
+[ "$listed" = "$("$avcconfig" keys | grep -v '^ \|^$')" ] || fail "the KEYS section does not list the keys"
+[ "$(wc -l <<<"$listed")" -eq 133 ] || fail "the KEYS section lists $(wc -l <<<"$listed") keys, not 133"
+grep -qx 'meaning: the H.264 profile: the coding tools a player must support' <<<"$keys_section" ||
+    fail "the KEYS section has not the meanings"
+grep -qx 'range: \\-2147483648 to 2147483647' <<<"$keys_section" || fail "a range's minus sign is a hyphen"
 
 warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || fail "man failed: $warnings"
 [ -z "$warnings" ] || fail "man warns: $warnings"

@@ -57,6 +57,7 @@ constexpr Option kVerifyOptions[] = {
 constexpr Option kKeysOptions[] = {
     {"--preset", "NAME", "also print each key's default in the preset NAME (as new --preset takes)"},
     {"--pal", nullptr, "the defaults of the preset's PAL variant"},
+    kOneJsonOption,
 };
 
 constexpr Command kCommands[] = {
@@ -133,7 +134,7 @@ constexpr Command kCommands[] = {
      "Exit status 0 when the stream passes the check (and matches CONFIG), 1 when not or when a NAL unit\n"
      "of it cannot be read (the first such problem is printed).\n",
      kVerifyOptions, runVerify},
-    {"keys", "[KEY...] [--preset NAME [--pal]]", "explain the keys of a config file",
+    {"keys", "[KEY...] [--preset NAME [--pal]] [--json]", "explain the keys of a config file",
      "Prints each KEY (every key when none is given) with its type, unit, range, the names of its codes,\n"
      "the dialog control that shows it, what it is for and, with --preset, its default in that preset.\n",
      kKeysOptions, runKeys},

@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "EncoderLibrary.h"
+#include "JsonReports.h"
 #include "NameLookup.h"
 #include "RecordValues.h"
 #include "UserLanguage.h"
@@ -34,6 +35,43 @@ std::string shownControls(const qv::settings::SettingsKey& key, qv::settings::Na
     return text;
 }
 
+// The codes of a coded key as [{"code": 3, "meaning": "High"}, ...].
+void writeCodes(JsonWriter& json, std::string_view key) {
+    json.beginArray();
+    for (const auto& field : qv::settings::codedFields())
+        if (field.key == key)
+            for (const auto& name : field.names)
+                json.beginObject().key("code").value(name.code).key("meaning").value(name.name).endObject();
+    json.endArray();
+}
+
+// The dialog's controls as the table names them, an array: a script wants names that do not change with
+// the user's language.
+void writeControls(JsonWriter& json, const qv::settings::SettingsKey& key) {
+    json.beginArray();
+    for (const std::string_view control : qv::settings::controlsOf(key))
+        json.value(control);
+    json.endArray();
+}
+
+void writeKey(JsonWriter& json, const qv::settings::SettingsKey& key, const AVCEncoderSettings* defaults) {
+    json.beginObject().key("key").value(key.key);
+    for (const auto& fact : qv::settings::keyFacts(key)) {
+        json.key(fact.name);
+        if (fact.name == "codes")
+            writeCodes(json, key.key);
+        else if (fact.name == "dialog")
+            writeControls(json, key);
+        else
+            json.value(fact.text);
+    }
+    if (defaults) {
+        json.key("default");
+        writeShownKey(json, *defaults, key);
+    }
+    json.endObject();
+}
+
 } // namespace
 
 int runKeys(const CommandLine& line) {
@@ -62,6 +100,18 @@ int runKeys(const CommandLine& line) {
         defaults.emplace();
         encoder.fillDefaults(*defaults, *videoType, line.has("--pal"));
         presetName = std::string(qv::settings::videoTypeName(*videoType)) + (line.has("--pal") ? " PAL" : "");
+    }
+
+    if (line.has("--json")) {
+        JsonWriter document;
+        document.beginObject();
+        if (defaults)
+            document.key("preset").value(presetName);
+        document.key("keys").beginArray();
+        for (const auto* key : keys)
+            writeKey(document, *key, defaults ? &*defaults : nullptr);
+        printJsonLine(document.endArray().endObject());
+        return kExitOk;
     }
 
     const auto language = userLanguage();

@@ -3,6 +3,8 @@
 #include "Commands.h"
 #include "Version.h"
 
+#include "settings/KeyFacts.h"
+
 #include <string>
 #include <string_view>
 
@@ -118,6 +120,24 @@ void printCommand(std::FILE* out, const Command& command) {
     }
 }
 
+// Every key of the record with the facts `avcconfig keys` prints for it, one line each.
+void printKeys(std::FILE* out) {
+    std::fputs(".SH KEYS\n"
+               "The keys of the \\fB[AVC Settings]\\fR section, in the order of the record.\n"
+               "\\fBavcconfig keys\\fR prints the same facts, with the dialog's controls in the user's\n"
+               "language and a preset's defaults.\n",
+               out);
+    for (const auto& key : qv::settings::settingsKeys()) {
+        std::fprintf(out, ".TP\n.B %s\n", roff(key.key).c_str());
+        const char* separator = "";
+        for (const auto& fact : qv::settings::keyFacts(key)) {
+            std::fprintf(out, "%s%.*s: %s\n", separator, int(fact.name.size()), fact.name.data(),
+                         roff(fact.text).c_str());
+            separator = ".br\n";
+        }
+    }
+}
+
 } // namespace
 
 void printManPage(std::FILE* out) {
@@ -132,7 +152,7 @@ void printManPage(std::FILE* out) {
     std::fprintf(out, ".SH DESCRIPTION\n%s.SH COMMANDS\n", kDescription);
     for (const auto& command : commands())
         printCommand(out, command);
-    // The keys command's table of every key's meaning gets its own KEYS section here once it lands.
+    printKeys(out);
     std::fputs(".SH EXIT STATUS\n", out);
     for (const auto& status : exitStatuses()) {
         std::fprintf(out, ".TP\n.B %d\n", status.status);

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The long video files of the probe and verify benchmarks (bench/probe/make_bench_streams.sh), in the
 // folder named by QV_PROBE_BENCH_STREAMS.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Runs a program as a user starts it, its output discarded, and measures the whole process: wall time, the
 // peak resident set and the bytes it read (inspected before the process is reaped).

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The physical floor: what any loader or saver has to do at the least.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "InihPeer.h"
 
 #include "ValueText.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The inih library as a loader: every "AVC Settings" entry converted into the record.
 

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The module's load and save, reached the way a host reaches them: dlopen, then AVCConfigGetAPIExt.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Operations.h"
 
 #include "FloorIo.h"

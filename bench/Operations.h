@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Everything the benchmark measures: one row per way of loading or saving a config file.
 

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Peak memory of one run of an operation, measured in a fresh process so that nothing the benchmark
 // itself holds (files, earlier runs, freed heap) hides or inflates the growth.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "QSettingsPeer.h"
 
 #include "ValueText.h"

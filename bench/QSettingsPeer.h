@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Qt's QSettings in INI format as a loader and saver of the 133 values: a speed reference only, since it
 // reads "#" lines as keys, drops comments and reorders the file on save.

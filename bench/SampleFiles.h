@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The config files the benchmark measures, written fresh into a folder on /dev/shm.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SettingsSamples.h"
 
 #include "ValueText.h"

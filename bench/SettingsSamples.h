@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The settings the benchmark files hold, and their text as a save writes it.
 

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Console output as usual, then one table of the medians with each figure's ratio to the floor and the
 // peak memory, laid out in markdown so it can go straight into the README.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Value texts of the 133 settings: writing them the way a save does, and reading them back into a record.
 

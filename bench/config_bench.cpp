@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading and saving the 133 settings: the physical floor, inih, QSettings and the module's own entry
 // points, side by side on the same files. Run through scripts/bench.sh.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Load and save of the typical file followed by 1,000 to 32,000 unknown keys that share their length and
 // their first and last bytes: the time per key must stay flat as the keys double.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One save of the typical file in an empty folder and in a folder of 100,000 other files, on /dev/shm and
 // on a disk-backed folder: a save's cost must not grow with the number of files beside it.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Instructions per call of the dialog benchmarks' iteration functions and, given the config benchmark, of the
 typical file's loads, counted by callgrind: steady, unlike times on a shared machine. Each benchmark runs
 under callgrind alone; a function's inclusive count over all its calls (the untimed first one included) is

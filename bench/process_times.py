@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Whole-process timings, interleaved: each round runs every command once, in a new random order, so that
 a change in the machine's load hits all of them alike. Prints a markdown table of medians, each with its
 ratio to its peer.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Debian's hardening flags as dpkg-buildflags gives them with every feature on (fortified functions, the
 # stack protector, read-only relocations bound at load time), so the binaries the tests run are the ones
 # the Debian package ships. The build type keeps its own optimisation and debug options, so those and the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # qv_folder_library(TARGET): TARGET, a library of one folder under src/, is known as qv::NAME (TARGET
 # without its "qv_" prefix) and publishes that folder alone, beside the public headers. Its include root is a folder in the build that
 # holds one link named after the folder, so "settings/SettingsFile.h" resolves for TARGET and whatever links

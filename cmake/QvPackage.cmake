@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What an installation holds beside the shared libraries (which qv_add_shared_library installs): the public
 # headers, the host program, the documentation, the CMake and pkg-config packages for hosts, and the
 # Debian package made from all of it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Where an installation puts the module, its companion libraries and its translations: one folder, so
 # the module finds them beside itself as it does in the build. Windows has no RUNPATH: there the programs
 # find the libraries beside themselves.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 include(GoogleTest)
 
 # Tests look inside their folders, so they alone see all of src/; they get the public headers as hosts do.

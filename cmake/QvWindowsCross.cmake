@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What a cross build for Windows needs beyond the toolchain file: GoogleTest compiled by the cross
 # compiler from Debian's sources, and Wine as the emulator that CTest (and test discovery) runs the
 # programs with, in a Wine prefix of the build's own.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # wine-run.sh WINE PREFIX PROGRAM [ARGUMENT...]: runs a Windows program under Wine in PREFIX, without a
 # display, without Wine's own diagnostics and without menu entries in the user's home; the exit status is
 # the program's.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross build for 64-bit Windows with Debian's mingw-w64 (the posix threads variant, for std::thread and
 # std::mutex). Used by the windows preset (scripts/windows.sh); the tests run under Wine through CTest's
 # emulator setting.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // What a save must do to the lines of a file: lines it does not set keep all their non-blank text and read
 // back as before; it only changes values of the section's keys and adds entries (and the section).

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // One fresh folder per process on a RAM-backed file system (/dev/shm, else the temporary folder), removed
 // at exit, for the harnesses that go through real files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a fuzz target's entry point once on every file named, or in a folder named, on the command line:
 // the inputs kept in fuzz/regressions and the test fixtures, on every test run and without the fuzzer.
 

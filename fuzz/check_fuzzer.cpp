@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random records through the settings check: a preset's defaults (of a video type and variant the bytes
 // choose), then every field of the key table either kept, set at one of its type's extremes, or set to
 // bytes of the input. The check must come back with a verdict and print only through its printers, with

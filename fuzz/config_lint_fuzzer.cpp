@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary bytes as a config file through the lint: what it says a line is read as must be what the load
 // stores from the whole file, and its findings come in line order.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary bytes as a config file: through the reader, the schema's load and save, the writer, and a
 // second read of what was written, which must give the same record, keep every line the save did not set
 // and the file's encoding. Each input is read as it stands and once more in another encoding: after a

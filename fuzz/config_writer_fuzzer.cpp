@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary bytes as an existing config file, saved over through the save entry point and the real file
 // writer in a RAM-backed folder: the save succeeds, what it wrote loads back as the record saved, every
 // line it did not set keeps its text, and nothing but the file is left in the folder; the save reaches the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary bytes as the start of a DVD information file: the parser either gives attributes within the
 // format's ranges or a reason, and never reads past what it was given.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary bytes as an H.264 stream: the splitter and every parser either read them or give an error in
 // words, never read past what they were given, and keep the summary within its own bounds. The bytes are
 // fed in pieces whose sizes come from the input, so that start codes fall across the pieces' edges.

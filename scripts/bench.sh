@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds in Release (the release preset, into build-release/ or BENCH_BUILD_DIR, so build/ keeps its own
 # type) and runs the benchmarks in one go: the config files' load and save, the load and save of
 # files of crafted keys, the dialog's edit round trip and construction (each Google Benchmark program with

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the runtime and -dev packages on a fresh Debian 12 (a minimal debootstrap chroot, which needs
 # root and the network) and runs the installed avcconfig there: info, check, set, new and an offscreen
 # picture of the dialog; then builds the consumer host against the installed -dev files with pkg-config and

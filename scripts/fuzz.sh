@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the fuzz harnesses with clang (the fuzz preset) into build-fuzz/ (or FUZZ_BUILD_DIR) and runs
 # them for FUZZ_SECONDS together (60 by default): two sixths for the config reader (through the store, the
 # schema and a second read), a sixth for the config writer (a save through the real file writer on a

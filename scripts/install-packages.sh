@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages of scripts/debian-packages.txt that are missing (only those).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets everything up, builds, and runs the main job: the configuration dialog on the sample config file,
 # on the screen where there is one, otherwise rendered to a picture. The sample is edited in a copy, made
 # on the first run and kept afterwards, so OK never changes the file in examples/ and an edit survives.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the whole project, dialog included, with AddressSanitizer, UndefinedBehaviorSanitizer and
 # LeakSanitizer (the asan preset) into build-asan/ (or SANITIZE_BUILD_DIR) and runs every test there: the
 # Qt-free parts, the dialog, the pages and the hosting modes. Any sanitizer report fails the test that caused it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Renders pictures of the dialog, headless. Usage: scripts/screenshots.sh [readme | form [FOLDER] | pages [FOLDER]]
 #   readme (the default): the dialog on the sample config file to docs/images/, for the README: English in
 #          both skins, then German and Japanese (the Japanese texts need a CJK font, Debian's

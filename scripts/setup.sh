@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages of scripts/debian-packages.txt that are missing, then configures and builds
 # the project with the default preset of CMakePresets.json into build/ (every runtime artifact lands in
 # build/bin/). BUILD_DIR names another folder, BUILD_TYPE another build type; extra arguments go to the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Gives the general context ("QObject") of each Qt Linguist file one message per choice-list item,
 carrying the translation of that item in its page's context. The items are the messages that lupdate
 found in the choice-list table; an item translated differently in two page contexts is an error, since

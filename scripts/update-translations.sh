@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Refreshes translations/gui_avc_*.ts from the texts marked in src/, keeping every translation made so
 # far, then derives the general-context copies of the choice-list items from the page items (the dialog
 # matches the texts its pages show against those copies, so both must translate alike). New texts come

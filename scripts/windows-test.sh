@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Cross-builds for Windows (scripts/windows.sh) and runs the tests under Wine; fails when a test fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

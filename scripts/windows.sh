@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Cross-builds for 64-bit Windows with mingw-w64 (the windows preset) into build-windows/ (or
 # WINDOWS_BUILD_DIR; runtime files in its bin/; BUILD_TYPE another build type, extra arguments go to the
 # configuration):

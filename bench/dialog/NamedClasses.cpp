@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "NamedClasses.h"
 
 #include <QMetaObject>

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Classes of a program's own that add nothing to their Qt class but their name, made at run time: a style
 // sheet's type selectors ("ToolBox { ... }") match a widget by the class names of its meta-object, so a

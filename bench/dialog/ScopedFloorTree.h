@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The floor's tree with a skin given the way the dialog gives it: each rule to the widgets it styles,
 // instead of the whole sheet to the top (the cheapest plain program with the same look).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WidgetTreeShape.h"
 
 #include "NamedClasses.h"

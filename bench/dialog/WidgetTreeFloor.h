@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The floor for building the dialog: a plain Qt program's widget tree with the dialog's widgets and look
 // (the same classes' nearest Qt kinds, names, properties, contents and layouts) and the skin's whole style

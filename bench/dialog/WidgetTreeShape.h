@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // What a plain Qt program needs to rebuild a widget tree that looks like another one: each widget's nearest
 // Qt class, object name, the properties that differ from a new widget of that class, the contents that are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialog's speed, offscreen: one edit's full round trip, and building and showing the dialog against a
 // plain widget tree of the same shape built in the same run.
 #include "dialog/AVCVideoEncoderDlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor's capture and build: a small form of every kind of content the capture knows, rebuilt as a
 // plain tree, must look the same pixel for pixel, also through its file; damaged files read as nothing.
 #include "WidgetTreeFloor.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """avcconfig encode against ffmpeg's libx264 encoder given the same x264 parameters: whole processes on the
 same input with the same threads, in interleaved rounds (each round runs both, in a new random order).
 Prints the median wall and processor times with their ratio, then both processes' instructions as

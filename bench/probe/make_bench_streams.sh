@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes the probe benchmark's video files in FOLDER (kept between runs): a 1080i H.264 transport stream
 # and a DVD video object (MPEG-2, 576i, program stream) of 5 MB, and the same pictures repeated to 50 and
 # 500 MB, so that only the length differs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // avcconfig probe on long video files: the whole command as a user runs it (wall time, peak resident set
 // and bytes read), and the importer library's mpegInGetInfo alone in a loaded process. The files come from
 // make_bench_streams.sh, in the folder named by QV_PROBE_BENCH_STREAMS.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One load of one config file and nothing else, for timing whole processes: a host that never opens the
 // dialog, through the module (ours) or through inih (the peer). The same program runs both, so both pay
 // the same start-up. Prints nothing; exit status 0 when the file loaded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The plain program avcconfig's screenshot is measured against: a QDialog holding the dialog's widget tree
 // (the same widgets with the same properties, contents and layouts, the skin's whole style sheet and the
 // embedded pictures it names), shown offscreen, grabbed and saved as PNG. The tree comes from a shape file

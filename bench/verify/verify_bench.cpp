@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // avcconfig verify against ffprobe -show_frames on transport streams that differ only in length: both read
 // the whole stream, verify its headers with our reader, ffprobe every frame. Each iteration runs both, one
 // after the other, so that the two share the machine's state; the time is verify's, the speed-up and both

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The install-time half of qv_config_avc.pc: the prefix being installed under, normalised (no `..`, no
 # doubled or trailing slash), fills in QV_PC_TEMPLATE's @QV_PC_PREFIX@. Under /usr the file goes to the
 # architecture's folder (lib/<triplet>/pkgconfig), as Debian's multiarch layout wants for a file that names

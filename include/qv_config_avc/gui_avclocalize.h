@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 /* What the module and the localization library agree on: the two functions the module resolves. Plain C,
  * so the library can be written in either language. */

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* Public interface of the AVC/H.264 encoder configuration module (qv_config_avc).
  *
  * A host loads the module, asks AVCConfigGetAPIExt for an entry point by its function id and calls it.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* Loading the configuration module from a host, with every entry point typed.
  *
  * Header-only and plain C (it also compiles as C++): include it, call qvConfigAvcOpen with the module's

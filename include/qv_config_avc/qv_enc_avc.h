@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 /* What the module and the encoder library agree on: the two operations the dialog calls, the resource
  * callback through which the library borrows the module's memory functions and printers, and the names it
@@ -38,31 +39,32 @@ typedef struct QvEncoder QvEncoder; /* opaque */
 
 /* Results of the encoding functions. */
 #define QV_ENC_OK 0
-#define QV_ENC_REFUSED 1     /* open: the check found errors, or a field cannot be coded (printed) */
-#define QV_ENC_FAILED 2      /* the encoder failed (printed); the handle is still closed with close */
-#define QV_ENC_AGAIN 3       /* receive: no access unit yet; send the next picture */
-#define QV_ENC_END 4         /* receive after the flush: every access unit has been given */
+#define QV_ENC_REFUSED 1 /* open: the check found errors, or a field cannot be coded (printed) */
+#define QV_ENC_FAILED 2  /* the encoder failed (printed); the handle is still closed with close */
+#define QV_ENC_AGAIN 3   /* receive: no access unit yet; send the next picture */
+#define QV_ENC_END 4     /* receive after the flush: every access unit has been given */
 #define QV_ENC_BAD_ARGUMENT 5
 #define QV_ENC_UNAVAILABLE 6 /* this build of the library has no encoder */
 
 /* Options of open (bits). */
-#define QV_ENC_DETERMINISTIC 0x1 /* one thread and no run-time choices: the same record and pictures give
-                                    the same bytes */
-#define QV_ENC_QUIET 0x2         /* print no substitution warnings (the check's findings still print) */
+#define QV_ENC_DETERMINISTIC                                                                                 \
+    0x1                  /* one thread and no run-time choices: the same record and pictures give            \
+                            the same bytes */
+#define QV_ENC_QUIET 0x2 /* print no substitution warnings (the check's findings still print) */
 
 /* What the pictures sent to an encoder look like, filled by open from the record. Samples of bit depth 8
  * are one byte; deeper samples are two bytes (native uint16_t), the value in the low bits and at most
  * 2^bit_depth - 1 (the encoder does not look: a larger value spoils the picture's coding). */
 typedef struct QvEncPictureFormat {
-    int32_t width;          /* luma samples a row (def_horizontal_size) */
-    int32_t height;         /* luma rows of a frame (def_vertical_size) */
-    int32_t chroma_format;  /* the record's code: 1 4:0:0, 2 4:2:0, 3 4:2:2, 4 4:4:4 */
-    int32_t bit_depth;      /* 8 or 10 */
-    int32_t planes;         /* 1 (4:0:0) or 3 */
-    int32_t chroma_width;   /* samples a row of each chroma plane (0 for 4:0:0) */
-    int32_t chroma_height;  /* rows of each chroma plane (0 for 4:0:0) */
+    int32_t width;         /* luma samples a row (def_horizontal_size) */
+    int32_t height;        /* luma rows of a frame (def_vertical_size) */
+    int32_t chroma_format; /* the record's code: 1 4:0:0, 2 4:2:0, 3 4:2:2, 4 4:4:4 */
+    int32_t bit_depth;     /* 8 or 10 */
+    int32_t planes;        /* 1 (4:0:0) or 3 */
+    int32_t chroma_width;  /* samples a row of each chroma plane (0 for 4:0:0) */
+    int32_t chroma_height; /* rows of each chroma plane (0 for 4:0:0) */
     int32_t bytes_per_sample;
-    int32_t time_base_num;  /* pts and dts count ticks of time_base_num / time_base_den seconds */
+    int32_t time_base_num; /* pts and dts count ticks of time_base_num / time_base_den seconds */
     int32_t time_base_den;
     int64_t frame_duration; /* ticks a frame lasts */
 } QvEncPictureFormat;
@@ -80,8 +82,8 @@ typedef struct QvEncPicture {
 typedef struct QvEncAccessUnit {
     const uint8_t* data;
     int32_t size;
-    int32_t idr;          /* 1 for an IDR access unit */
-    char picture_type;    /* 'I', 'P' or 'B' */
+    int32_t idr;       /* 1 for an IDR access unit */
+    char picture_type; /* 'I', 'P' or 'B' */
     int64_t pts;
     int64_t dts;
 } QvEncAccessUnit;

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The importer library: what a video file says about its first video stream.
  *
  * A library of this contract exports two C functions, mpegInInfoInit and mpegInGetInfo. The caller owns

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CheckRules.h"
 
 #include "FieldRanges.h"

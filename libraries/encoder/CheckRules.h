@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The settings check: one table of rules, each with its kind, its message format and its condition.
 // Every word a user reads is inside a format, so that the whole sentence is translated: text arguments

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The H.264 standard's default scaling lists (the "Default" matrices), in the order they are transmitted.
 // The 4x4 lists serve Y, Cb and Cr alike; the 8x8 lists are luma only.

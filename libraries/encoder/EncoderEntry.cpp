@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's two C entry points. Nothing is thrown across them and nothing is kept between calls:
 // the printers come from the callback of each check.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's six encoding entry points. A build without x264 exports them all the same: open says that
 // this build cannot encode.
 

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Marks a C entry point of the library: the only symbols its export lists let out.
 

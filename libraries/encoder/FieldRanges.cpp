@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FieldRanges.h"
 
 #include "H264Limits.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The ranges of the fields the check derives numbers from. A field outside its range is an error that
 // names the field and its range, and no fact is derived from it: the facts take the neutral value

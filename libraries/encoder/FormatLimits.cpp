@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FormatLimits.h"
 
 #include <algorithm>

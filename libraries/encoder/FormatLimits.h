@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The delivery formats that some presets target, with the limits each format sets on a stream.
 

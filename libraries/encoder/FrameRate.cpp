@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FrameRate.h"
 
 #include "settings/FrameTiming.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The frame rate as an exact fraction, and the exact products the level limits compare: 1620
 // macroblocks at 200/3 fps are 108000 per second, exactly the limit of level 3.1, not a rounding error

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The H.264 profiles and levels the encoder knows, with the limits the check applies.
 

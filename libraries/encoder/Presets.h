@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The encoder's video types: the defaults of each preset in its PAL and NTSC variant.
 

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Hands one rule's message to the printer of its kind. The format always comes from the rules table and
 // is passed on unformatted, so that the module can translate it before formatting; a format whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StreamFacts.h"
 
 #include "FieldRanges.h"

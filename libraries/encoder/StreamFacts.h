@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // What the check derives from a settings record once, so that every rule reads the same numbers.
 //

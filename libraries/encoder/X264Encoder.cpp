@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "X264Encoder.h"
 
 #include "CheckRules.h"

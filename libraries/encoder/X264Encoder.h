@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // An encoder handle over x264: opened from a settings record the check accepts, fed pictures, drained of
 // access units. The functions behind the library's encoding entry points; nothing is thrown out of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "X264Mapping.h"
 
 #include "DefaultScalingLists.h"

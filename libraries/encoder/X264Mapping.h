@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // How x264 codes each field of the settings record: one row per config key, saying whether the field is
 // mapped onto x264's parameters (and how), coded another way that keeps the stream valid (a substitution),

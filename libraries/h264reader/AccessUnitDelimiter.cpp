@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // access_unit_delimiter_rbsp().
 
 #include "Parsers.h"

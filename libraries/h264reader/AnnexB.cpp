@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AnnexB.h"
 
 #include <algorithm>

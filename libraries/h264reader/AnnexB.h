@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Annex B byte streams: NAL units behind start codes (00 00 01, or 00 00 00 01), split as the bytes
 // arrive in pieces of any size, and their emulation prevention bytes removed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BitReader.h"
 
 namespace qv::h264 {

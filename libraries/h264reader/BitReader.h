@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Reads the bits of a raw byte sequence payload (emulation prevention bytes already removed), most
 // significant first. A read past the end gives zeros and marks the reader overrun, so that a parser checks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // nal_unit_header, the first byte of every NAL unit.
 
 #include "Parsers.h"

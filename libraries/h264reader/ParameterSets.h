@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // What the parameter sets say, as the standard names it (the fields the stream summary and the other
 // parsers use).

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The parsers of the NAL units the reader understands. Each reads from a syntax reader positioned after
 // the NAL unit header and leaves its verdict in the reader's status; none reads past its payload.

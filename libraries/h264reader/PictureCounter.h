@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Groups slices into pictures and pictures into frames (a frame, or the two fields of one) and counts
 // what the summary says of them: picture types, B runs, distances between I and IDR pictures, slices per

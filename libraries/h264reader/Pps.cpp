@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pic_parameter_set_rbsp(), with the High profiles' extension (8x8 transform and scaling matrices).
 
 #include "Parsers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ScalingList.h"
 
 #include "SyntaxElements.h"

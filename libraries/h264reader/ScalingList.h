@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // scaling_list() of the sequence and picture parameter sets.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // sei_rbsp(): buffering period, picture timing and recovery point messages; the others are skipped by
 // their size.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // slice_header(), with ref_pic_list_modification(), pred_weight_table() and dec_ref_pic_marking().
 
 #include "Parsers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // seq_parameter_set_data() with vui_parameters() and hrd_parameters().
 
 #include "Parsers.h"

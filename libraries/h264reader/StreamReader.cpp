@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StreamReader.h"
 
 #include "PictureCounter.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Reads an Annex B stream piece by piece: splits it into NAL units, parses the ones the reader knows and
 // keeps the summary. Memory stays the same whatever the stream's length.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // What a whole stream says about itself: the parameter sets in force and counters over its pictures.
 // Flat in memory whatever the stream's length: counters and bounded histograms, never a list of pictures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Syntax.h"
 
 namespace qv::h264 {

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Syntax elements as data (name and legal range) and the reader that reads them: every value is checked
 // against its element's range as it is read, and the first problem of a NAL unit is kept as its status.

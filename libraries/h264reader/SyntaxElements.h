@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The syntax elements the reader reads, each with its legal range from the standard's semantics: one row
 // an element, so that every bound is written once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DvdInfoFile.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // A DVD's information file (.ifo): the video attributes of the video manager (VIDEO_TS.IFO) or of a
 // title set (VTS_nn_0.IFO). The file is read as untrusted bytes; nothing beyond its first sectors is used.

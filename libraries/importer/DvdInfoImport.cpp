@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DvdInfoImport.h"
 
 #include "DvdInfoFile.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // A DVD information file as stream information: the title set's first video object beside it when it
 // can be read, else the video attributes the information file itself declares.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // FFmpeg's log while the importer works: nothing reaches stdout or stderr, and the last error line is
 // kept for the reason text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The importer library's two C entry points. Nothing is thrown across them and nothing is printed.
 
 #include "DvdInfoFile.h"

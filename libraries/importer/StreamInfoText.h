@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Texts into the fixed arrays of the stream-information struct.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StreamProbe.h"
 
 #include "FfmpegLog.h"

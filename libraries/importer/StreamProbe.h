@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The first video stream of a media file as FFmpeg's demuxers and parsers read it, within fixed bounds
 // of data, packets and time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's two C functions. The language is the one thing kept between calls: the module sets it
 // once per dialog run, before any message is converted.
 

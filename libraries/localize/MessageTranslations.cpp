@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MessageTranslations.h"
 
 #include <array>

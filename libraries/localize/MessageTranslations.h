@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The encoder library's message formats with their German and Japanese forms. Every form keeps the
 // original's printf conversions in the original's order, so a printer never reads an argument that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ContainerFile.h"
 
 #include "FileIoContext.h"
@@ -16,8 +17,9 @@ namespace {
 // The containers and elementary streams read, each opening no file but the one named; audio ones are
 // there so that an audio file is told apart from a damaged one. Playlists, concatenation lists and
 // image sequences, which open further files, are left out.
-constexpr const char* kReadFormats = "mov,matroska,avi,mpeg,mpegts,mpegvideo,m4v,h264,hevc,vc1,mxf,flv,"
-                                     "nut,yuv4mpegpipe,dv,asf,ogg,ivf,obu,gif,mjpeg,mp3,aac,ac3,eac3,dts,flac,wav";
+constexpr const char* kReadFormats =
+    "mov,matroska,avi,mpeg,mpegts,mpegvideo,m4v,h264,hevc,vc1,mxf,flv,"
+    "nut,yuv4mpegpipe,dv,asf,ogg,ivf,obu,gif,mjpeg,mp3,aac,ac3,eac3,dts,flac,wav";
 constexpr int kIoBufferSize = 64 * 1024;
 
 // Only the file the user named is read.

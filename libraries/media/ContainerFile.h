@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // A media file opened for FFmpeg's demuxers through this library's own reads of the one file named:
 // FFmpeg opens no file of its own, and formats that would open further files are not among those read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FileIoContext.h"
 
 extern "C" {

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // FFmpeg's I/O on a file this library opened itself, so that FFmpeg opens no file of its own.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The media library's C entry points. Nothing is thrown across them and nothing is printed.
 
 #include "PictureInput.h"

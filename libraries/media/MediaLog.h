@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // FFmpeg's log while a media call runs: nothing reaches stdout or stderr, and the last error line is kept
 // so that a failure can say what FFmpeg saw.

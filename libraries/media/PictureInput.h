@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The pictures of a video file: its first video stream decoded and converted to an encoder's format.
 

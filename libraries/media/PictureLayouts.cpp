@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PictureLayouts.h"
 
 namespace qv::media {

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The encoder's picture formats as FFmpeg's sample layouts.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StreamDemux.h"
 
 #include "ContainerFile.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The H.264 stream of a media file as Annex B bytes, packet by packet, as it was coded: nothing decoded.
 // MP4 and Matroska carry NAL units with length prefixes and the parameter sets apart; they come out with

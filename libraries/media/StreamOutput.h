@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // An H.264 stream written to a file: muxed into a container by FFmpeg, or its access units as they are.
 

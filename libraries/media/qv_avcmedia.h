@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 /* The media library: video files in, decoded and converted to the pictures an encoder takes, and coded
  * access units out, muxed into a container or written as they are. Plain C, loaded at run time only by

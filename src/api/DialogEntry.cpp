@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "api/DialogEntry.h"
 
 #include "companions/GuiLibrary.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The dialog entry point (function id 0x2008), which hands the call to the GUI library.
 

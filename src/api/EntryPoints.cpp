@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "api/EntryPoints.h"
 
 #include "api/DialogEntry.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The entry points AVCConfigGetAPIExt hands out: C functions, each running its plain C++ implementation
 // behind the same exception guard.

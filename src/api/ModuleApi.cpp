@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The module's one exported function: hands out the entry points by function id.
 
 #include "api/EntryPoints.h"

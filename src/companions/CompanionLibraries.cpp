@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "companions/CompanionLibraries.h"
 
 #include "qv_config_avc/qv_mpegin.h"

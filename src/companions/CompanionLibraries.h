@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The encoder and importer libraries of one dialog run: the encoder library loaded at its start, the
 // importer library when first asked for, both released at its end.

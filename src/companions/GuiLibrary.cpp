@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "companions/GuiLibrary.h"
 
 #include "platform/BinaryFolders.h"

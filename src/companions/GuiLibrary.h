@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The module's internal GUI library: everything that needs the toolkit (the dialog, its pages, its
 // hosting, resources and translations) lives there, so a host that only loads and saves files never

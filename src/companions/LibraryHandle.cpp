@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "companions/LibraryHandle.h"
 
 #include <utility>

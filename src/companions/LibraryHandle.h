@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // One loaded companion library: who loaded it, under which name, and the last failed lookup.
 

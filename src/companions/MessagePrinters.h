@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The printers the encoder library reports its findings through, and the texts they collect.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "companions/PresetDescription.h"
 
 #include "companions/CompanionLibraries.h"

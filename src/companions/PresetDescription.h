@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // A preset in one line, made from the encoder library's own defaults for it (picture, frame rates,
 // profile and level, rate control): the preset list's tooltips and `avcconfig presets` show the same text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "companions/ResourceCallback.h"
 
 #include "companions/MessagePrinters.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "companions/StreamImporter.h"
 
 #include "companions/CompanionLibraries.h"

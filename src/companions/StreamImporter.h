@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The importer library's two functions, typed, and one reading of a video file through them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialog/AVCVideoEncoderDlg.h"
 
 #include "dialog/Skins.h"

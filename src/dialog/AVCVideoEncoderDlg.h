@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The modal configuration dialog: edits a working copy of the host's settings record through the Basic
 // and Advanced pages, lets the encoder library check it and hands it back only when the check passes.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The icons of the dialog's buttons, built from the resource pixmaps.
 

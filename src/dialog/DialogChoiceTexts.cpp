@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialog/DialogChoiceTexts.h"
 
 #include "dialog/StateKeys.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The dialog's own copies of the choice-list items, translated through the general context when the
 // dialog is made; the texts that pages send are matched against these copies. Made per dialog, since a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading and saving config files from the dialog, and files dropped on its tabs.
 
 #include "dialog/AVCVideoEncoderDlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialog/DialogForm.h"
 
 #include "dialog/ButtonIcons.h"

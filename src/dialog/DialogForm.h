@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The form of the configuration dialog, built in code the way a designer-generated form class is: a set
 // of widget pointers filled by setupUi, and retranslateUi for every text, translated in the form's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The order the Tab key takes through the dialog: the order a user reads it in.
 
 #include "dialog/AVCVideoEncoderDlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The preset chooser: the name tables, the preset combo and the states its controls send.
 
 #include "dialog/AVCVideoEncoderDlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The encoder library's verdict on the working copy and the information window that shows its messages.
 
 #include "dialog/AVCVideoEncoderDlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Showing the working copy: the preset combo and one full state for each container page.
 
 #include "dialog/AVCVideoEncoderDlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialog/Skins.h"
 
 #include "res_avc/ResourcePaths.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The dialog's skins: style sheets from the embedded resources, chosen by name or by their key.
 

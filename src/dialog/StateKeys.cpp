@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialog/StateKeys.h"
 
 #include "state/ChoiceLists.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Every key the dialog exchanges with its pages, with the record field behind it: the one table from
 // which both the showing of the record and the writing of received states are derived.

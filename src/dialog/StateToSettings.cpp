@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing a received state into the working copy; a preset replaces the whole record.
 
 #include "dialog/AVCVideoEncoderDlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A video file dropped on the dialog or chosen in its open dialog: the importer library reads its
 // picture settings into the working copy, and the information window says what was taken.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "host/DialogPlacement.h"
 
 namespace qv::host {

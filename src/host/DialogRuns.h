@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The two ways a dialog run gets its application object, and the modal run they share.
 

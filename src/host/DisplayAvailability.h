@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Whether a toolkit application can start at all: when none of the platforms the toolkit tries comes up,
 // it ends the whole process, which a guest in a host's process must never cause. The decision is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The GUI library's one exported function, which the module's dialog entry calls.
 
 #include "companions/GuiLibrary.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The host window's rectangle on the screen, frame included, as the native window system reports it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "host/HostWindow.h"
 #include "host/DialogPlacement.h"
 #include "host/HostFrame.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The host's native window as the toolkit sees it, in own application mode.
 

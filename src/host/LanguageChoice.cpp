@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "host/LanguageChoice.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The user's language as a Windows language id, and the translation file suffix it selects.
 

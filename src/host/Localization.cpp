@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "host/Localization.h"
 
 #include "companions/MessagePrinters.h"

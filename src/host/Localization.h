@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The dialog's language: the translator and the localization library, set up at every dialog start.
 

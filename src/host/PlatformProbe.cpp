@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "host/PlatformProbe.h"
 
 #include "platform/DisplayConnection.h"

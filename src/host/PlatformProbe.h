@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The toolkit platform this process would get, from its environment and the platform plugins installed.
 

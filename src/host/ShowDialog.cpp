@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "host/ShowDialog.h"
 #include "host/DialogRuns.h"
 #include "host/Localization.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Where the translation file and the localization library beside it are looked for.
 

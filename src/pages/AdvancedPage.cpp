@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pages/AdvancedPage.h"
 
 #include "pages/ContainerSections.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The "Advanced Settings" tab: profile and level above the GOP structure, motion estimation, rate
 // distortion and miscellaneous sections.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pages/BasicPage.h"
 
 #include "pages/BitratePage.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The "Basic Settings" tab: the video format and bitrate sections in a ToolBox.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pages/BitratePage.h"
 
 #include "pages/FormParts.h"

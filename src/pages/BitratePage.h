@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The "Bitrate" section: rate control mode, bit rates kept in order, buffers with their units, HRD,
 // frame size limits and quantizers; which rows show depends on the received mode and HRD flag.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pages/ContainerSections.h"
 
 #include "pages/ToolBox.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // What both tab pages do with their sections: stack them in a ToolBox on the collection frame.
 

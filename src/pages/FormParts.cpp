@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pages/FormParts.h"
 
 #include "pages/RateSpinBox.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Builders for the widgets the page forms are made of, so each form lists only what sets its widgets apart.
 

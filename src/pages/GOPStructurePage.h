@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The "GOP Structure" section: scene detection, I-frame interval and distance, IDR marking, B-frames.
 

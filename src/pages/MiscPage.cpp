@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pages/MiscPage.h"
 
 #include "pages/FormParts.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The "Miscellaneous" section: deblocking, entropy coding, threads (0 is automatic) and slices.
 

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The "Motion Estimation" section: search block size and depth, reference frames, search range, weighted
 // prediction and the fast searches.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pages/RateDistortionPage.h"
 
 #include "pages/FormParts.h"

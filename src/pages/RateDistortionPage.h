@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The "Rate Distortion" section: four coding decisions and three adaptive quantization sliders, each
 // with a label that shows its value.

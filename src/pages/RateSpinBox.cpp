@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pages/RateSpinBox.h"
 
 #include "settings/RateSuffix.h"

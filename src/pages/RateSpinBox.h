@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // A spin box of bits or bytes that also takes the short notation of the command line: 25M, 8000k, 1.5M.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pages/SectionPage.h"
 
 #include "pages/SettingTips.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The machinery every settings page shares: the widget-to-key map, the one slot body that turns a user
 // edit into a one-entry state, and the showing of received entries with the widget's signals blocked.

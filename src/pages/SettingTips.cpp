@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pages/SettingTips.h"
 
 #include "settings/KeyFacts.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // What each setting does, in the user's words, keyed by the setting's state key ("Target Bitrate"): the
 // tooltip of its widget and of the label that names it, in the user's language.

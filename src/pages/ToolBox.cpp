@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pages/ToolBox.h"
 
 #include "pages/WheelGuard.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // A scrollable column of collapsible sections: a check-style tool button and a bold title above each page.
 

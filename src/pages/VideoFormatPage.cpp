@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pages/VideoFormatPage.h"
 
 #include "pages/FormParts.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The "Video Format" section: picture size with the keep-aspect-ratio rule, frame rate, pixel aspect,
 // picture structure, field order, pulldown, chroma format and bit depths.

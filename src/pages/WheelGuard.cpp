@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pages/WheelGuard.h"
 
 #include <QAbstractSlider>

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Keeps the value widgets of a scrolled column from changing under the user's hand: a combo box, spin box
 // or slider takes the wheel only while it has the keyboard focus (otherwise the wheel scrolls the column),

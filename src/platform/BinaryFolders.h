@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Where the running code lives: the folder of the binary this code is linked into (the module, or a
 // program that links it statically).

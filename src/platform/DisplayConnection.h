@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Whether the window systems a toolkit could start on answer here: asked of the system itself, so a
 // display that is named but dead is told apart from one that works.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Loading a shared library by its bare file name, so the system's own search decides where it comes from.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/BinaryFolders.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/WindowsText.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Whole-file reading and crash-safe replacement of a file: the config store's only contact with the disk.
 

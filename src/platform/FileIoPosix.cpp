@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/FileIo.h"
 #include "platform/FileLock.h"
 #include "platform/FileLockPosix.h"

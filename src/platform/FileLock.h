@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The lock a save holds on a file's name for its whole read, merge and write, so that two programs saving
 // one file never undo each other's changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lock is an open-file-description lock on a hidden lock file beside the target (its name made like
 // the temporary files' names): the system drops it with the holder's last descriptor, so a killed holder
 // blocks nobody, and no close of another descriptor of the config file (a load's, say) touches it. The

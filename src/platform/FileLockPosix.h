@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // POSIX only: what the lock of a save tells the save itself.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lock is a named mutex, its name made from the file's full path: the owning thread may take it again
 // (through any copy of this code in the process), every other thread and process waits, and the system
 // hands it on as abandoned when its holder dies.

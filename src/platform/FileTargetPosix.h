@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // POSIX only: where a save of a path ends up, found a part at a time relative to open folder handles, so
 // that what was checked is what the save and its lock then work in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The module's entry for the Windows loader: it keeps no per-thread data, so it asks not to be called for
 // every thread that starts or ends, and attaching never fails.
 

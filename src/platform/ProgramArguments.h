@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // A command-line program's arguments and console output, in UTF-8 on every system.
 

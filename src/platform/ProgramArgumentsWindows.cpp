@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/ProgramArguments.h"
 #include "platform/WindowsText.h"
 

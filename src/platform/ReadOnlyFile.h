@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // A local regular file opened for reading only. Folders, FIFOs, devices and sockets are refused before
 // they are opened, so that reading a file a user named can neither block nor touch hardware.

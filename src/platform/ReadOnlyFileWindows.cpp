@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/ReadOnlyFile.h"
 
 #include "platform/WindowsText.h"

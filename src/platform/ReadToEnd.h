@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The read loop of readWholeFile, the same on every system; only the call that reads differs.
 

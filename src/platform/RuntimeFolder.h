@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The private runtime folder the toolkit expects (XDG_RUNTIME_DIR). A process started without one gets a
 // fresh folder of its own for its lifetime, so the toolkit neither warns about it nor falls back to a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/RuntimeFolder.h"
 
 namespace qv::platform {

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // A user's request to stop a long task (Ctrl-C, or the system asking the process to end), turned into a
 // flag the task polls, so that it can finish its files before it ends.

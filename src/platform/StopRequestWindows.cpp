@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/StopRequest.h"
 
 #include <windows.h>

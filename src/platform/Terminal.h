@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Whether a standard stream is a terminal a person watches, which takes output that redraws in place.
 

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Windows only: the UTF-8 of the rest of the code against the UTF-16 of the system's wide functions, and
 // paths in the form those functions take at any length.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "res_avc/ResourceRegistration.h"
 
 #include <QtGlobal>

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Registration of the embedded resource tree ":/res_avc/".
 //

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Names compared without regard to case: ASCII letters only, so that names compare the same whatever the
 // locale, and every other byte as it is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/ConfigLint.h"
 
 #include "platform/FileIo.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // What the load reads of a config file where the file may not say what its writer meant: unknown keys,
 // values read in part or cut to their fields, keys given twice, sections the load does not take for its

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The config file store: the lines of one sectioned "key = value" text file, read whole, looked up and
 // changed by section and key, and written back with every other line in its place. A file's bytes are

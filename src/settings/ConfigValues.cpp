@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/ConfigValues.h"
 
 #include "settings/NumberText.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Typed values of the config store: one table of value types, and the exchange of a value or an array
 // between memory and the store.

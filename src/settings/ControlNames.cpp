@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/ControlNames.h"
 
 namespace qv::settings {

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The dialog controls the key table names, in German and Japanese: the command line has no toolkit to
 // read the dialog's translation files, so the names it prints travel with the table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/FieldMeanings.h"
 
 #include "settings/AsciiCase.h"

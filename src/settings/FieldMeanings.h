@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // What the codes of the record's coded fields stand for, and the unit of its quantities: the names a
 // host or a user reads beside a number (profile_id 3 is High, bit_rate counts bits per second).

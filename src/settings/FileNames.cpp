@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/FileNames.h"
 
 #include "settings/AsciiCase.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The names the load and save entry points accept: the text from a path's last "." is the extension.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/FrameTiming.h"
 
 #include <algorithm>

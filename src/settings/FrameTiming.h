@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The VUI timing of a frame rate, as the presets write it: two ticks a frame, so time_scale is twice the
 // rate's numerator and num_units_in_tick its denominator, and drop-frame time codes at the NTSC rates

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/GopFamily.h"
 
 #include "settings/FrameTiming.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The two picture-rate families of the presets' variants, PAL (12.5, 25, 50 fps) and NTSC (14.985, 29.97,
 // 59.94 fps, and 15, 30, 60), and the GOP fields an import moves when it takes a record's rate from one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/KeyFacts.h"
 
 #include "settings/FieldMeanings.h"

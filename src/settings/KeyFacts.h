@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // What the key table says of one key, as named lines a reader sees: the `keys` command, the manual's KEYS
 // section and the dialog's tooltips take them from here.

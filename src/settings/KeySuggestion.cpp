@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/KeySuggestion.h"
 
 #include "settings/AsciiCase.h"

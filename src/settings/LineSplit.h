@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Splitting a file's text into lines: a line ends at LF, CR or CRLF, and empty lines do not count.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/NumberText.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Number texts of the config file, read and written the same whatever the process's locale.
 

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Bit rates and buffer sizes written the short way, with a k (thousand) or M (million) suffix: the rule
 // the command line's values and the dialog's rate fields share.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The entries of one section by key (ASCII case ignored), built in one pass over the store so that
 // looking up all of a section's keys costs no scan per key.

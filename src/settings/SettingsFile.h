@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The load and save entry points (function ids 0x2001 and 0x2002).
 

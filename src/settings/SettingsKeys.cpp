@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/SettingsKeys.h"
 
 #include "settings/AsciiCase.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The keys of section "AVC Settings": one row per key, in the order a save appends missing keys, with
 // what each key is for. The codes of coded keys and their names are in FieldMeanings.

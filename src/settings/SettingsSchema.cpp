@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/SettingsSchema.h"
 
 #include "platform/FileLock.h"

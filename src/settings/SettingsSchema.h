@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The one routine that moves the keys of section "AVC Settings" between a config file and the record.
 

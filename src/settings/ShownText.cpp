@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/ShownText.h"
 
 #include <cstdint>

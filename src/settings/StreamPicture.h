@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The picture settings a video stream determines, taken from the importer's stream information into a
 // settings record. Every other field of the record keeps its value.

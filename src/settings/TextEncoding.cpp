@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/TextEncoding.h"
 
 #include <cstdint>

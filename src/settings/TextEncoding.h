@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // How the bytes of a config file hold its text: UTF-8 (or any other bytes without NUL) with or without a
 // byte-order mark, UTF-16 in either byte order after its mark, or no text at all. The store reads every

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The encoder library's video types (presets): name and id. Ids 25 and 26 have no name.
 

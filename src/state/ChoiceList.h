@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // A fixed, ordered list of combo box item texts, each standing for one code of a record field. Pages list
 // the texts; the dialog turns a chosen text back into its code and a code into its text. Texts are

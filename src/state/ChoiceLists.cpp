@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/ChoiceLists.h"
 
 #include <array>

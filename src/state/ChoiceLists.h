@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Every choice list of the settings pages, with the record codes its items stand for.
 

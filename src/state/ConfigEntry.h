@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // One setting as it travels between the dialog and its pages: a value and whether its widget may be edited.
 

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Settings keyed by their display names ("Frame Rate", "Entropy"): the only form in which settings pass
 // between the dialog and its pages. Implicitly shared, so it is passed and stored by value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/NameTables.h"
 
 #include "settings/FieldMeanings.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Name-to-id tables of the profile and level lists. Names are never translated; iterating a table yields
 // its names in ascending text order, which is the order the lists show them in.

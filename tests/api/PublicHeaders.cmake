@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Every public header on its own, as a third party's host or library includes it: it must compile without a
 # warning as C99 and as C++ with -Wall -Wextra -pedantic. Expects INCLUDE_DIR, WORK_DIR, C_COMPILER,
 # CXX_COMPILER.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The README's host example, taken from the README itself: it must build without a single warning as C99
 # and as C++, load the module by name through the system's search, and change the file it is pointed at.
 # Expects README, INCLUDE_DIR, MODULE_DIR, SAMPLE, WORK_DIR, C_COMPILER, CXX_COMPILER.

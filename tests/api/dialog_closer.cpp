@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loaded by a test that has no toolkit of its own, after it has checked that none is mapped: closes the
 // next modal dialog as soon as it shows, from inside the application object the GUI library creates.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The module keeps the toolkit out of hosts that never open the dialog: loads and saves map no Qt
 // library, the dialog entry loads the GUI library from beside the module when first called, and a
 // missing or foreign GUI library makes that call "not started" instead of a crash.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* Proves that the public header is plain C: this file is compiled by the C compiler. */
 #include "qv_config_avc/qv_config_avc.h"
 

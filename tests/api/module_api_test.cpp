@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exported entry of the built module, reached the way a host reaches it: loaded from its path, the
 // entry looked up by name.
 

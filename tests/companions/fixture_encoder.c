@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* A stand-in encoder library for the loader tests; built complete and without its check function. */
 #include "qv_config_avc/qv_enc_avc.h"
 

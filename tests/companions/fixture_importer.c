@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* A stand-in importer library for the loader tests: only its two names matter. */
 #define FIXTURE_EXPORT __attribute__((visibility("default")))
 

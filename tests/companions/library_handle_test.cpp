@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library handle against a library every system has, opened by bare name.
 #include "companions/LibraryHandle.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the companion loader in a process of its own, so each case sees only its own search path,
 // and reports what was loaded, one "key=value" line each, for loader_test to compare.
 #include "companions/CompanionLibraries.h"

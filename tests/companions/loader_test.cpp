@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The loader's search is the dynamic loader's own, so every case runs loader_driver in a child process
 // whose LD_LIBRARY_PATH names a fresh folder holding just that case's libraries.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The resource callback and the printers, driven the way the encoder library uses them: functions looked
 // up by name and called with printf-style formats.
 #include "companions/MessagePrinters.h"

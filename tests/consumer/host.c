@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* A host as a third party writes it: the installed module loaded through the typed helper, a record saved
  * and loaded back, the information items read. Prints what went wrong and ends with status 1. */
 #include <stdio.h>

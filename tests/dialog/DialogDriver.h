@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Drives the dialog as a user does: widgets found by object name, combo items chosen so that their
 // activation fires, and the file dialogs and message boxes answered from a script.

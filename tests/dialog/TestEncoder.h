@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* A stand-in encoder library whose defaults and verdict the dialog tests control. */
 #ifndef QV_TEST_ENCODER_H
 #define QV_TEST_ENCODER_H

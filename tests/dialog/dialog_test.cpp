@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialog driven through its widgets, with a stand-in encoder library whose verdict the tests set.
 
 #include "DialogDriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialog as a user meets it: the information window's scroll position, a refused OK, the mouse wheel
 // over the sections, the keys that switch tabs elsewhere, and the Tab key's way through the dialog.
 

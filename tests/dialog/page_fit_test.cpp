@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings pages in the 400-pixel dialog, in the language the run's environment names: every section
 // page fits the width its tab gives it, so that nothing needs a horizontal scroll bar and no widget is cut
 // off or squeezed below its minimum.

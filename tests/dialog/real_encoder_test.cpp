@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialog with the project's own encoder library: every preset it offers passes the library's check,
 // and a record the library rejects cannot be accepted.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Video files dropped on the dialog or chosen in its open dialog, read by the project's importer library
 // (found beside the module) from the files the importer tests' fixture makes.
 

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* Loaded by the dialog under the encoder library's name; the tests steer it through testEncoderControl. */
 #include "TestEncoder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialog's form on a plain QDialog, its embedded resources and its skins.
 
 #include "dialog/DialogForm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "encoder/EncoderLibraryFixture.h"
 
 #include <cstdarg>

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The built encoder library, loaded as the dialog loads it, with printers that collect every message.
 

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The encoder library's encoding entry points, with a small encode of a moving test picture and a reader
 // of the few SPS fields the tests compare.

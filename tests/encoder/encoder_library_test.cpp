@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives the built encoder library through its two C entry points, as the dialog does.
 
 #include "encoder/EncoderLibraryFixture.h"

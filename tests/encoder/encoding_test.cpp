@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Encoding through the encoder library's entry points: what open refuses, what the field table says, and
 // short encodes of small pictures whose streams are read back.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The check over records at the extremes of their fields' types: every field alone at each extreme comes
 // back with a verdict (the sanitizer build reports any undefined arithmetic on the way), and each field
 // the check derives numbers from is refused out of its range by a message that names it and the range,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The README's table of how x264 codes each field is the library's own table, written out: a change to
 // either shows here, with the table as it should stand.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The level check against the project's own reference: the level table written here as integers (not
 // taken from the library) and an exact calculator over it. Every case compares the check's level
 // findings with what the calculator says: which limits of the set level break, which level is the lowest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every preset in both variants encodes a second of pictures: no refusal, no warning of x264's own (its
 // level warnings above all), and the stream's SPS says the record's profile, level and size. Pictures are
 // small where the preset's delivery format leaves the size free.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The parameters the table sets on x264, read back from x264_param_t: rate control with each buffer unit,
 // quantizers at 10 bits, structure, and the per-picture choices (types, pulldown).
 

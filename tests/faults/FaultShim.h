@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The interface of the fault-injection library that a test preloads; the test finds it with dlsym, so
 // the test also starts (and lists its cases) without it.

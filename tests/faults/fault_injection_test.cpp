@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every system call of a save and of a load fails once, in turn, in every way it can fail: the result is
 // honest, the old file stays byte for byte, no temporary file and no descriptor is left behind, and a
 // load never stores part of a file.

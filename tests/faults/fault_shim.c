@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Preloaded into a test, this library fails the Nth call of one system call while it is armed, the way a
 // full disk, a failing device, a signal or a network file system would. Disarmed, it only passes calls on.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A save that cannot get its file's lock, because another program holds it for longer than a save waits,
 // fails honestly and leaves the file as it was; once the holder is gone, the next save goes through.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A process saving in a loop is killed hundreds of times at random moments: the file is always the old or
 // the new version, whole, and the next save leaves no temporary file behind.
 

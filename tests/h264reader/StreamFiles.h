@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The streams the fixture makes (make_streams.sh), and reading one whole through the reader.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes the small H.264 streams the reader's tests read, with the ffmpeg command line, into FOLDER: raw
 # Annex B streams from libx264 with one setting each, a few muxed copies, and damaged ones. The files are
 # kept between runs: a stamp holding this script's checksum says they are current. With AVCCONFIG, also

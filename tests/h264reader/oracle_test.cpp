@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reader against an outside oracle: FFmpeg's trace_headers bitstream filter logs every syntax element
 // of every NAL unit it reads; each element our reader gives must be there with the same value.
 

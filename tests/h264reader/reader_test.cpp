@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reader's pieces on crafted bytes: the bit reader and its Exp-Golomb codes, the Annex B splitter, and
 // parameter sets whose counts and lengths lie.
 

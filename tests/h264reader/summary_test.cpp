@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stream summary of streams made with known settings: what each setting shows in the summary.
 
 #include "StreamFiles.h"

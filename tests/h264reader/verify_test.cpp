@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // avcconfig verify on streams the project did not make: what it prints, its verdict and its exit status,
 // with and without a config, for raw and muxed streams and for bad input.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // avcconfig edit, run as a user runs it: the module's own application mode, rendered offscreen or refused
 // without a display.
 #include "support/TempFolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Started by the display environment test in an environment of its choosing. "show" runs the dialog entry
 // in its own application mode and rejects the dialog once it is up: exit status 0 when the dialog ran, 1
 // when it was not started. "probe" prints the platform this environment gets: exit status 0 when it is

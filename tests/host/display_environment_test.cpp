@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The module's own application mode started in environments Qt cannot always come up in: each run, in a
 // child process with an environment of its own, ends with an exit status and never with a signal.
 #include "support/TempFolder.h"

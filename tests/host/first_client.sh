@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The dialog entry in its own application mode, in a host with no X connection of its own, on a server
 # that ends when its last client leaves: the module's probe of the display must stay connected until the
 # toolkit has its own connection, or the server is gone before the dialog shows and the toolkit ends the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A file that carries a Wayland platform plugin's metadata and nothing else: what the platform probe
 // reads from a plugin folder without loading anything.
 #include <QObject>

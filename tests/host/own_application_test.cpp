@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialog entry point as a host without Qt calls it: the module makes its own application object for
 // each run, over the host's native window or over nothing. The dialog is inspected and closed from the
 // toolkit's start-up hook, the only way into an application this process never sees.

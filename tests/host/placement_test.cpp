@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Centring over the host window, with the native rectangle's exclusive right and bottom edges.
 #include "host/DialogPlacement.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform decision against environments described in full, without touching this process's own.
 #include "host/DisplayAvailability.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialog entry point as a Qt host calls it: host application mode, the dialog closed from a timer.
 #include "qv_config_avc/qv_config_avc.h"
 

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* An encoder library whose verdict the test sets: QV_TEST_ENCODER_VERDICT=reject fails every check. */
 #include "qv_config_avc/qv_enc_avc.h"
 

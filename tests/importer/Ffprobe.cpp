@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "importer/Ffprobe.h"
 
 #include "support/RunProgram.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // What ffprobe, an independent reader, says about the first video stream of a file and its container:
 // the scalar members of its JSON output, by name.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The video files the test fixture makes with ffmpeg (tests/importer/make_streams.sh), kept in the build
 // folder.

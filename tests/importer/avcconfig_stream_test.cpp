@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // avcconfig's probe command and the --from option of new and set, on the fixture's video files.
 
 #include "importer/Ffprobe.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Rewrites the sequence parameter set of a Baseline H.264 elementary stream to claim a picture of WIDTH x
 HEIGHT (multiples of 16) while the slices stay those of the small picture: a few KB that claim a huge one.
 

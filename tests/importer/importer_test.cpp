@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The importer library through its two C entry points, against ffprobe's reading of the same files.
 
 #include "qv_config_avc/qv_mpegin.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes the small video files the importer tests read, with the ffmpeg command line, into FOLDER. The
 # files are kept between runs: a stamp holding this script's checksum says they are current.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Turns an MPEG-2 video elementary stream of progressive film pictures at 23.976 (coded without B-pictures,
 so that coded order is display order) into soft 3:2 pulldown: the sequence says 29.97 and interlaced, and
 the pictures repeat a field in the cadence of film shown on 525-line video.

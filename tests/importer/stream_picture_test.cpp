@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Taking a stream's picture settings into a record: what is written, what stays, and what locks keep.
 
 #include "settings/StreamPicture.h"

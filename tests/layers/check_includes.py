@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Holds every #include of the sources against the project's layers.
 
 Usage: check_includes.py ROOT  (prints each violation as FILE:LINE: reason; exit status 1 when there is any)

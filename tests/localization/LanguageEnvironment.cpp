@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "localization/LanguageEnvironment.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // What a test run in one language expects: the run's environment names the language in
 // QV_TEST_LANGUAGE ("de", "jp" or "fr") beside the locale variables that select it; without it the run

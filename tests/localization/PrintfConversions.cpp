@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "localization/PrintfConversions.h"
 
 namespace qv::testing {

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The conversions of a printf format, each written out whole (flags, width, precision, length and
 // conversion), so two formats can be compared for the arguments they read.

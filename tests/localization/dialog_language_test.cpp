@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialog in the language the run's environment sets, through the module as a Qt host loads it: the
 // module's own folder holds the translation files and the localization library, the real encoder library
 // checks the sample config file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The language a user's locale selects, and the folder the translation file is taken from.
 
 #include "host/LanguageChoice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The setup at a dialog start and the release at its end, in the language the run's environment sets.
 
 #include "companions/MessagePrinters.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built localization library through its two exported functions, as the module resolves them.
 
 #include "qv_config_avc/gui_avclocalize.h"

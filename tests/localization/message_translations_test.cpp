@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The localization library's table against the encoder library's formats and against printf: every
 // translated format must read exactly the arguments of its original, in the same order. And since only
 // formats are translated, the encoder's text arguments must be names, never English words: profiles,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The committed translation sources: complete, current with the texts marked in the sources, and giving
 // the dialog's general-context copies of the choice-list items the page items' translations.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian packages made by CPack, the runtime and -dev: their control fields (names, version,
 # dependencies found from the binaries, -dev needing the runtime of its version), their files under /usr
 # only, lintian's verdict, and both unpacked into one tree, checked like an installation with the consumer

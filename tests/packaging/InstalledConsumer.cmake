@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A fresh `cmake --install` into a folder of its own, checked as a tree, then the consumer project built
 # against it through the CMake package and through pkg-config, and its hosts run.
 # Expects BUILD_DIR, CONSUMER_DIR, WORK_DIR, GENERATOR, MODULE_DIR, LIBRARIES, VERSION.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Checks an installed tree (a `cmake --install` prefix or an unpacked Debian package's /usr): the files a
 # host relies on are there, every shipped library exports exactly what its export list names and finds its
 # companions beside itself (RUNPATH $ORIGIN), and avcconfig finds the module through its own RUNPATH.

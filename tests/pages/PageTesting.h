@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Driving pages the way a user does, and the full states the dialog would show them.
 

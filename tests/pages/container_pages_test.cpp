@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two tab pages: forwarding of section edits, handing states on, profile and level lists, the extra
 // frame-rate item and collapsible sections.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The forms as built: kinds, texts, ranges, defaults, sizes and places of every widget, the list items,
 // the meta-objects' signals and slots, and the ToolBox sections with their arrow icons.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rules particular to single pages: keep aspect ratio, bit-rate ordering, mode visibility, units
 // presentation with its clamping, slider value labels and the automatic thread count.
 

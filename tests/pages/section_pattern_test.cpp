@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The behaviour every section page shares: one-entry states from user edits, silence while showing,
 // defaults for missing keys and greyed widgets for disabled entries.
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # check_windows_binaries.sh OBJDUMP BINARY [EXPORTS.def] ...: every DLL exports exactly what its .def file
 # lists, and every binary imports only Windows' own DLLs (the C and C++ runtimes are linked in).
 # Arguments come in pairs of a binary and its .def file; "-" for a program that exports nothing.

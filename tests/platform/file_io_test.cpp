@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file I/O under the config store: who may see a save's temporary file, which links a save follows,
 // which file a save reads, names at the system's limit, and the leftovers of killed saves.
 

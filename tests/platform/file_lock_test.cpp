@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lock a save holds on its file's name: what other processes and threads get meanwhile, how long they
 // wait, and that a killed holder blocks nobody.
 

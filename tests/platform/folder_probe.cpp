@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A library that reports the folder the OS layer finds for it, for the module-folder test.
 #include "platform/BinaryFolders.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The module's folder as the OS layer finds it: the folder of the library holding the code, absolute
 // whether the host opened the library by an absolute or a relative path, and still so after the host moved
 // to another current folder.

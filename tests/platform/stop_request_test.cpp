@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stop requests: the first Ctrl-C or termination request only sets the flag; a second one ends the
 // process as the system would.
 

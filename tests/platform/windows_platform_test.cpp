@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows forms of the platform layer against the real system: file names beyond ASCII and beyond the
 // classic length limit, saves that must fail without harm, the text line breaks, and where libraries are
 // loaded from.

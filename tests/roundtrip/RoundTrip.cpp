@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "roundtrip/RoundTrip.h"
 
 #include <regex>

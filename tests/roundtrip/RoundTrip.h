@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // A settings file made and changed with avcconfig, encoded with avcconfig encode and read back with
 // avcconfig verify, as a user does it; each test in its own scratch folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One field changed from a preset with avcconfig set: the stream avcconfig encode makes shows the new value
 // as verify reads it, and matches the changed config. A field x264 cannot code is refused by encode with
 // the encoder library's message, and no file is left; the refusals come from the library's own table, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every preset in both its NTSC and PAL variant, through the command line: one second encoded, then verify
 // finds the config in the stream (substitutions apart) and passes its check, x264 has nothing to warn
 // about, and ffprobe, which shares no code with the reader, reads the same profile, level, size, rate

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // A realistic 1080p 29.97 High-profile setup, the record behind examples/hd1080-high.cfg.
 

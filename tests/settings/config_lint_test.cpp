@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lint of a config file: what the load reads where the file may not say what its writer meant, and
 // that what the lint says a value is read as is what the load stores.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The config store on its own: line classification, lookups, changes and the writer's formats.
 
 #include "settings/ConfigStore.h"

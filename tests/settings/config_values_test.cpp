@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Typed values between memory and the store: every value type, arrays and the number texts.
 
 #include "settings/ConfigValues.h"

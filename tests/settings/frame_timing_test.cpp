@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The timing of a frame rate, one rule for the presets and the module: the fraction a frame_rate value
 // stands for, the timing of a fraction, and the timing following a change of the rate.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key table's explanations: every key has one, and the facts a reader sees come from it.
 
 #include "settings/ControlNames.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bit rates with a k or M suffix, the rule the command line and the dialog's rate fields share.
 
 #include "settings/RateSuffix.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Load and save through the built module's exported entry, the way a host reaches them.
 
 #include "RealisticSettings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The encodings a config file's bytes may hold its text in: how each is found, and that the store reads
 // each as the same lines and writes them back in the same bytes.
 

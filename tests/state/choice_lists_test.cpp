@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The choice lists, name tables and state lookups that the dialog's conversions rely on.
 
 #include "settings/FieldMeanings.h"

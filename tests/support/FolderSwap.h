@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Linux only: a folder of a save's path that trades names with a link to another folder while the save is
 // under way, as a swapping attacker does. There the file of the same name is a link to a file that no save

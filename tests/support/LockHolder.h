@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // POSIX only: a child process that holds the save lock of a file until it is killed, for the tests of
 // what everyone else then gets.

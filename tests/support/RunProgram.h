@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Runs a built program with arguments, as a user starts it, and gives its exit status and output.
 

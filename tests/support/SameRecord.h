@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Whether two settings records are the same byte for byte, reserved and padding bytes included: what a
 // host gets back untouched.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // A built shared library loaded from its path for a test, unloaded at the end of the scope.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # Sourced by the test scripts that need an X server. startVirtualDisplay FOLDER OPTIONS... starts a virtual
 # X server with the Xvfb OPTIONS on a display number of its own choosing (so that runs side by side never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host program's commands, run as a user runs them.
 
 #include "support/RunProgram.h"

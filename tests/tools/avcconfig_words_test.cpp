@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line's words: keys explained, values and presets by name, suggestions for slips, and the
 // option forms a user brings from other programs.
 

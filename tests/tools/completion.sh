@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The bash completion of avcconfig, loaded as bash-completion loads it and driven as bash drives it
 # (COMP_WORDS split at "=" as readline splits them): a command, an option, a preset and a key (with its "="
 # for set, bare for get), and file names where none of those fit.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The X server ends while avcconfig edit shows the dialog. The toolkit then ends the process itself, with
 # exit status 1 and a line saying why; nothing may crash on the way out (no signal), and the config file is
 # left as it was, with nothing beside it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # avcconfig edit on a real X display, answered with the keyboard as a user does: Return presses OK and the
 # settings are saved (exit status 0: they pass the check), Escape cancels and leaves the file
 # as it was (the dialog's skin chosen on the command line; exit status 4), and avcconfig says which happened.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """avcconfig encode as a person at a terminal sees it: the progress line, and Ctrl-C.
 
 Usage: encode_on_a_terminal.py AVCCONFIG  (exit status 0 when every check holds)

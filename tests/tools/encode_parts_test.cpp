@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The parts of encode that need no encoder: the constant frame rate and the bit rates of the summary.
 
 #include "EncodeProgress.h"

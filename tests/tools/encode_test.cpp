@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // avcconfig encode run as a user runs it: what it refuses, and the streams it writes as ffprobe reads them.
 
 #include "support/RunProgram.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """avcconfig's --json documents parsed as a script parses them: one document per line, typed values, and the
 members the README promises for each command."""
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The --json documents' writer: what a JSON reader needs of every text and number it is given.
 
 #include "JsonWriter.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The generated avcconfig(1): it has the sections a manual page wants, names every command, option and
 # exit status that avcconfig's help prints and every key that avcconfig keys explains (so each pair comes from
 # one table), renders without a warning, and its compressed copy holds the same page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screenshot's PNG writer: what it writes reads back as the same pixels, and a picture it cannot write
 // leaves nothing behind.
 #include "PngPicture.h"

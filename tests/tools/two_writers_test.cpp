@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Two programs changing one file at once: neither undoes the other's change, and a set that cannot get
 // the file's lock in time says that another program holds the file.
 

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // A command's arguments split into its declared options and the plain arguments between them.
 

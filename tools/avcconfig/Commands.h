@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The sub-commands of avcconfig: one table, each entry with its options, its usage and help texts and its
 // handler. The program's overview, each command's help and every usage error are printed from it.

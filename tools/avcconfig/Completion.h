@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The words bash may complete on an avcconfig command line, from the tables that --help prints: the
 // commands, a command's options, preset names and the record's keys. The completion script asks for

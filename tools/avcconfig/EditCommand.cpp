@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // edit: the dialog over a config file, run by the module in its own application, as a host without Qt does.
 
 #include "Commands.h"

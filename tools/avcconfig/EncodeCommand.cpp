@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // encode: a config file's settings coded into a stream by the encoder library, from a video file or the
 // test pattern, and written by the media library.
 

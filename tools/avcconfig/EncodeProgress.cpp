@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EncodeProgress.h"
 
 #include <algorithm>

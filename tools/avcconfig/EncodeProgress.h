@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // What an encode has done so far: a progress line for a person watching the terminal, redrawn in place a
 // few times a second, and the bit rates of the summary.

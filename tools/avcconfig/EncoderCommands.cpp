@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // check, new and presets: the encoder library's verdict and defaults, saved and loaded through the module.
 
 #include "Commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EncoderLibrary.h"
 
 #include "companions/CompanionLibraries.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The encoder library as avcconfig uses it: found by the same candidate search as the module's (beside
 // this program first), with the module's own printers collecting the check's messages.

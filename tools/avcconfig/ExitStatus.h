@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // avcconfig's exit statuses, with what each means to a script: one table serves the overview, each
 // command's help and the manual page.

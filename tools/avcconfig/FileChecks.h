@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // What the commands check of a file before they hand it to the module, whose load takes a missing or
 // unreadable file for an empty one: a command says plainly what is wrong instead and changes nothing.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The commands that take several files (show, check, lint): each file's work done on its own, on up to
 // --jobs threads, and the results printed in the order the files were named, as if done one by one.

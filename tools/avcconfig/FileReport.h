@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // What one file's work prints, held until the files named before it are printed, and the steps show and
 // check take before their own: the file read, its warnings and the module's load.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // What the module's load reads of a config file where the file may not say what its writer meant,
 // printed for the user; the load itself stays silent.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // A constant frame rate from pictures whose times follow another rate, or none: each picture takes the
 // frame slots from the one its time falls in up to the next picture's, so it is sent once, more than

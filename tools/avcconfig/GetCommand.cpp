@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // get: the bare values of named keys, for scripts, with the exit statuses of a key lookup.
 
 #include "Commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // help: the overview, or one command's usage, options and exit statuses.
 
 #include "Commands.h"

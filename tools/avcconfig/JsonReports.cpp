@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "JsonReports.h"
 
 #include "RecordValues.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The parts of the --json documents that several commands share: a key's typed value with its meaning,
 // and the encoder library's findings with the verdict. The README describes the shapes.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // A compact JSON text built value by value, for the commands' --json output. Keys appear in the order they
 // are written; a number that is not finite (which JSON cannot hold) is written as null.

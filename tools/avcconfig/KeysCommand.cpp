@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // keys: what each key of the record is, from the key table, with a preset's default beside it.
 
 #include "Commands.h"

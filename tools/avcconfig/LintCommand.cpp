@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // lint: only the warnings show, check and set print before their output, for any number of files.
 
 #include "Commands.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // avcconfig(1), written from the command and exit-status tables that --help prints, so the two never
 // disagree. The build runs avcconfig --man-page to make the installed page.

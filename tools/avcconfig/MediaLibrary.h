@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The media library as avcconfig uses it: loaded only by the commands that read or write video, so the
 // other commands map none of FFmpeg.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The configuration module as a host sees it: loaded through the typed loading helper, reached only
 // through AVCConfigGetAPIExt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ModuleInfo.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "NameLookup.h"
 
 #include "settings/AsciiCase.h"

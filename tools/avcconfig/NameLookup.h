@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Keys and presets found from what a user typed, and the nearest ones suggested for a slip of the
 // keyboard, as git suggests a command.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The pictures an encode takes: a video file's, through the media library, or the test pattern's.
 

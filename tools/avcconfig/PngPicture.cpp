@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PngPicture.h"
 
 #include <QtCore/QByteArray>

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Writes a screenshot as PNG with libpng directly: Qt's writer lets libpng try every row filter on every
 // row, which costs most of the encoding, while a dialog's picture (flat areas, straight edges) packs as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RecordValues.h"
 
 #include "ValueWords.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Reading and writing one key's value in a settings record as text, driven by the key table.
 

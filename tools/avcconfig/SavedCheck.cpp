@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SavedCheck.h"
 
 #include "EncoderLibrary.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The exit status of set, new and edit once they have saved a file, which tells a script whether the
 // saved settings also pass the encoder library's check.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The module's dialog as avcconfig sees it from inside: avcconfig attaches to the application object the
 // module creates for its dialog (the toolkit's start-up hook), is told when the modal dialog shows and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // info, show and set: the module's information and config files, through the module's entry points.
 
 #include "Commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StreamBytes.h"
 
 #include "MediaLibrary.h"

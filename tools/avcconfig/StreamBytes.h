@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The bytes of an H.264 stream handed to the header reader: a raw stream (Annex B) read directly, a
 // muxed one demuxed by the media library, which is loaded only then.

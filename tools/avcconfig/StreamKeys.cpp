@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StreamKeys.h"
 
 #include "RecordValues.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // What an H.264 stream says in the settings record's own keys: one table from the reader's summary to
 // the keys, deciding once which keys a stream tells (the others, such as the motion search or the

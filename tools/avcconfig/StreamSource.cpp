@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // probe, and the --from option: picture settings read from a video file by the importer library.
 
 #include "StreamSource.h"

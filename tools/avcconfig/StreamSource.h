@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // Video files as a source of picture settings: the --from option of new and set, and the probe command.
 

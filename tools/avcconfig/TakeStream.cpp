@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TakeStream.h"
 
 #include "settings/GopFamily.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // A video file's picture settings taken into a record, for the --from option of new and set: the
 // picture, then, when the stream's rate is of the other family than the record's (25/50 against

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The moving test picture of encode --pattern: colour bars that scroll sideways over a diagonal gradient
 // that drifts the other way, so that motion search and B-frames have something to do. Made for any

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The language the user reads messages in, as the environment's locale says.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ValueWords.h"
 
 #include "settings/Blanks.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // The words show prints beside a value, read back as the value they stand for: set takes
 // "profile_id=High" as it takes "profile_id=3".

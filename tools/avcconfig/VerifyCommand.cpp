@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // verify: what an H.264 stream is, in the record's keys, held against the encoder library's check and,
 // with a config, against the config.
 

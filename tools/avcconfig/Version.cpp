@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Version.h"
 
 #include "ExitStatus.h"

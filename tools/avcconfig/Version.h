@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #pragma once
 // avcconfig --version: this program's version and the version of the module it loads, which may come
 // from another build.

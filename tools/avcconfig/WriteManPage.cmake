@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -DPROGRAM=avcconfig -DPAGE=.../avcconfig.1 -P WriteManPage.cmake: writes the page avcconfig prints,
 # and beside it the page compressed as Debian wants it (best compression, no name or time stamp inside).
 get_filename_component(folder ${PAGE} DIRECTORY)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // avcconfig: loads, saves and edits AVC encoder settings through the configuration module, as a host does.
 
 #include "Commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders the dialog after a file is dropped on its tabs, as a user drops one there, into a PNG: the
 // dialog opens on a config file, the drop goes through the dialog's own drag and drop handling, and the
 // picture shows the settings and the information window afterwards.
@@ -19,8 +20,8 @@
 
 namespace {
 
-constexpr uint32_t kFlags = QV_AVC_DLG_BASIC_TAB | QV_AVC_DLG_ADVANCED_TAB | QV_AVC_DLG_LOAD_SAVE |
-                            QV_AVC_DLG_MESSAGE_COLOURS;
+constexpr uint32_t kFlags =
+    QV_AVC_DLG_BASIC_TAB | QV_AVC_DLG_ADVANCED_TAB | QV_AVC_DLG_LOAD_SAVE | QV_AVC_DLG_MESSAGE_COLOURS;
 
 bool dropOn(QWidget* target, const QString& path) {
     QMimeData data;

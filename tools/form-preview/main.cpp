@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders the bare dialog form once per skin key (F5, F6) into <folder>/form-<skin>.png.
 
 #include "dialog/DialogForm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pages-preview OUTPUT_DIR: shows a realistic state in both container pages and saves each as a PNG.
 
 #include "pages/AdvancedPage.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "StreamProbe.h"
 
-#include "FfmpegLog.h"
 #include "StreamInfoText.h"
+#include "ffmpeglog/FfmpegLog.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -151,7 +151,7 @@ std::string errorText(int code) {
 }
 
 // What FFmpeg said about a failed call, or else the text of its error code.
-std::string failureDetail(const FfmpegLogCapture& log, int status) {
+std::string failureDetail(const ffmpeglog::FfmpegLogCapture& log, int status) {
     return log.lastError().empty() ? errorText(status) : log.lastError();
 }
 
@@ -424,7 +424,7 @@ void takeRotation(const AVStream& stream, MpegInStreamInfo& info) {
 
 // One pass over the start of the file. With `keyPicturesOnly` the decoder skips every other picture.
 int32_t probeOnce(const platform::ReadOnlyFile& file, bool keyPicturesOnly, Deadline& deadline,
-                  const FfmpegLogCapture& log, MpegInStreamInfo& info) {
+                  const ffmpeglog::FfmpegLogCapture& log, MpegInStreamInfo& info) {
     FileReader reader{&file, &deadline};
     auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferSize));
     if (buffer == nullptr)
@@ -525,7 +525,7 @@ int32_t probeOnce(const platform::ReadOnlyFile& file, bool keyPicturesOnly, Dead
 } // namespace
 
 int32_t probeStream(const platform::ReadOnlyFile& file, MpegInStreamInfo& info) {
-    FfmpegLogCapture log;
+    ffmpeglog::FfmpegLogCapture log;
     Deadline deadline;
     // The samples' format is known once one picture is decoded, so key pictures are enough for nearly
     // every stream, and several times faster on HD H.264. A stream whose first key picture lies beyond

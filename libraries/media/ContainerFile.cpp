@@ -2,7 +2,7 @@
 #include "ContainerFile.h"
 
 #include "FileIoContext.h"
-#include "MediaLog.h"
+#include "ffmpeglog/FfmpegLog.h"
 
 #include "platform/ReadOnlyFile.h"
 
@@ -71,7 +71,7 @@ bool ContainerFile::open(const std::string& path, std::string& reason) {
         reason = "the file is empty";
         return false;
     }
-    MediaLogCapture log;
+    ffmpeglog::FfmpegLogCapture log;
     io_ = newFileIoContext(kIoBufferSize, cursor_.get(), Cursor::read, nullptr, Cursor::seek);
     format_ = avformat_alloc_context();
     if (io_ == nullptr || format_ == nullptr) {

@@ -2,8 +2,8 @@
 #include "PictureInput.h"
 
 #include "ContainerFile.h"
-#include "MediaLog.h"
 #include "PictureLayouts.h"
+#include "ffmpeglog/FfmpegLog.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -69,7 +69,7 @@ struct PictureInput::State {
     }
 
     bool openDecoder(std::string& reason) {
-        MediaLogCapture log;
+        ffmpeglog::FfmpegLogCapture log;
         stream = container.firstVideoStream(reason);
         if (stream < 0)
             return false;
@@ -225,7 +225,7 @@ std::unique_ptr<PictureInput> PictureInput::open(const std::string& path, const 
 
 int32_t PictureInput::read(QvEncPicture& picture, int64_t& duration, std::string& reason) {
     State& state = *state_;
-    MediaLogCapture log;
+    ffmpeglog::FfmpegLogCapture log;
     const int result = state.decodeNext();
     if (result == AVERROR_EOF)
         return QV_MEDIA_END;

@@ -2,7 +2,7 @@
 #include "StreamDemux.h"
 
 #include "ContainerFile.h"
-#include "MediaLog.h"
+#include "ffmpeglog/FfmpegLog.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -27,7 +27,7 @@ struct StreamDemux::State {
     }
 
     bool openFilter(std::string& reason) {
-        MediaLogCapture log;
+        ffmpeglog::FfmpegLogCapture log;
         const AVBitStreamFilter* filter = av_bsf_get_by_name("h264_mp4toannexb");
         if (filter == nullptr || av_bsf_alloc(filter, &toAnnexB) < 0 ||
             avcodec_parameters_copy(toAnnexB->par_in, container.format()->streams[stream]->codecpar) < 0) {
@@ -100,7 +100,7 @@ std::unique_ptr<StreamDemux> StreamDemux::open(const std::string& path, QvMediaD
 }
 
 int32_t StreamDemux::read(const uint8_t*& data, int32_t& size, std::string& reason) {
-    MediaLogCapture log;
+    ffmpeglog::FfmpegLogCapture log;
     const int result = state_->next();
     if (result == AVERROR_EOF)
         return QV_MEDIA_END;

@@ -2,7 +2,7 @@
 #include "StreamOutput.h"
 
 #include "FileIoContext.h"
-#include "MediaLog.h"
+#include "ffmpeglog/FfmpegLog.h"
 
 #include "platform/FileIo.h"
 
@@ -96,7 +96,7 @@ struct StreamOutput::State {
 
     bool openMuxer(const Container& container, const QvEncPictureFormat& format, const uint8_t* headers,
                    int32_t headersSize, std::string& reason) {
-        MediaLogCapture log;
+        ffmpeglog::FfmpegLogCapture log;
         io = newFileIoContext(kIoBufferSize, &sink, nullptr, writeToFile, seekInFile);
         packet = av_packet_alloc();
         if (io == nullptr || packet == nullptr ||
@@ -185,7 +185,7 @@ bool StreamOutput::write(const QvEncAccessUnit& unit, std::string& reason) {
         reason = "writing the file failed (the disk may be full)";
         return false;
     }
-    MediaLogCapture log;
+    ffmpeglog::FfmpegLogCapture log;
     AVPacket* packet = state.packet;
     if (av_new_packet(packet, unit.size) < 0) {
         reason = "out of memory";
@@ -216,7 +216,7 @@ bool StreamOutput::finish(std::string& reason) {
     }
     state.finished = true;
     if (state.muxer != nullptr) {
-        MediaLogCapture log;
+        ffmpeglog::FfmpegLogCapture log;
         const int result = av_write_trailer(state.muxer);
         avio_flush(state.io);
         if (result < 0 || state.sink.failed || state.io->error < 0) {

@@ -28,8 +28,10 @@ LAYERS = {
     # for a frame rate), so that both write them alike.
     "libraries/encoder": ["platform", "settings"],
     "libraries/localize": ["platform"],
-    "libraries/importer": ["platform"],
-    "libraries/media": ["platform"],
+    "libraries/importer": ["platform", "ffmpeglog"],
+    "libraries/media": ["platform", "ffmpeglog"],
+    # What the libraries that use FFmpeg share of it: its log kept from the terminal.
+    "libraries/ffmpeglog": [],
     # The H.264 header reader is plain C++: it includes nothing of the project's.
     "libraries/h264reader": [],
     # A host of its own sees the public headers only.
@@ -39,11 +41,13 @@ LAYERS = {
 PROGRAMS = ["tools"]
 QT_FREE = {"src/platform", "src/settings", "src/companions", "src/api", "libraries/encoder",
            "libraries/localize", "libraries/importer", "libraries/media", "libraries/h264reader",
-           "tests/consumer"}
+           "libraries/ffmpeglog", "tests/consumer"}
 PUBLIC = "qv_config_avc"
 # Libraries whose headers the programs include by folder ("media/qv_avcmedia.h", "h264reader/...").
 CONTRACT_FOLDERS = {"media", "h264reader"}
 SRC_FOLDERS = {"platform", "settings", "companions", "res_avc", "state", "pages", "dialog", "host", "api"}
+# Folders under libraries/ that other libraries include by folder, as the table allows.
+SHARED_LIBRARY_FOLDERS = {"ffmpeglog"}
 # Headers through which code talks to the operating system: only the OS layer includes them.
 OS_HEADER = re.compile(r"^(dlfcn|unistd|windows|fcntl|io|direct|shlobj|libloaderapi)\.h$|^sys/")
 QT_HEADER = re.compile(r"^(Q[A-Za-z]+|Qt[A-Za-z]*/.*|q[a-z]+\.h)$")
@@ -89,7 +93,7 @@ def violations(root, path):
         elif top in CONTRACT_FOLDERS and folder in PROGRAMS:
             if not (root / "libraries" / name).exists():
                 yield f'{where}: "{name}" is no header of libraries/{top}'
-        elif top in SRC_FOLDERS:
+        elif top in SRC_FOLDERS or top in SHARED_LIBRARY_FOLDERS:
             if allowed is not None and top not in allowed:
                 yield f'{where}: {folder} may not include "{name}" (a layer above it or beside it)'
         elif not (path.parent / name).exists():

@@ -1,19 +1,19 @@
 /* SPDX-License-Identifier: MIT */
 #pragma once
-// FFmpeg's log while a media call runs: nothing reaches stdout or stderr, and the last error line is kept
-// so that a failure can say what FFmpeg saw.
+// FFmpeg's log while a call of a library that uses FFmpeg runs: nothing reaches stdout or stderr, and the
+// last error line is kept so that a failure can say what FFmpeg saw.
 
 #include <string>
 
-namespace qv::media {
+namespace qv::ffmpeglog {
 
 // Captures FFmpeg's messages of this thread for its lifetime (one per entry point call).
-class MediaLogCapture {
+class FfmpegLogCapture {
 public:
-    MediaLogCapture();
-    MediaLogCapture(const MediaLogCapture&) = delete;
-    MediaLogCapture& operator=(const MediaLogCapture&) = delete;
-    ~MediaLogCapture();
+    FfmpegLogCapture();
+    FfmpegLogCapture(const FfmpegLogCapture&) = delete;
+    FfmpegLogCapture& operator=(const FfmpegLogCapture&) = delete;
+    ~FfmpegLogCapture();
 
     // FFmpeg's last error line of this call, without its line break; empty when there was none.
     const std::string& lastError() const { return lastError_; }
@@ -26,8 +26,8 @@ public:
     void record(std::string line) { lastError_ = std::move(line); }
 
 private:
-    MediaLogCapture* enclosing_;
+    FfmpegLogCapture* enclosing_;
     std::string lastError_;
 };
 
-} // namespace qv::media
+} // namespace qv::ffmpeglog

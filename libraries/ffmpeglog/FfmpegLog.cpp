@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "MediaLog.h"
+#include "ffmpeglog/FfmpegLog.h"
 
 extern "C" {
 #include <libavutil/error.h>
@@ -9,11 +9,11 @@ extern "C" {
 #include <cstdio>
 #include <mutex>
 
-namespace qv::media {
+namespace qv::ffmpeglog {
 
 namespace {
 
-thread_local MediaLogCapture* capturing = nullptr;
+thread_local FfmpegLogCapture* capturing = nullptr;
 
 // One callback serves the whole process. A library prints nothing, so lines of threads outside a call
 // (a host's own use of FFmpeg included) are dropped along with everything below an error.
@@ -31,17 +31,17 @@ void keepErrors(void*, int level, const char* format, va_list arguments) {
 
 } // namespace
 
-MediaLogCapture::MediaLogCapture() : enclosing_(capturing) {
+FfmpegLogCapture::FfmpegLogCapture() : enclosing_(capturing) {
     static std::once_flag installed;
     std::call_once(installed, [] { av_log_set_callback(keepErrors); });
     capturing = this;
 }
 
-MediaLogCapture::~MediaLogCapture() {
+FfmpegLogCapture::~FfmpegLogCapture() {
     capturing = enclosing_;
 }
 
-std::string MediaLogCapture::reasonFor(int code) const {
+std::string FfmpegLogCapture::reasonFor(int code) const {
     if (!lastError_.empty())
         return lastError_;
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -49,4 +49,4 @@ std::string MediaLogCapture::reasonFor(int code) const {
     return text;
 }
 
-} // namespace qv::media
+} // namespace qv::ffmpeglog

@@ -83,7 +83,7 @@ int runNew(const CommandLine& line) {
         reportFailedSave(path);
         return kExitFailed;
     }
-    return checkSavedSettings(settings);
+    return checkSavedSettings(encoder, settings);
 }
 
 int runPresets(const CommandLine& line) {

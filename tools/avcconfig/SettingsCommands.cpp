@@ -147,8 +147,9 @@ int runSet(const CommandLine& line) {
         return kExitFailed;
     }
     std::printf("saved to %s\n", path.c_str());
-    // The file is saved either way, as the dialog saves settings that fail the check.
-    return checkSavedSettings(settings);
+    // The file is saved either way, as the dialog saves settings that fail the check; without an encoder
+    // library (which its load has said) there is no verdict.
+    return encoderLoaded ? checkSavedSettings(encoder, settings) : kExitFailed;
 }
 
 } // namespace avcconfig

@@ -111,7 +111,7 @@ struct PictureInput::State {
             info.frame_rate_num = rate.num;
             info.frame_rate_den = rate.den;
         }
-        info.duration_ms = format->duration > 0 ? av_rescale(format->duration, 1000, AV_TIME_BASE) : -1;
+        info.duration_ms = container.durationMs();
         info.scales = parameters->width != target.width || parameters->height != target.height;
         info.converts = layout != targetLayout;
     }

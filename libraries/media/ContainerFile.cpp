@@ -107,4 +107,8 @@ int ContainerFile::firstVideoStream(std::string& reason) const {
     return -1;
 }
 
+int64_t ContainerFile::durationMs() const {
+    return format_->duration > 0 ? av_rescale(format_->duration, 1000, AV_TIME_BASE) : -1;
+}
+
 } // namespace qv::media

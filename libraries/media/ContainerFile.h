@@ -23,6 +23,8 @@ public:
     bool open(const std::string& path, std::string& reason);
     // The index of the first video stream that is no attached picture; -1, with the reason, when none.
     int firstVideoStream(std::string& reason) const;
+    // The file's length in milliseconds as the container tells it; -1 when it does not.
+    int64_t durationMs() const;
 
     AVFormatContext* format() const { return format_; }
 

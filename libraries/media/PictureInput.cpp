@@ -44,7 +44,6 @@ void copyText(char* target, std::size_t capacity, const char* text) {
 
 struct PictureInput::State {
     ContainerFile container;
-    AVFormatContext* format = nullptr; // the container's
     AVCodecContext* decoder = nullptr;
     SwsContext* scaler = nullptr;
     AVFrame* decoded = av_frame_alloc(); // the picture given last
@@ -68,12 +67,14 @@ struct PictureInput::State {
         avcodec_free_context(&decoder);
     }
 
+    const AVStream* video() const { return container.format()->streams[stream]; }
+
     bool openDecoder(std::string& reason) {
         ffmpeglog::FfmpegLogCapture log;
         stream = container.firstVideoStream(reason);
         if (stream < 0)
             return false;
-        const AVCodecParameters* parameters = format->streams[stream]->codecpar;
+        const AVCodecParameters* parameters = video()->codecpar;
         const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
         if (codec == nullptr) {
             reason = std::string("no decoder for its video (") + avcodec_get_name(parameters->codec_id) + ")";
@@ -85,7 +86,7 @@ struct PictureInput::State {
             return false;
         }
         decoder->thread_count = 0; // as many as the machine has
-        decoder->pkt_timebase = format->streams[stream]->time_base;
+        decoder->pkt_timebase = video()->time_base;
         AVDictionary* options = nullptr;
         av_dict_set(&options, "max_pixels", kMaxPixels, 0);
         const int result = avcodec_open2(decoder, codec, &options);
@@ -98,20 +99,20 @@ struct PictureInput::State {
     }
 
     void describe(QvMediaInputInfo& info) const {
-        const AVStream* video = format->streams[stream];
-        const AVCodecParameters* parameters = video->codecpar;
+        const AVStream* shown = video();
+        const AVCodecParameters* parameters = shown->codecpar;
         std::memset(&info, 0, sizeof info);
         info.width = parameters->width;
         info.height = parameters->height;
         const auto layout = static_cast<AVPixelFormat>(parameters->format);
         copyText(info.pixel_format, sizeof info.pixel_format, av_get_pix_fmt_name(layout));
         copyText(info.codec, sizeof info.codec, avcodec_get_name(parameters->codec_id));
-        const AVRational rate = video->avg_frame_rate.num > 0 ? video->avg_frame_rate : video->r_frame_rate;
+        const AVRational rate = shown->avg_frame_rate.num > 0 ? shown->avg_frame_rate : shown->r_frame_rate;
         if (rate.num > 0 && rate.den > 0) {
             info.frame_rate_num = rate.num;
             info.frame_rate_den = rate.den;
         }
-        info.duration_ms = format->duration > 0 ? av_rescale(format->duration, 1000, AV_TIME_BASE) : -1;
+        info.duration_ms = container.durationMs();
         info.scales = parameters->width != target.width || parameters->height != target.height;
         info.converts = layout != targetLayout;
     }
@@ -129,7 +130,7 @@ struct PictureInput::State {
                 return received;
             if (drained)
                 return AVERROR_EOF;
-            const int readResult = av_read_frame(format, packet);
+            const int readResult = av_read_frame(container.format(), packet);
             if (readResult == AVERROR_EOF) {
                 drained = true;
                 avcodec_send_packet(decoder, nullptr);
@@ -153,7 +154,7 @@ struct PictureInput::State {
     // follows the one before), and how long it lasts: as its packet says, else as long as the one before.
     int64_t presentationTime(int64_t& duration) {
         int64_t pts = decoded->best_effort_timestamp;
-        const AVRational source = format->streams[stream]->time_base;
+        const AVRational source = video()->time_base;
         if (pts == AV_NOPTS_VALUE) {
             pts = lastPts == AV_NOPTS_VALUE
                       ? 0
@@ -216,7 +217,6 @@ std::unique_ptr<PictureInput> PictureInput::open(const std::string& path, const 
     }
     if (!state->container.open(path, reason))
         return nullptr;
-    state->format = state->container.format();
     if (!state->openDecoder(reason))
         return nullptr;
     state->describe(info);

@@ -95,7 +95,7 @@ std::unique_ptr<StreamDemux> StreamDemux::open(const std::string& path, QvMediaD
         return nullptr;
     info = QvMediaDemuxInfo{};
     std::snprintf(info.container, sizeof info.container, "%s", format->iformat->name);
-    info.duration_ms = format->duration > 0 ? av_rescale(format->duration, 1000, AV_TIME_BASE) : -1;
+    info.duration_ms = state->container.durationMs();
     return std::unique_ptr<StreamDemux>(new StreamDemux(std::move(state)));
 }
 

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <optional>
 
 // Marks the texts for the dialog's translation tools, which read this file as well; here each is the text
@@ -281,15 +280,8 @@ private:
 } // namespace
 
 std::vector<LintFinding> lintConfigText(std::string_view bytes) {
-    // The text the store reads of the bytes: after the mark, UTF-16 decoded to UTF-8.
-    const TextEncoding encoding = detectTextEncoding(bytes);
-    std::string_view text = bytes.substr(byteOrderMark(encoding).size());
-    std::unique_ptr<char[]> decoded;
-    if (isUtf16(encoding)) {
-        decoded = std::make_unique_for_overwrite<char[]>(decodedUtf16Capacity(text.size()));
-        text = std::string_view(decoded.get(), decodeUtf16(text, encoding, decoded.get()));
-    }
-    return Linter(encoding).run(text);
+    const FileText file = textOfBytes(bytes);
+    return Linter(file.encoding).run(file.text);
 }
 
 std::vector<LintFinding> lintConfigFile(const std::string& path) {

@@ -192,13 +192,11 @@ ConfigStore ConfigStore::fromFile(FileContents contents) {
     if (contents.result != FileReadResult::Read)
         return store;
     const std::string_view bytes(contents.bytes.get(), contents.size);
-    store.encoding_ = detectTextEncoding(bytes);
-    std::string_view text = bytes.substr(byteOrderMark(store.encoding_).size());
-    if (isUtf16(store.encoding_)) {
-        auto decoded = std::make_unique_for_overwrite<char[]>(decodedUtf16Capacity(text.size()));
-        text = std::string_view(decoded.get(), decodeUtf16(text, store.encoding_, decoded.get()));
-        contents.bytes = std::move(decoded);
-    }
+    FileText file = textOfBytes(bytes);
+    store.encoding_ = file.encoding;
+    const std::string_view text = file.text;
+    if (file.decoded)
+        contents.bytes = std::move(file.decoded);
     store.lineBreak_ = firstLineBreak(text).value_or(platform::kTextLineBreak);
     if (text.empty())
         return store;

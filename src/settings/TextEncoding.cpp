@@ -153,6 +153,18 @@ std::size_t decodeUtf16(std::string_view units, TextEncoding encoding, char* out
     return std::size_t(out - begin);
 }
 
+FileText textOfBytes(std::string_view bytes) {
+    FileText file;
+    file.encoding = detectTextEncoding(bytes);
+    file.text = bytes.substr(byteOrderMark(file.encoding).size());
+    if (isUtf16(file.encoding)) {
+        file.decoded = std::make_unique_for_overwrite<char[]>(decodedUtf16Capacity(file.text.size()));
+        file.text =
+            std::string_view(file.decoded.get(), decodeUtf16(file.text, file.encoding, file.decoded.get()));
+    }
+    return file;
+}
+
 void appendUtf16(std::string& out, std::string_view text, TextEncoding encoding) {
     out.reserve(out.size() + text.size() * 2);
     for (std::size_t at = 0; at < text.size();) {

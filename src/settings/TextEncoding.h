@@ -5,6 +5,7 @@
 // file as the UTF-8 text this gives and writes it back in the encoding it was found in.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,14 @@ constexpr std::size_t decodedUtf16Capacity(std::size_t size) {
 // surrogate becomes the three bytes UTF-8 would give its value, so that encoding the text again gives
 // back every unit.
 std::size_t decodeUtf16(std::string_view units, TextEncoding encoding, char* out);
+
+// The text a file's bytes hold, as the store reads it: after the mark, UTF-16 decoded to UTF-8.
+struct FileText {
+    TextEncoding encoding = TextEncoding::Utf8;
+    std::string_view text;           // within the bytes given, or within `decoded`
+    std::unique_ptr<char[]> decoded; // holds the text of UTF-16 units; empty for the other encodings
+};
+FileText textOfBytes(std::string_view bytes);
 
 // Appends the UTF-16 units of the UTF-8 text (as decodeUtf16 makes it) to `out` in the encoding's byte
 // order; a byte that begins no UTF-8 sequence becomes U+FFFD.

@@ -1,62 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "encoder/EncodingFixture.h"
 
+#include "AnnexB.h"
+#include "Parsers.h"
+
 #include <algorithm>
 
 namespace qv::testing {
 namespace {
-
-// Reads Exp-Golomb codes from a NAL unit's payload with its emulation prevention bytes removed.
-class BitReader {
-public:
-    explicit BitReader(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
-    unsigned bit() {
-        if (position_ >= bytes_.size() * 8)
-            return 0;
-        const unsigned value = (bytes_[position_ / 8] >> (7 - position_ % 8)) & 1u;
-        ++position_;
-        return value;
-    }
-    unsigned bits(int count) {
-        unsigned value = 0;
-        while (count-- > 0)
-            value = value << 1 | bit();
-        return value;
-    }
-    unsigned ue() {
-        int zeros = 0;
-        while (bit() == 0 && zeros < 32)
-            ++zeros;
-        return (1u << zeros) - 1 + bits(zeros);
-    }
-    int se() {
-        const unsigned code = ue();
-        return code % 2 ? static_cast<int>((code + 1) / 2) : -static_cast<int>(code / 2);
-    }
-
-private:
-    std::vector<uint8_t> bytes_;
-    size_t position_ = 0;
-};
-
-std::vector<uint8_t> unescaped(const uint8_t* data, size_t size) {
-    std::vector<uint8_t> out;
-    for (size_t i = 0; i < size; ++i) {
-        if (i >= 2 && data[i] == 3 && data[i - 1] == 0 && data[i - 2] == 0)
-            continue;
-        out.push_back(data[i]);
-    }
-    return out;
-}
-
-void skipScalingList(BitReader& reader, int size) {
-    int last = 8, next = 8;
-    for (int i = 0; i < size; ++i) {
-        if (next != 0)
-            next = (last + reader.se() + 256) % 256;
-        last = next == 0 ? last : next;
-    }
-}
 
 void fillPattern(std::vector<uint8_t>& plane, int width, int height, int bytes, int depth, int frame,
                  int seed) {
@@ -83,52 +34,26 @@ std::vector<uint8_t> Encoded::stream() const {
     return all;
 }
 
-SpsFacts readSps(const std::vector<uint8_t>& stream) {
-    SpsFacts facts;
-    for (size_t i = 0; i + 4 < stream.size(); ++i) {
-        if (!(stream[i] == 0 && stream[i + 1] == 0 && stream[i + 2] == 1) || (stream[i + 3] & 0x1F) != 7)
-            continue;
-        size_t end = i + 4;
-        while (end + 2 < stream.size() && !(stream[end] == 0 && stream[end + 1] == 0 && stream[end + 2] <= 1))
-            ++end;
-        BitReader reader(unescaped(&stream[i + 4], end - i - 4));
-        facts.found = true;
-        facts.profileIdc = static_cast<int>(reader.bits(8));
-        reader.bits(8); // constraint flags
-        facts.levelIdc = static_cast<int>(reader.bits(8));
-        reader.ue(); // seq_parameter_set_id
-        static constexpr int kHighProfiles[] = {100, 110, 122, 244, 44, 83, 86, 118, 128};
-        if (std::ranges::find(kHighProfiles, facts.profileIdc) != std::end(kHighProfiles)) {
-            facts.chromaFormatIdc = static_cast<int>(reader.ue());
-            if (facts.chromaFormatIdc == 3)
-                reader.bit();
-            facts.bitDepthLuma = static_cast<int>(reader.ue()) + 8;
-            reader.ue(); // bit_depth_chroma_minus8
-            reader.bit();
-            if (reader.bit())
-                for (int list = 0; list < (facts.chromaFormatIdc == 3 ? 12 : 8); ++list)
-                    if (reader.bit())
-                        skipScalingList(reader, list < 6 ? 16 : 64);
-        }
-        reader.ue(); // log2_max_frame_num_minus4
-        const unsigned pocType = reader.ue();
-        if (pocType == 0) {
-            reader.ue();
-        } else if (pocType == 1) {
-            reader.bit();
-            reader.se();
-            reader.se();
-            for (unsigned n = reader.ue(); n > 0; --n)
-                reader.se();
-        }
-        reader.ue(); // max_num_ref_frames
-        reader.bit();
-        facts.widthMbs = static_cast<int>(reader.ue()) + 1;
-        facts.heightMapUnits = static_cast<int>(reader.ue()) + 1;
-        facts.frameMbsOnly = reader.bit() != 0;
-        return facts;
-    }
-    return facts;
+h264::Sps readSps(std::span<const uint8_t> stream) {
+    h264::Sps sps;
+    bool seen = false;
+    std::vector<uint8_t> payload;
+    // An SPS is far shorter than the bytes kept of each NAL unit; of the slices nothing is read.
+    h264::AnnexBSplitter splitter(1 << 16, 1, [&](const h264::SplitNalUnit& nal) {
+        if (seen)
+            return;
+        h264::removeEmulationPrevention(nal.kept, payload);
+        h264::BitReader bits(payload);
+        h264::SyntaxReader reader(bits, nullptr);
+        if (h264::parseNalHeader(reader).type != h264::kNalSps || reader.failed())
+            return;
+        seen = true;
+        h264::parseSps(reader, sps);
+        sps.valid = sps.valid && !nal.truncated() && bits.atStopBit();
+    });
+    splitter.feed(stream);
+    splitter.finish();
+    return sps;
 }
 
 void Encoding::SetUp() {

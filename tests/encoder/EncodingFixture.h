@@ -1,11 +1,13 @@
 /* SPDX-License-Identifier: MIT */
 #pragma once
-// The encoder library's encoding entry points, with a small encode of a moving test picture and a reader
-// of the few SPS fields the tests compare.
+// The encoder library's encoding entry points, with a small encode of a moving test picture, and the first
+// SPS of what it codes as the H.264 header reader reads it.
 
+#include "ParameterSets.h"
 #include "encoder/EncoderLibraryFixture.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,18 +29,8 @@ struct Encoded {
     std::vector<uint8_t> stream() const; // every unit, in order
 };
 
-// What the first SPS of an Annex B stream says.
-struct SpsFacts {
-    bool found = false;
-    int profileIdc = 0;
-    int levelIdc = 0;
-    int chromaFormatIdc = 1;
-    int bitDepthLuma = 8;
-    int widthMbs = 0;
-    int heightMapUnits = 0;
-    bool frameMbsOnly = true;
-};
-SpsFacts readSps(const std::vector<uint8_t>& stream);
+// The first SPS of an Annex B stream; not valid when the stream has none that reads without a problem.
+h264::Sps readSps(std::span<const uint8_t> stream);
 
 class Encoding : public EncoderLibrary {
 protected:

@@ -187,7 +187,7 @@ TEST_F(Encoding, AShortEncodeStartsWithAnIdrPictureAtTheRecordsLevel) {
     }
     EXPECT_TRUE(sawB);
     const auto sps = readSps(encoded.stream());
-    ASSERT_TRUE(sps.found);
+    ASSERT_TRUE(sps.valid);
     EXPECT_EQ(sps.levelIdc, record.level_id);
     EXPECT_EQ(sps.profileIdc, 100);
     EXPECT_EQ(sps.widthMbs, 11);

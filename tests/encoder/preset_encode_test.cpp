@@ -62,13 +62,13 @@ TEST_P(PresetEncode, CodesAsTheRecordSays) {
     EXPECT_TRUE(encoded.units.front().idr);
 
     const auto sps = readSps(encoded.stream());
-    ASSERT_TRUE(sps.found);
+    ASSERT_TRUE(sps.valid);
     EXPECT_EQ(sps.profileIdc, kProfileIdc[record.profile_id]);
     EXPECT_EQ(sps.levelIdc, record.level_id);
     EXPECT_EQ(sps.widthMbs, (record.def_horizontal_size + 15) / 16);
-    const int heightMbs = sps.heightMapUnits * (sps.frameMbsOnly ? 1 : 2);
     const int expectedRows = (record.def_vertical_size + 15) / 16;
-    EXPECT_EQ(heightMbs, record.interlace_mode != 0 ? expectedRows + expectedRows % 2 : expectedRows);
+    EXPECT_EQ(sps.frameHeightMbs(),
+              record.interlace_mode != 0 ? expectedRows + expectedRows % 2 : expectedRows);
     EXPECT_EQ(sps.frameMbsOnly, record.interlace_mode == 0);
 }
 

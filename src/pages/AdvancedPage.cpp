@@ -98,8 +98,10 @@ void IAdvancedPage::retranslateUi(QFrame* page) {
 
 AdvancedPage::AdvancedPage(QWidget* parent) : SectionPage(parent) {
     form_.setupUi(this);
-    mapWidget(form_.profileList, "Profile");
-    mapWidget(form_.levelList, "Level");
+    bindSettings({
+        {"Profile", form_.profileList, &AdvancedPage::slotChangeProfile},
+        {"Level", form_.levelList, &AdvancedPage::slotChangeLevel},
+    });
 
     gopStructurePage_ = new GOPStructurePage(this);
     gopStructurePage_->fillLists();
@@ -116,8 +118,6 @@ AdvancedPage::AdvancedPage(QWidget* parent) : SectionPage(parent) {
                                          {rateDistortionPage_, tr("Rate Distortion")},
                                          {miscPage_, tr("Miscellaneous")}});
 
-    connect(form_.profileList, &QComboBox::textActivated, this, &AdvancedPage::slotChangeProfile);
-    connect(form_.levelList, &QComboBox::textActivated, this, &AdvancedPage::slotChangeLevel);
     connect(gopStructurePage_, &SectionPage::stateChanged, this, &SectionPage::stateChanged);
     connect(motionEstimationPage_, &SectionPage::stateChanged, this, &SectionPage::stateChanged);
     connect(rateDistortionPage_, &SectionPage::stateChanged, this, &SectionPage::stateChanged);
@@ -130,15 +130,8 @@ void AdvancedPage::fillProfileLevelLists(const QMap<QString, int>& profiles,
     fillNames(form_.levelList, levels);
 }
 
-void AdvancedPage::slotChangeProfile(const QString& text) {
-    sendChange(text);
-}
-void AdvancedPage::slotChangeLevel(const QString& text) {
-    sendChange(text);
-}
-
 void AdvancedPage::slotReceiveState(const ConfigState& state) {
-    showEntries({form_.profileList, form_.levelList}, state);
+    showSettings(state);
     gopStructurePage_->slotReceiveState(state);
     motionEstimationPage_->slotReceiveState(state);
     rateDistortionPage_->slotReceiveState(state);

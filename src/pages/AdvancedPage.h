@@ -48,8 +48,8 @@ public:
     QList<QWidget*> focusOrder() const;
 
 public slots:
-    void slotChangeProfile(const QString& text);
-    void slotChangeLevel(const QString& text);
+    void slotChangeProfile(const QString& text) { sendChange(text); }
+    void slotChangeLevel(const QString& text) { sendChange(text); }
 
 private:
     IAdvancedPage form_;

@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QSpinBox>
 
@@ -212,50 +211,31 @@ BitratePage::BitratePage(QWidget* parent) : SectionPage(parent) {
     unitsGroup_.addButton(form_.units3Radio, 2);
     unitsGroup_.setExclusive(true);
 
-    mapWidget(form_.bitrateModeList, "Bitrate Mode");
-    mapWidget(form_.targetRateSpin, "Target Bitrate");
-    mapWidget(form_.maxRateSpin, "Max Bitrate");
-    mapWidget(form_.bitrateBufferSpin, "Bitrate Buffer");
-    mapWidget(form_.iSizeSpin, "I Size");
-    mapWidget(form_.pSizeSpin, "P Size");
-    mapWidget(form_.bSizeSpin, "B Size");
-    mapWidget(form_.brSizeSpin, "Br Size");
-    mapWidget(form_.quantISpin, "I Quantizer");
-    mapWidget(form_.quantPSpin, "P Quantizer");
-    mapWidget(form_.quantBSpin, "B Quantizer");
-    mapWidget(form_.maxQuantSpin, "Max Quantizer");
-    mapWidget(form_.minQuantSpin, "Min Quantizer");
-    mapWidget(form_.hrdCheck, "HRD");
-    mapWidget(form_.vbvInitialSpin, "VBV Initial");
-    mapWidget(form_.vbvTargetSpin, "VBV Target");
-    mapWidget(&unitsGroup_, "Units");
-
-    connect(form_.bitrateModeList, &QComboBox::textActivated, this, &BitratePage::slotChangeBitrateMode);
-    connect(form_.targetRateSpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangeTargetRate);
-    connect(form_.maxRateSpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangeMaxRate);
-    connect(form_.bitrateBufferSpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangeBuffer);
-    connect(form_.iSizeSpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangeISize);
-    connect(form_.pSizeSpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangePSize);
-    connect(form_.bSizeSpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangeBSize);
-    connect(form_.brSizeSpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangeBrSize);
-    connect(form_.quantISpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangeQuantI);
-    connect(form_.quantPSpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangeQuantP);
-    connect(form_.quantBSpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangeQuantB);
-    connect(form_.maxQuantSpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangeQuantMax);
-    connect(form_.minQuantSpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangeQuantMin);
-    connect(form_.hrdCheck, &QCheckBox::toggled, this, &BitratePage::slotChangeHRD);
-    connect(form_.vbvInitialSpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangeVBVInitial);
-    connect(form_.vbvTargetSpin, &QSpinBox::valueChanged, this, &BitratePage::slotChangeVBVTarget);
-    connect(&unitsGroup_, &QButtonGroup::buttonClicked, this, &BitratePage::slotChangeUnits);
+    using P = BitratePage;
+    bindSettings({
+        {"Bitrate Mode", form_.bitrateModeList, &P::slotChangeBitrateMode},
+        {"Target Bitrate", form_.targetRateSpin, &P::slotChangeTargetRate},
+        {"Max Bitrate", form_.maxRateSpin, &P::slotChangeMaxRate},
+        {"Bitrate Buffer", form_.bitrateBufferSpin, &P::slotChangeBuffer},
+        {"I Size", form_.iSizeSpin, &P::slotChangeISize},
+        {"P Size", form_.pSizeSpin, &P::slotChangePSize},
+        {"B Size", form_.bSizeSpin, &P::slotChangeBSize},
+        {"Br Size", form_.brSizeSpin, &P::slotChangeBrSize},
+        {"I Quantizer", form_.quantISpin, &P::slotChangeQuantI},
+        {"P Quantizer", form_.quantPSpin, &P::slotChangeQuantP},
+        {"B Quantizer", form_.quantBSpin, &P::slotChangeQuantB},
+        {"Max Quantizer", form_.maxQuantSpin, &P::slotChangeQuantMax},
+        {"Min Quantizer", form_.minQuantSpin, &P::slotChangeQuantMin},
+        {"HRD", form_.hrdCheck, &P::slotChangeHRD},
+        {"VBV Initial", form_.vbvInitialSpin, &P::slotChangeVBVInitial},
+        {"VBV Target", form_.vbvTargetSpin, &P::slotChangeVBVTarget},
+        {"Units", &unitsGroup_, &P::slotChangeUnits},
+    });
 }
 
 void BitratePage::fillLists() {
     form_.bitrateModeList->clear();
     appendItems(form_.bitrateModeList, bitrateModeList());
-}
-
-void BitratePage::slotChangeBitrateMode(const QString& text) {
-    sendChange(text);
 }
 
 // The target never exceeds the maximum: raising the target past it raises the maximum too.
@@ -277,73 +257,10 @@ void BitratePage::slotChangeMaxRate(int value) {
     emit stateChanged(state);
 }
 
-void BitratePage::slotChangeBuffer(int value) {
-    sendChange(value);
-}
-void BitratePage::slotChangeISize(int value) {
-    sendChange(value);
-}
-void BitratePage::slotChangePSize(int value) {
-    sendChange(value);
-}
-void BitratePage::slotChangeBSize(int value) {
-    sendChange(value);
-}
-void BitratePage::slotChangeBrSize(int value) {
-    sendChange(value);
-}
-void BitratePage::slotChangeQuantI(int value) {
-    sendChange(value);
-}
-void BitratePage::slotChangeQuantP(int value) {
-    sendChange(value);
-}
-void BitratePage::slotChangeQuantB(int value) {
-    sendChange(value);
-}
-void BitratePage::slotChangeQuantMax(int value) {
-    sendChange(value);
-}
-void BitratePage::slotChangeQuantMin(int value) {
-    sendChange(value);
-}
-void BitratePage::slotChangeHRD(bool on) {
-    sendChange(on);
-}
-void BitratePage::slotChangeVBVInitial(int value) {
-    sendChange(value);
-}
-void BitratePage::slotChangeVBVTarget(int value) {
-    sendChange(value);
-}
-void BitratePage::slotChangeUnits(QAbstractButton* button) {
-    sendChange(unitsGroup_.id(button));
-}
-
 void BitratePage::slotReceiveState(const ConfigState& state) {
-    showEntries({form_.bitrateModeList, form_.targetRateSpin, form_.maxRateSpin, form_.bitrateBufferSpin,
-                 form_.iSizeSpin, form_.pSizeSpin, form_.bSizeSpin, form_.brSizeSpin, form_.quantISpin,
-                 form_.quantPSpin, form_.quantBSpin, form_.maxQuantSpin, form_.minQuantSpin, form_.hrdCheck,
-                 form_.vbvInitialSpin, form_.vbvTargetSpin},
-                state);
-    showUnitsButtons(state);
+    showSettings(state);
     showModeRows(state);
     showUnits(state.value(keyOf(&unitsGroup_)).toInt());
-}
-
-void BitratePage::showUnitsButtons(const ConfigState& state) {
-    const ConfigEntry entry = state.entry(keyOf(&unitsGroup_));
-    const QSignalBlocker blocker(&unitsGroup_);
-    if (QAbstractButton* button = unitsGroup_.button(entry.value.toInt())) {
-        button->setChecked(true);
-    } else if (QAbstractButton* checked = unitsGroup_.checkedButton()) {
-        // An exclusive group keeps one button on; a units value without a button turns them all off.
-        unitsGroup_.setExclusive(false);
-        checked->setChecked(false);
-        unitsGroup_.setExclusive(true);
-    }
-    for (QAbstractButton* button : unitsGroup_.buttons())
-        button->setEnabled(entry.enabled);
 }
 
 void BitratePage::showModeRows(const ConfigState& state) {

@@ -73,26 +73,25 @@ public:
     void slotReceiveState(const ConfigState& state);
 
 public slots:
-    void slotChangeBitrateMode(const QString& text);
+    void slotChangeBitrateMode(const QString& text) { sendChange(text); }
     void slotChangeTargetRate(int value);
     void slotChangeMaxRate(int value);
-    void slotChangeBuffer(int value);
-    void slotChangeISize(int value);
-    void slotChangePSize(int value);
-    void slotChangeBSize(int value);
-    void slotChangeBrSize(int value);
-    void slotChangeQuantI(int value);
-    void slotChangeQuantP(int value);
-    void slotChangeQuantB(int value);
-    void slotChangeQuantMax(int value);
-    void slotChangeQuantMin(int value);
-    void slotChangeHRD(bool on);
-    void slotChangeVBVInitial(int value);
-    void slotChangeVBVTarget(int value);
-    void slotChangeUnits(QAbstractButton* button);
+    void slotChangeBuffer(int value) { sendChange(value); }
+    void slotChangeISize(int value) { sendChange(value); }
+    void slotChangePSize(int value) { sendChange(value); }
+    void slotChangeBSize(int value) { sendChange(value); }
+    void slotChangeBrSize(int value) { sendChange(value); }
+    void slotChangeQuantI(int value) { sendChange(value); }
+    void slotChangeQuantP(int value) { sendChange(value); }
+    void slotChangeQuantB(int value) { sendChange(value); }
+    void slotChangeQuantMax(int value) { sendChange(value); }
+    void slotChangeQuantMin(int value) { sendChange(value); }
+    void slotChangeHRD(bool on) { sendChange(on); }
+    void slotChangeVBVInitial(int value) { sendChange(value); }
+    void slotChangeVBVTarget(int value) { sendChange(value); }
+    void slotChangeUnits(QAbstractButton* button) { sendChange(unitsGroup_.id(button)); }
 
 private:
-    void showUnitsButtons(const ConfigState& state);
     void showModeRows(const ConfigState& state);
     void showUnits(int units);
 

@@ -96,59 +96,20 @@ void IGOPStructurePage::retranslateUi(QFrame* page) {
 
 GOPStructurePage::GOPStructurePage(QWidget* parent) : SectionPage(parent) {
     form_.setupUi(this);
-
-    mapWidget(form_.sceneDetectCheck, "Scene Detection");
-    mapWidget(form_.iFrameIntervalSpin, "Interval I");
-    mapWidget(form_.iFrameForceSpin, "Force I");
-    mapWidget(form_.idrSpin, "IDR Marker");
-    mapWidget(form_.fixedICheck, "Fixed I");
-    mapWidget(form_.adaptiveBCheck, "Adaptive B");
-    mapWidget(form_.piramydBCheck, "Piramyd B");
-    mapWidget(form_.bBetweenIPSpin, "B Between");
-    mapWidget(form_.bAsReferenceCheck, "Reference B");
-
-    connect(form_.sceneDetectCheck, &QCheckBox::toggled, this, &GOPStructurePage::slotChangeSceneDetect);
-    connect(form_.iFrameIntervalSpin, &QSpinBox::valueChanged, this, &GOPStructurePage::slotChangeIInterval);
-    connect(form_.iFrameForceSpin, &QSpinBox::valueChanged, this, &GOPStructurePage::slotChangeIForce);
-    connect(form_.idrSpin, &QSpinBox::valueChanged, this, &GOPStructurePage::slotChangeIDR);
-    connect(form_.fixedICheck, &QCheckBox::toggled, this, &GOPStructurePage::slotChangeFixedI);
-    connect(form_.adaptiveBCheck, &QCheckBox::toggled, this, &GOPStructurePage::slotChangeAdaptiveB);
-    connect(form_.piramydBCheck, &QCheckBox::toggled, this, &GOPStructurePage::slotChangePiramydB);
-    connect(form_.bBetweenIPSpin, &QSpinBox::valueChanged, this, &GOPStructurePage::slotChangeBBetween);
-    connect(form_.bAsReferenceCheck, &QCheckBox::toggled, this, &GOPStructurePage::slotChangeReferenceB);
-}
-
-void GOPStructurePage::slotChangeSceneDetect(bool on) {
-    sendChange(on);
-}
-void GOPStructurePage::slotChangeIInterval(int value) {
-    sendChange(value);
-}
-void GOPStructurePage::slotChangeIForce(int value) {
-    sendChange(value);
-}
-void GOPStructurePage::slotChangeIDR(int value) {
-    sendChange(value);
-}
-void GOPStructurePage::slotChangeFixedI(bool on) {
-    sendChange(on);
-}
-void GOPStructurePage::slotChangeAdaptiveB(bool on) {
-    sendChange(on);
-}
-void GOPStructurePage::slotChangePiramydB(bool on) {
-    sendChange(on);
-}
-void GOPStructurePage::slotChangeBBetween(int value) {
-    sendChange(value);
-}
-void GOPStructurePage::slotChangeReferenceB(bool on) {
-    sendChange(on);
+    using P = GOPStructurePage;
+    bindSettings({
+        {"Scene Detection", form_.sceneDetectCheck, &P::slotChangeSceneDetect},
+        {"Interval I", form_.iFrameIntervalSpin, &P::slotChangeIInterval},
+        {"Force I", form_.iFrameForceSpin, &P::slotChangeIForce},
+        {"IDR Marker", form_.idrSpin, &P::slotChangeIDR},
+        {"Fixed I", form_.fixedICheck, &P::slotChangeFixedI},
+        {"Adaptive B", form_.adaptiveBCheck, &P::slotChangeAdaptiveB},
+        {"Piramyd B", form_.piramydBCheck, &P::slotChangePiramydB},
+        {"B Between", form_.bBetweenIPSpin, &P::slotChangeBBetween},
+        {"Reference B", form_.bAsReferenceCheck, &P::slotChangeReferenceB},
+    });
 }
 
 void GOPStructurePage::slotReceiveState(const ConfigState& state) {
-    showEntries({form_.sceneDetectCheck, form_.iFrameIntervalSpin, form_.iFrameForceSpin, form_.idrSpin,
-                 form_.fixedICheck, form_.adaptiveBCheck, form_.piramydBCheck, form_.bBetweenIPSpin,
-                 form_.bAsReferenceCheck},
-                state);
+    showSettings(state);
 }

@@ -49,15 +49,15 @@ public:
     void slotReceiveState(const ConfigState& state);
 
 public slots:
-    void slotChangeSceneDetect(bool on);
-    void slotChangeIInterval(int value);
-    void slotChangeIForce(int value);
-    void slotChangeIDR(int value);
-    void slotChangeFixedI(bool on);
-    void slotChangeAdaptiveB(bool on);
-    void slotChangePiramydB(bool on);
-    void slotChangeBBetween(int value);
-    void slotChangeReferenceB(bool on);
+    void slotChangeSceneDetect(bool on) { sendChange(on); }
+    void slotChangeIInterval(int value) { sendChange(value); }
+    void slotChangeIForce(int value) { sendChange(value); }
+    void slotChangeIDR(int value) { sendChange(value); }
+    void slotChangeFixedI(bool on) { sendChange(on); }
+    void slotChangeAdaptiveB(bool on) { sendChange(on); }
+    void slotChangePiramydB(bool on) { sendChange(on); }
+    void slotChangeBBetween(int value) { sendChange(value); }
+    void slotChangeReferenceB(bool on) { sendChange(on); }
 
 private:
     IGOPStructurePage form_;

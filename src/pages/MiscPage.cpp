@@ -51,35 +51,18 @@ void IMiscPage::retranslateUi(QFrame* page) {
 
 MiscPage::MiscPage(QWidget* parent) : SectionPage(parent) {
     form_.setupUi(this);
-
-    mapWidget(form_.deblockingCheck, "Deblocking");
-    mapWidget(form_.entropyList, "Entropy");
-    mapWidget(form_.slicesSpin, "Slices");
-    mapWidget(form_.threadsSpin, "Threads");
-
-    connect(form_.deblockingCheck, &QCheckBox::toggled, this, &MiscPage::slotChangeDeblocking);
-    connect(form_.entropyList, &QComboBox::textActivated, this, &MiscPage::slotChangeEntropy);
-    connect(form_.slicesSpin, &QSpinBox::valueChanged, this, &MiscPage::slotChangeSlices);
-    connect(form_.threadsSpin, &QSpinBox::valueChanged, this, &MiscPage::slotChangeThreads);
+    bindSettings({
+        {"Deblocking", form_.deblockingCheck, &MiscPage::slotChangeDeblocking},
+        {"Entropy", form_.entropyList, &MiscPage::slotChangeEntropy},
+        {"Slices", form_.slicesSpin, &MiscPage::slotChangeSlices},
+        {"Threads", form_.threadsSpin, &MiscPage::slotChangeThreads},
+    });
 }
 
 void MiscPage::fillLists() {
     appendItems(form_.entropyList, entropyCodingList());
 }
 
-void MiscPage::slotChangeDeblocking(bool on) {
-    sendChange(on);
-}
-void MiscPage::slotChangeEntropy(const QString& text) {
-    sendChange(text);
-}
-void MiscPage::slotChangeSlices(int value) {
-    sendChange(value);
-}
-void MiscPage::slotChangeThreads(int value) {
-    sendChange(value);
-}
-
 void MiscPage::slotReceiveState(const ConfigState& state) {
-    showEntries({form_.deblockingCheck, form_.entropyList, form_.slicesSpin, form_.threadsSpin}, state);
+    showSettings(state);
 }

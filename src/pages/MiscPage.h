@@ -35,10 +35,10 @@ public:
     void slotReceiveState(const ConfigState& state);
 
 public slots:
-    void slotChangeDeblocking(bool on);
-    void slotChangeEntropy(const QString& text);
-    void slotChangeSlices(int value);
-    void slotChangeThreads(int value);
+    void slotChangeDeblocking(bool on) { sendChange(on); }
+    void slotChangeEntropy(const QString& text) { sendChange(text); }
+    void slotChangeSlices(int value) { sendChange(value); }
+    void slotChangeThreads(int value) { sendChange(value); }
 
 private:
     IMiscPage form_;

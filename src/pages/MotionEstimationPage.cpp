@@ -47,26 +47,16 @@ void IMotionEstimationPage::retranslateUi(QFrame* page) {
 
 MotionEstimationPage::MotionEstimationPage(QWidget* parent) : SectionPage(parent) {
     form_.setupUi(this);
-
-    mapWidget(form_.macroSearchList, "Macroblock Search");
-    mapWidget(form_.subSearchList, "Subpixel Search");
-    mapWidget(form_.refFramesSpin, "Num Reference");
-    mapWidget(form_.searchRangeSpin, "Motion Search");
-    mapWidget(form_.weightedPCheck, "Weighted P");
-    mapWidget(form_.fastRefCheck, "Fast Reference");
-    mapWidget(form_.fastSubCheck, "Fast Subblock");
-
-    connect(form_.macroSearchList, &QComboBox::textActivated, this,
-            &MotionEstimationPage::slotChangeMacroblockSearch);
-    connect(form_.subSearchList, &QComboBox::textActivated, this,
-            &MotionEstimationPage::slotChangeSubpixelSearch);
-    connect(form_.refFramesSpin, &QSpinBox::valueChanged, this,
-            &MotionEstimationPage::slotChangeNumReference);
-    connect(form_.searchRangeSpin, &QSpinBox::valueChanged, this,
-            &MotionEstimationPage::slotChangeMotionSearch);
-    connect(form_.weightedPCheck, &QCheckBox::toggled, this, &MotionEstimationPage::slotChangeWeightedP);
-    connect(form_.fastRefCheck, &QCheckBox::toggled, this, &MotionEstimationPage::slotChangeFastReference);
-    connect(form_.fastSubCheck, &QCheckBox::toggled, this, &MotionEstimationPage::slotChangeFastSubblock);
+    using P = MotionEstimationPage;
+    bindSettings({
+        {"Macroblock Search", form_.macroSearchList, &P::slotChangeMacroblockSearch},
+        {"Subpixel Search", form_.subSearchList, &P::slotChangeSubpixelSearch},
+        {"Num Reference", form_.refFramesSpin, &P::slotChangeNumReference},
+        {"Motion Search", form_.searchRangeSpin, &P::slotChangeMotionSearch},
+        {"Weighted P", form_.weightedPCheck, &P::slotChangeWeightedP},
+        {"Fast Reference", form_.fastRefCheck, &P::slotChangeFastReference},
+        {"Fast Subblock", form_.fastSubCheck, &P::slotChangeFastSubblock},
+    });
 }
 
 void MotionEstimationPage::fillLists() {
@@ -74,30 +64,6 @@ void MotionEstimationPage::fillLists() {
     appendItems(form_.subSearchList, subpixelSearchList());
 }
 
-void MotionEstimationPage::slotChangeMacroblockSearch(const QString& text) {
-    sendChange(text);
-}
-void MotionEstimationPage::slotChangeSubpixelSearch(const QString& text) {
-    sendChange(text);
-}
-void MotionEstimationPage::slotChangeNumReference(int value) {
-    sendChange(value);
-}
-void MotionEstimationPage::slotChangeMotionSearch(int value) {
-    sendChange(value);
-}
-void MotionEstimationPage::slotChangeWeightedP(bool on) {
-    sendChange(on);
-}
-void MotionEstimationPage::slotChangeFastReference(bool on) {
-    sendChange(on);
-}
-void MotionEstimationPage::slotChangeFastSubblock(bool on) {
-    sendChange(on);
-}
-
 void MotionEstimationPage::slotReceiveState(const ConfigState& state) {
-    showEntries({form_.macroSearchList, form_.subSearchList, form_.refFramesSpin, form_.searchRangeSpin,
-                 form_.weightedPCheck, form_.fastRefCheck, form_.fastSubCheck},
-                state);
+    showSettings(state);
 }

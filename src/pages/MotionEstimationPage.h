@@ -40,13 +40,13 @@ public:
     void slotReceiveState(const ConfigState& state);
 
 public slots:
-    void slotChangeMacroblockSearch(const QString& text);
-    void slotChangeSubpixelSearch(const QString& text);
-    void slotChangeNumReference(int value);
-    void slotChangeMotionSearch(int value);
-    void slotChangeWeightedP(bool on);
-    void slotChangeFastReference(bool on);
-    void slotChangeFastSubblock(bool on);
+    void slotChangeMacroblockSearch(const QString& text) { sendChange(text); }
+    void slotChangeSubpixelSearch(const QString& text) { sendChange(text); }
+    void slotChangeNumReference(int value) { sendChange(value); }
+    void slotChangeMotionSearch(int value) { sendChange(value); }
+    void slotChangeWeightedP(bool on) { sendChange(on); }
+    void slotChangeFastReference(bool on) { sendChange(on); }
+    void slotChangeFastSubblock(bool on) { sendChange(on); }
 
 private:
     IMotionEstimationPage form_;

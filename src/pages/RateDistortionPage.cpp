@@ -135,50 +135,20 @@ void IRateDistortionPage::retranslateUi(QFrame* page) {
 
 RateDistortionPage::RateDistortionPage(QWidget* parent) : SectionPage(parent) {
     form_.setupUi(this);
-
-    mapWidget(form_.fastIntraCheck, "Fast Intra");
-    mapWidget(form_.fastInterCheck, "Fast Inter");
-    mapWidget(form_.simpleRDCheck, "Simple RD");
-    mapWidget(form_.hadamardCheck, "Hadamard");
-    mapWidget(form_.brightnessSlider, "Brightness");
-    mapWidget(form_.contrastSlider, "Contrast");
-    mapWidget(form_.complexitySlider, "Complexity");
-
-    connect(form_.fastIntraCheck, &QCheckBox::toggled, this, &RateDistortionPage::slotChangeIntra);
-    connect(form_.fastInterCheck, &QCheckBox::toggled, this, &RateDistortionPage::slotChangeInter);
-    connect(form_.simpleRDCheck, &QCheckBox::toggled, this, &RateDistortionPage::slotChangeRD);
-    connect(form_.hadamardCheck, &QCheckBox::toggled, this, &RateDistortionPage::slotChangeHadamard);
-    connect(form_.brightnessSlider, &QSlider::valueChanged, this, &RateDistortionPage::slotChangeBrightness);
-    connect(form_.contrastSlider, &QSlider::valueChanged, this, &RateDistortionPage::slotChangeContrast);
-    connect(form_.complexitySlider, &QSlider::valueChanged, this, &RateDistortionPage::slotChangeComplexity);
-}
-
-void RateDistortionPage::slotChangeIntra(bool on) {
-    sendChange(on);
-}
-void RateDistortionPage::slotChangeInter(bool on) {
-    sendChange(on);
-}
-void RateDistortionPage::slotChangeRD(bool on) {
-    sendChange(on);
-}
-void RateDistortionPage::slotChangeHadamard(bool on) {
-    sendChange(on);
-}
-void RateDistortionPage::slotChangeBrightness(int value) {
-    sendChange(value);
-}
-void RateDistortionPage::slotChangeContrast(int value) {
-    sendChange(value);
-}
-void RateDistortionPage::slotChangeComplexity(int value) {
-    sendChange(value);
+    using P = RateDistortionPage;
+    bindSettings({
+        {"Fast Intra", form_.fastIntraCheck, &P::slotChangeIntra},
+        {"Fast Inter", form_.fastInterCheck, &P::slotChangeInter},
+        {"Simple RD", form_.simpleRDCheck, &P::slotChangeRD},
+        {"Hadamard", form_.hadamardCheck, &P::slotChangeHadamard},
+        {"Brightness", form_.brightnessSlider, &P::slotChangeBrightness},
+        {"Contrast", form_.contrastSlider, &P::slotChangeContrast},
+        {"Complexity", form_.complexitySlider, &P::slotChangeComplexity},
+    });
 }
 
 void RateDistortionPage::slotReceiveState(const ConfigState& state) {
-    showEntries({form_.fastIntraCheck, form_.fastInterCheck, form_.simpleRDCheck, form_.hadamardCheck,
-                 form_.brightnessSlider, form_.contrastSlider, form_.complexitySlider},
-                state);
+    showSettings(state);
     showStrength(form_.brightnessLabel, form_.brightnessSlider->value());
     showStrength(form_.contrastLabel, form_.contrastSlider->value());
     showStrength(form_.complexityLabel, form_.complexitySlider->value());

@@ -58,13 +58,13 @@ public:
     void slotReceiveState(const ConfigState& state);
 
 public slots:
-    void slotChangeIntra(bool on);
-    void slotChangeInter(bool on);
-    void slotChangeRD(bool on);
-    void slotChangeHadamard(bool on);
-    void slotChangeBrightness(int value);
-    void slotChangeContrast(int value);
-    void slotChangeComplexity(int value);
+    void slotChangeIntra(bool on) { sendChange(on); }
+    void slotChangeInter(bool on) { sendChange(on); }
+    void slotChangeRD(bool on) { sendChange(on); }
+    void slotChangeHadamard(bool on) { sendChange(on); }
+    void slotChangeBrightness(int value) { sendChange(value); }
+    void slotChangeContrast(int value) { sendChange(value); }
+    void slotChangeComplexity(int value) { sendChange(value); }
 
 private:
     IRateDistortionPage form_;

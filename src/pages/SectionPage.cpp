@@ -3,19 +3,40 @@
 
 #include "pages/SettingTips.h"
 
-#include <QAbstractButton>
-#include <QAbstractSlider>
-#include <QButtonGroup>
-#include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QSpinBox>
+
+#include <algorithm>
+
+using qv::pages::SettingKind;
+using qv::pages::SettingRow;
+
+namespace {
+
+// An exclusive group keeps one button on; a value without a button turns them all off.
+void checkButtonOf(QButtonGroup* group, int id) {
+    if (QAbstractButton* button = group->button(id)) {
+        button->setChecked(true);
+    } else if (QAbstractButton* checked = group->checkedButton()) {
+        const bool exclusive = group->exclusive();
+        group->setExclusive(false);
+        checked->setChecked(false);
+        group->setExclusive(exclusive);
+    }
+}
+
+} // namespace
 
 SectionPage::SectionPage(QWidget* parent) : QFrame(parent) {}
 
-void SectionPage::mapWidget(const QObject* widget, const QString& key) {
-    keys_.insert(widget, key);
-    setSettingTip(const_cast<QObject*>(widget), key);
+void SectionPage::bindSettings(std::initializer_list<SettingRow> rows) {
+    for (const SettingRow& row : rows) {
+        const QString key = QString::fromLatin1(row.key);
+        keys_.insert(row.widget, key);
+        bound_.append({key, row.widget, row.kind});
+        row.connectTo(this);
+        setSettingTip(row.widget, key);
+    }
 }
 
 void SectionPage::setSettingTip(QObject* object, const QString& key) {
@@ -45,23 +66,46 @@ void SectionPage::sendChange(const QVariant& value) {
     emit stateChanged(changeState(value));
 }
 
-void SectionPage::showEntry(QWidget* widget, const ConfigState& state) const {
-    const ConfigEntry entry = state.entry(keyOf(widget));
-    const QSignalBlocker blocker(widget);
-    if (auto* combo = qobject_cast<QComboBox*>(widget))
-        combo->setCurrentIndex(combo->findText(entry.value.toString()));
-    else if (auto* spin = qobject_cast<QSpinBox*>(widget))
-        spin->setValue(entry.value.toInt());
-    else if (auto* slider = qobject_cast<QAbstractSlider*>(widget))
-        slider->setValue(entry.value.toInt());
-    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        button->setChecked(entry.value.toBool());
-    widget->setEnabled(entry.enabled);
+void SectionPage::showSettings(const ConfigState& state) const {
+    for (const BoundSetting& setting : bound_)
+        showSetting(setting, state);
 }
 
-void SectionPage::showEntries(std::initializer_list<QWidget*> widgets, const ConfigState& state) const {
-    for (QWidget* widget : widgets)
-        showEntry(widget, state);
+void SectionPage::showEntry(const QObject* widget, const ConfigState& state) const {
+    const auto setting = std::find_if(bound_.cbegin(), bound_.cend(),
+                                      [widget](const BoundSetting& bound) { return bound.widget == widget; });
+    if (setting != bound_.cend())
+        showSetting(*setting, state);
+}
+
+void SectionPage::showSetting(const BoundSetting& setting, const ConfigState& state) const {
+    const ConfigEntry entry = state.entry(setting.key);
+    const QSignalBlocker blocker(setting.widget);
+    switch (setting.kind) {
+    case SettingKind::CheckBox:
+        static_cast<QCheckBox*>(setting.widget)->setChecked(entry.value.toBool());
+        break;
+    case SettingKind::ComboBox: {
+        auto* combo = static_cast<QComboBox*>(setting.widget);
+        combo->setCurrentIndex(combo->findText(entry.value.toString()));
+        break;
+    }
+    case SettingKind::SpinBox:
+        static_cast<QSpinBox*>(setting.widget)->setValue(entry.value.toInt());
+        break;
+    case SettingKind::Slider:
+        static_cast<QSlider*>(setting.widget)->setValue(entry.value.toInt());
+        break;
+    case SettingKind::ButtonGroup: {
+        // The group is no widget: its buttons follow the entry, the box around them stays as it is.
+        auto* group = static_cast<QButtonGroup*>(setting.widget);
+        checkButtonOf(group, entry.value.toInt());
+        for (QAbstractButton* button : group->buttons())
+            button->setEnabled(entry.enabled);
+        return;
+    }
+    }
+    static_cast<QWidget*>(setting.widget)->setEnabled(entry.enabled);
 }
 
 void SectionPage::appendTexts(QComboBox* combo, const QStringList& texts) {

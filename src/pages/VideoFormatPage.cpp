@@ -112,31 +112,23 @@ void IVideoFormatPage::retranslateUi(QFrame* page) {
 VideoFormatPage::VideoFormatPage(QWidget* parent) : SectionPage(parent) {
     form_.setupUi(this);
 
-    mapWidget(form_.widthSpin, "Horizontal Size");
-    mapWidget(form_.heightSpin, "Vertical Size");
-    mapWidget(form_.framerateList, "Frame Rate");
-    mapWidget(form_.pixelXSpin, "Pixel X");
-    mapWidget(form_.pixelYSpin, "Pixel Y");
-    mapWidget(form_.interlaceList, "Interlace");
-    mapWidget(form_.fieldOrderList, "Field Order");
-    mapWidget(form_.pulldownList, "Pulldown");
-    mapWidget(form_.chromaList, "Chroma Format");
-    mapWidget(form_.bitdepthLList, "Bit-depth Luma");
-    mapWidget(form_.bitdepthCList, "Bit-depth Chroma");
+    using P = VideoFormatPage;
+    bindSettings({
+        {"Horizontal Size", form_.widthSpin, &P::slotChangeWidth},
+        {"Vertical Size", form_.heightSpin, &P::slotChangeHeight},
+        {"Frame Rate", form_.framerateList, &P::slotChangeFramerate},
+        {"Pixel X", form_.pixelXSpin, &P::slotChangePixelX},
+        {"Pixel Y", form_.pixelYSpin, &P::slotChangePixelY},
+        {"Interlace", form_.interlaceList, &P::slotChangeInterlace},
+        {"Field Order", form_.fieldOrderList, &P::slotChangeFieldOrder},
+        {"Pulldown", form_.pulldownList, &P::slotChangePulldown},
+        {"Chroma Format", form_.chromaList, &P::slotChangeChroma},
+        {"Bit-depth Luma", form_.bitdepthLList, &P::slotChangeBitdepthLuma},
+        {"Bit-depth Chroma", form_.bitdepthCList, &P::slotChangeBitdepthChroma},
+    });
+    // The keep-aspect controls are the page's own: no key stands for them, only their tooltips do.
     setSettingTip(form_.aspectRatioCheck, "Keep Aspect Ratio");
     setSettingTip(form_.aspectRatioList, "Aspect Ratio");
-
-    connect(form_.widthSpin, &QSpinBox::valueChanged, this, &VideoFormatPage::slotChangeWidth);
-    connect(form_.heightSpin, &QSpinBox::valueChanged, this, &VideoFormatPage::slotChangeHeight);
-    connect(form_.framerateList, &QComboBox::textActivated, this, &VideoFormatPage::slotChangeFramerate);
-    connect(form_.pixelXSpin, &QSpinBox::valueChanged, this, &VideoFormatPage::slotChangePixelX);
-    connect(form_.pixelYSpin, &QSpinBox::valueChanged, this, &VideoFormatPage::slotChangePixelY);
-    connect(form_.interlaceList, &QComboBox::textActivated, this, &VideoFormatPage::slotChangeInterlace);
-    connect(form_.fieldOrderList, &QComboBox::textActivated, this, &VideoFormatPage::slotChangeFieldOrder);
-    connect(form_.pulldownList, &QComboBox::textActivated, this, &VideoFormatPage::slotChangePulldown);
-    connect(form_.chromaList, &QComboBox::textActivated, this, &VideoFormatPage::slotChangeChroma);
-    connect(form_.bitdepthCList, &QComboBox::textActivated, this, &VideoFormatPage::slotChangeBitdepthChroma);
-    connect(form_.bitdepthLList, &QComboBox::textActivated, this, &VideoFormatPage::slotChangeBitdepthLuma);
 }
 
 void VideoFormatPage::fillLists() {
@@ -184,39 +176,8 @@ void VideoFormatPage::slotChangeHeight(int height) {
     emit stateChanged(state);
 }
 
-void VideoFormatPage::slotChangeFramerate(const QString& text) {
-    sendChange(text);
-}
-void VideoFormatPage::slotChangePixelX(int value) {
-    sendChange(value);
-}
-void VideoFormatPage::slotChangePixelY(int value) {
-    sendChange(value);
-}
-void VideoFormatPage::slotChangeInterlace(const QString& text) {
-    sendChange(text);
-}
-void VideoFormatPage::slotChangeFieldOrder(const QString& text) {
-    sendChange(text);
-}
-void VideoFormatPage::slotChangePulldown(const QString& text) {
-    sendChange(text);
-}
-void VideoFormatPage::slotChangeChroma(const QString& text) {
-    sendChange(text);
-}
-void VideoFormatPage::slotChangeBitdepthChroma(const QString& text) {
-    sendChange(text);
-}
-void VideoFormatPage::slotChangeBitdepthLuma(const QString& text) {
-    sendChange(text);
-}
-
 void VideoFormatPage::slotReceiveState(const ConfigState& state) {
-    showEntries({form_.widthSpin, form_.heightSpin, form_.framerateList, form_.pixelXSpin, form_.pixelYSpin,
-                 form_.interlaceList, form_.fieldOrderList, form_.pulldownList, form_.chromaList,
-                 form_.bitdepthLList, form_.bitdepthCList},
-                state);
+    showSettings(state);
     // The aspect controls only make sense while both sizes may be edited.
     const bool sizesEditable = form_.widthSpin->isEnabled() && form_.heightSpin->isEnabled();
     form_.aspectRatioCheck->setEnabled(sizesEditable);

@@ -60,15 +60,15 @@ public:
 public slots:
     void slotChangeWidth(int width);
     void slotChangeHeight(int height);
-    void slotChangeFramerate(const QString& text);
-    void slotChangePixelX(int value);
-    void slotChangePixelY(int value);
-    void slotChangeInterlace(const QString& text);
-    void slotChangeFieldOrder(const QString& text);
-    void slotChangePulldown(const QString& text);
-    void slotChangeChroma(const QString& text);
-    void slotChangeBitdepthChroma(const QString& text);
-    void slotChangeBitdepthLuma(const QString& text);
+    void slotChangeFramerate(const QString& text) { sendChange(text); }
+    void slotChangePixelX(int value) { sendChange(value); }
+    void slotChangePixelY(int value) { sendChange(value); }
+    void slotChangeInterlace(const QString& text) { sendChange(text); }
+    void slotChangeFieldOrder(const QString& text) { sendChange(text); }
+    void slotChangePulldown(const QString& text) { sendChange(text); }
+    void slotChangeChroma(const QString& text) { sendChange(text); }
+    void slotChangeBitdepthChroma(const QString& text) { sendChange(text); }
+    void slotChangeBitdepthLuma(const QString& text) { sendChange(text); }
 
 private:
     // The ratio width / height that the aspect list fixes, or the current one for "Custom" and "1:1".

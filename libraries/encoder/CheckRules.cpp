@@ -3,6 +3,7 @@
 
 #include "FieldRanges.h"
 #include "settings/NumberText.h"
+#include "settings/SettingRanges.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +14,6 @@
 namespace qv::encoder {
 namespace {
 
-constexpr int kMaxThreads = 16;
 constexpr int kMinBitDepth = 8;
 constexpr int kMaxBitDepth = 14;
 constexpr double kMaxFrameRate = 300;
@@ -30,6 +30,10 @@ constexpr double kLeastSavedFrameRate = [] {
 constexpr double kWatchableBitsPerPixel = 0.01;
 // slice_mode: 1 exactly when a picture has more than one slice.
 constexpr int kOneSlice = 0, kSeveralSlices = 1;
+
+bool outside(int value, settings::SettingRange range) {
+    return value < range.minimum || value > range.maximum;
+}
 
 // Rates and buffers print in kbit/s and kbit with the decimals they have, so that 64001 bit/s never
 // reads as the 64 kbit/s it exceeds.
@@ -428,7 +432,7 @@ constexpr std::array kRules{
     CheckRule{W, "Unknown slice mode %d (0 one slice per picture, 1 several); the slice count is used.",
         [](F f, R r) { if (f.record.slice_mode != kOneSlice && f.record.slice_mode != kSeveralSlices) r(f.record.slice_mode); }},
     CheckRule{E, "Thread count %d must lie within 0 (automatic) and 16.",
-        [](F f, R r) { if (f.record.num_threads < 0 || f.record.num_threads > kMaxThreads) r(f.record.num_threads); }},
+        [](F f, R r) { if (outside(f.record.num_threads, settings::kThreadRange)) r(f.record.num_threads); }},
     CheckRule{E, "Scaling matrices are on, but a scaling list holds 0; entries must lie within 1 to 255.",
         [](F f, R r) { if (f.record.seq_scaling_matrix_present_flag != 0 && hasZeroScalingEntry(f.record)) r(); }},
 

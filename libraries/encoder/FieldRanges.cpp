@@ -2,6 +2,7 @@
 #include "FieldRanges.h"
 
 #include "H264Limits.h"
+#include "settings/SettingRanges.h"
 
 #include <array>
 #include <limits>
@@ -9,14 +10,15 @@
 namespace qv::encoder {
 namespace {
 
-constexpr int32_t kMaxReorderingDelay = 4; // three B-frames
 constexpr int32_t kIntMax = std::numeric_limits<int32_t>::max();
 
 const std::array<FieldRange, 4>& table() {
     using R = AVCEncoderSettings;
-    // The search range's bound is the widest vertical vector range of any level.
+    // The reordering delay counts the B-frames between two P-frames and one more. The search range's
+    // bound is the widest vertical vector range of any level.
     static const std::array<FieldRange, 4> ranges{{
-        {"reordering_delay", &R::reordering_delay, 1, kMaxReorderingDelay, true},
+        {"reordering_delay", &R::reordering_delay, settings::kBFrameRange.minimum + 1,
+         settings::kBFrameRange.maximum + 1, true},
         {"num_reference_frames", &R::num_reference_frames, 0, kMaxReferenceFrames, true},
         {"bit_rate_buffer_size", &R::bit_rate_buffer_size, 0, kIntMax, true},
         {"search_range", &R::search_range, 0, levels().back().maxVerticalMv, false},

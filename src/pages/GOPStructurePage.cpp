@@ -2,6 +2,7 @@
 #include "pages/GOPStructurePage.h"
 
 #include "pages/FormParts.h"
+#include "settings/SettingRanges.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -20,8 +21,12 @@ constexpr SpinShape kIFrameSpin{
     .minimum = 0, .maximum = 300, .value = 100, .plusMinus = true, .fixedPolicy = true};
 constexpr SpinShape kIDistanceSpin{
     .minimum = 0, .maximum = 999, .value = 1, .plusMinus = true, .fixedPolicy = true};
-constexpr SpinShape kBFramesSpin{
-    .minimum = 0, .maximum = 3, .value = 1, .width = 80, .plusMinus = true, .fixedPolicy = true};
+constexpr SpinShape kBFramesSpin{.minimum = qv::settings::kBFrameRange.minimum,
+                                 .maximum = qv::settings::kBFrameRange.maximum,
+                                 .value = 1,
+                                 .width = 80,
+                                 .plusMinus = true,
+                                 .fixedPolicy = true};
 
 } // namespace
 

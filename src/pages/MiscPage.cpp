@@ -2,6 +2,7 @@
 #include "pages/MiscPage.h"
 
 #include "pages/FormParts.h"
+#include "settings/SettingRanges.h"
 #include "state/ChoiceLists.h"
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QSpinBox>
 
 using namespace qv::pages;
+using qv::settings::kThreadRange;
 using namespace qv::state;
 
 void IMiscPage::setupUi(QFrame* page) {
@@ -27,7 +29,7 @@ void IMiscPage::setupUi(QFrame* page) {
                   "label_2",
                   &threadsSpin,
                   "threadsSpin",
-                  {.minimum = 0, .maximum = 16, .value = 9}},
+                  {.minimum = kThreadRange.minimum, .maximum = kThreadRange.maximum, .value = 9}},
                  {3,
                   makeWrappingLabel,
                   &label_3,

@@ -5,6 +5,7 @@
 // while no rule speaks of a number derived from the out-of-range value.
 
 #include "encoder/EncoderLibraryFixture.h"
+#include "settings/SettingRanges.h"
 #include "settings/SettingsKeys.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,12 @@ std::string withValue(const char* format, int32_t value) {
     return text;
 }
 
+std::string withValues(const char* format, int32_t value, int32_t maximum) {
+    char text[256];
+    std::snprintf(text, sizeof text, format, value, maximum);
+    return text;
+}
+
 TEST_F(EncoderLibrary, FieldsOutOfRangeAreNamedWithTheirRange) {
     for (const IntField& row : kIntFields)
         for (const int32_t value : kIntExtremes) {
@@ -82,6 +89,38 @@ TEST_F(EncoderLibrary, FieldsOutOfRangeAreNamedWithTheirRange) {
         EXPECT_EQ(check(r), 1) << rate;
         EXPECT_TRUE(contains(messages_.errors, "Frame rate ")) << rate << "\n" << joined(messages_.errors);
     }
+}
+
+// The ranges the dialog's fields share with the check: each end passes, one step past it is refused by
+// the message that states the range.
+TEST_F(EncoderLibrary, RangesSharedWithTheDialogBoundTheCheck) {
+    using qv::settings::SettingRange;
+    const struct {
+        const char* name;
+        int32_t AVCEncoderSettings::*field;
+        SettingRange range;
+        int32_t stored;      // what the record stores for the range's value 0
+        const char* message; // %d for the value, then for the range's maximum as the record stores it
+    } rows[] = {
+        {"num_threads", &AVCEncoderSettings::num_threads, qv::settings::kThreadRange, 0,
+         "Thread count %d must lie within 0 (automatic) and %d."},
+        {"reordering_delay", &AVCEncoderSettings::reordering_delay, qv::settings::kBFrameRange, 1,
+         "Reordering delay %d must lie within 1 to %d"},
+    };
+    for (const auto& row : rows)
+        for (const int value :
+             {row.range.minimum - 1, row.range.minimum, row.range.maximum, row.range.maximum + 1}) {
+            AVCEncoderSettings r = preset(kHighPreset, true);
+            r.*row.field = value + row.stored;
+            const bool inRange = value >= row.range.minimum && value <= row.range.maximum;
+            EXPECT_EQ(check(r), inRange ? 0 : 1) << row.name << " " << value << "\n"
+                                                 << joined(messages_.errors);
+            EXPECT_EQ(contains(messages_.errors,
+                               withValues(row.message, value + row.stored, row.range.maximum + row.stored)),
+                      !inRange)
+                << row.name << " " << value << "\n"
+                << joined(messages_.errors);
+        }
 }
 
 // A settings file holds ten decimals: a rate below 0.00005 fps would be saved more than one millionth

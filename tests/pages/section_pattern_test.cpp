@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: MIT
 // The behaviour every section page shares: one-entry states from user edits, silence while showing,
-// defaults for missing keys and greyed widgets for disabled entries.
+// defaults for missing keys and greyed widgets for disabled entries, all over the pages' setting rows,
+// which hold every editing widget and give each its tooltip.
 
 #include "PageTesting.h"
 
+#include "pages/AdvancedPage.h"
+#include "pages/BasicPage.h"
 #include "pages/BitratePage.h"
 #include "pages/GOPStructurePage.h"
 #include "pages/MiscPage.h"
 #include "pages/MotionEstimationPage.h"
 #include "pages/RateDistortionPage.h"
+#include "pages/SettingTips.h"
 #include "pages/VideoFormatPage.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -42,21 +48,47 @@ void showState(SectionPage* page, const ConfigState& state) {
 const QStringList kPageClasses{"VideoFormatPage",      "BitratePage",        "GOPStructurePage",
                                "MotionEstimationPage", "RateDistortionPage", "MiscPage"};
 
-// Widgets that carry no key keep their own values whatever arrives.
-bool carriesKey(const QWidget* widget) {
-    return widget->objectName() != "aspectRatioCheck" && widget->objectName() != "aspectRatioList";
+// The page's own controls: no row binds them, so they keep their own values whatever arrives.
+bool isOwnControl(const QWidget* widget) {
+    return widget->objectName() == "aspectRatioCheck" || widget->objectName() == "aspectRatioList";
 }
 
-QList<QWidget*> editingWidgets(SectionPage* page) {
+// Every widget of the page a user edits a value with, found by its kind.
+QList<QWidget*> widgetsOfEditingKinds(const SectionPage* page) {
     QList<QWidget*> widgets;
     for (QWidget* widget : page->findChildren<QWidget*>()) {
         const bool editing = qobject_cast<QComboBox*>(widget) || qobject_cast<QSpinBox*>(widget) ||
                              qobject_cast<QSlider*>(widget) || qobject_cast<QCheckBox*>(widget) ||
                              qobject_cast<QRadioButton*>(widget);
-        if (editing && carriesKey(widget))
+        if (editing)
             widgets.append(widget);
     }
     return widgets;
+}
+
+// The widgets a bound setting is edited with: its widget, or the buttons of its group.
+QList<QWidget*> widgetsOf(const SectionPage::BoundSetting& setting) {
+    if (auto* group = qobject_cast<QButtonGroup*>(setting.widget)) {
+        const QList<QAbstractButton*> buttons = group->buttons();
+        return {buttons.cbegin(), buttons.cend()};
+    }
+    return {qobject_cast<QWidget*>(setting.widget)};
+}
+
+// The widgets of the page's rows, in row order.
+QList<QWidget*> editingWidgets(const SectionPage* page) {
+    QList<QWidget*> widgets;
+    for (const SectionPage::BoundSetting& setting : page->boundSettings())
+        widgets += widgetsOf(setting);
+    return widgets;
+}
+
+QStringList sortedNames(const QList<QWidget*>& widgets) {
+    QStringList names;
+    for (const QWidget* widget : widgets)
+        names.append(widget->objectName());
+    names.sort();
+    return names;
 }
 
 ConfigState withEnabled(const ConfigState& state, bool enabled) {
@@ -81,6 +113,9 @@ private slots:
     void missingKeysShowDefaults();
     void disabledEntriesGreyWidgets_data() { showingIsSilent_data(); }
     void disabledEntriesGreyWidgets();
+    void everyEditingWidgetHasARow_data() { showingIsSilent_data(); }
+    void everyEditingWidgetHasARow();
+    void rowsGiveWidgetsAndLabelsTheirTips();
     void slotCalledWithoutSenderUsesEmptyKey();
     void metaObjectNamesFollowTheClasses();
 };
@@ -309,6 +344,48 @@ void SectionPatternTest::disabledEntriesGreyWidgets() {
     showState(sectionPage.get(), fullState());
     for (QWidget* widget : editingWidgets(sectionPage.get()))
         QVERIFY2(widget->isEnabled(), widget->objectName().toLatin1());
+}
+
+// The rows the tests above run over are all the page has: no editing widget is left out of them.
+void SectionPatternTest::everyEditingWidgetHasARow() {
+    QFETCH(QString, page);
+    const auto sectionPage = makeSectionPage(page);
+    QList<QWidget*> found = widgetsOfEditingKinds(sectionPage.get());
+    found.removeIf(isOwnControl);
+    QCOMPARE(sortedNames(editingWidgets(sectionPage.get())), sortedNames(found));
+}
+
+// Each row's widget (each button of a group) and every label naming it carry its key's tooltip, and the
+// tooltip table explains no key that neither a row nor a page's own control stands for.
+void SectionPatternTest::rowsGiveWidgetsAndLabelsTheirTips() {
+    BasicPage basic;
+    AdvancedPage advanced;
+    QList<SectionPage*> pages = basic.findChildren<SectionPage*>() + advanced.findChildren<SectionPage*>();
+    pages.append(&advanced);
+    const std::pair<const char*, const char*> ownControls[] = {{"aspectRatioCheck", "Keep Aspect Ratio"},
+                                                               {"aspectRatioList", "Aspect Ratio"}};
+    QStringList explained;
+    for (const auto& [name, key] : ownControls) {
+        QCOMPARE(basic.findChild<QWidget*>(name)->toolTip(), qv::pages::settingTip(key));
+        explained.append(key);
+    }
+    for (const SectionPage* page : pages) {
+        for (const SectionPage::BoundSetting& setting : page->boundSettings()) {
+            const QString tip = qv::pages::settingTip(setting.key);
+            QVERIFY2(!tip.isEmpty(), qPrintable(setting.key));
+            for (const QWidget* widget : widgetsOf(setting)) {
+                QCOMPARE(widget->toolTip(), tip);
+                for (const QLabel* label : page->findChildren<QLabel*>())
+                    if (label->buddy() == widget)
+                        QCOMPARE(label->toolTip(), tip);
+            }
+            explained.append(setting.key);
+        }
+    }
+    QStringList tipped = qv::pages::tippedKeys();
+    tipped.sort();
+    explained.sort();
+    QCOMPARE(explained, tipped);
 }
 
 void SectionPatternTest::slotCalledWithoutSenderUsesEmptyKey() {

@@ -25,17 +25,13 @@ void IMiscPage::setupUi(QFrame* page) {
     addSpinRows(page, gridLayout, {},
                 {{2,
                   makeWrappingLabel,
-                  &label_2,
-                  "label_2",
-                  &threadsSpin,
-                  "threadsSpin",
+                  {&label_2, "label_2"},
+                  {&threadsSpin, "threadsSpin"},
                   {.minimum = kThreadRange.minimum, .maximum = kThreadRange.maximum, .value = 9}},
                  {3,
                   makeWrappingLabel,
-                  &label_3,
-                  "label_3",
-                  &slicesSpin,
-                  "slicesSpin",
+                  {&label_3, "label_3"},
+                  {&slicesSpin, "slicesSpin"},
                   {.minimum = 1, .maximum = 99999, .value = 1}}});
 
     retranslateUi(page);

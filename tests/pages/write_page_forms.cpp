@@ -8,6 +8,8 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    // The test's application measures at 96 dpi whatever the screen; so does this one.
+    QApplication::setAttribute(Qt::AA_Use96Dpi);
     QApplication application(argc, argv);
     if (argc != 2) {
         std::fputs("usage: write_page_forms FOLDER\n", stderr);

@@ -9,7 +9,7 @@ import sys
 import xml.etree.ElementTree as ET
 
 GENERAL_CONTEXT = "QObject"
-CHOICE_LIST_SOURCE = "state/ChoiceLists.cpp"
+CHOICE_LIST_SOURCE = "settings/ChoiceItems.cpp"
 
 
 def is_choice_list_item(message):

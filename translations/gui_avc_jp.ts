@@ -317,22 +317,22 @@ Do you want to overwrite it?</source>
     <context>
         <name>BitratePage</name>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="70" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="94" />
             <source>Constant Bitrate</source>
             <translation>固定ビットレート</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="71" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="95" />
             <source>Variable Bitrate</source>
             <translation>可変ビットレート</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="72" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="96" />
             <source>Const. Quality - Constant Quantizer</source>
             <translation>品質固定 - 固定量子化</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="73" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="97" />
             <source>Const. Quality - Average Quantizer</source>
             <translation>品質固定 - 平均量子化</translation>
         </message>
@@ -859,12 +859,12 @@ VBV バッファ [90 kHz クロック]</translation>
     <context>
         <name>MiscPage</name>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="88" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="118" />
             <source>CAVLC</source>
             <translation>CAVLC</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="89" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="119" />
             <source>CABAC</source>
             <translation>CABAC</translation>
         </message>
@@ -872,27 +872,27 @@ VBV バッファ [90 kHz クロック]</translation>
     <context>
         <name>MotionEstimationPage</name>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="77" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="103" />
             <source>16 x 16</source>
             <translation>16 x 16</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="78" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="104" />
             <source>8 x 8</source>
             <translation>8 x 8</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="82" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="110" />
             <source>Full</source>
             <translation>整数</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="83" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="111" />
             <source>Half</source>
             <translation>1/2</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="84" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="112" />
             <source>Quarter</source>
             <translation>1/4</translation>
         </message>
@@ -1254,187 +1254,187 @@ VBV バッファ [90 kHz クロック]</translation>
     <context>
         <name>VideoFormatPage</name>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="10" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="25" />
             <source>Custom</source>
             <translation>カスタム</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="11" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="26" />
             <source>1:1</source>
             <translation>1:1</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="12" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="27" />
             <source>4:3</source>
             <translation>4:3</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="13" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="28" />
             <source>16:9</source>
             <translation>16:9</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="17" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="32" />
             <source>7.60</source>
             <translation>7.60</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="18" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="33" />
             <source>9.10</source>
             <translation>9.10</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="19" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="34" />
             <source>10.00</source>
             <translation>10.00</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="20" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="35" />
             <source>12.50</source>
             <translation>12.50</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="21" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="36" />
             <source>12.80</source>
             <translation>12.80</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="22" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="37" />
             <source>15.00</source>
             <translation>15.00</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="23" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="38" />
             <source>23.98</source>
             <translation>23.98</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="24" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="39" />
             <source>24.00</source>
             <translation>24.00</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="25" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="40" />
             <source>25.00</source>
             <translation>25.00</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="26" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="41" />
             <source>29.97</source>
             <translation>29.97</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="27" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="42" />
             <source>30.00</source>
             <translation>30.00</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="28" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="43" />
             <source>50.00</source>
             <translation>50.00</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="29" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="44" />
             <source>59.94</source>
             <translation>59.94</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="30" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="45" />
             <source>60.00</source>
             <translation>60.00</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="34" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="49" />
             <source>Progressive</source>
             <translation>プログレッシブ</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="35" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="50" />
             <source>Interlaced</source>
             <translation>インターレース</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="36" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="51" />
             <source>MBAFF</source>
             <translation>MBAFF</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="40" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="57" />
             <source>Top Field First</source>
             <translation>トップ先行</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="41" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="58" />
             <source>Bot Field First</source>
             <translation>ボトム先行</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="46" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="65" />
             <source>Off</source>
             <translation>オフ</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="47" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="66" />
             <source>2:3</source>
             <translation>2:3</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="48" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="67" />
             <source>3:2</source>
             <translation>3:2</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="49" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="68" />
             <source>2:3 P</source>
             <translation>2:3 P</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="50" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="69" />
             <source>3:2 P</source>
             <translation>3:2 P</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="51" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="70" />
             <source>Auto</source>
             <translation>自動</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="52" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="71" />
             <source>2:2</source>
             <translation>2:2</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="53" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="72" />
             <source>3:3</source>
             <translation>3:3</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="57" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="79" />
             <source>4:0:0</source>
             <translation>4:0:0</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="58" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="80" />
             <source>4:2:0</source>
             <translation>4:2:0</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="59" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="81" />
             <source>4:2:2</source>
             <translation>4:2:2</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="60" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="82" />
             <source>4:4:4</source>
             <translation>4:4:4</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="64" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="88" />
             <source>8 bits</source>
             <translation>8 ビット</translation>
         </message>
         <message>
-            <location filename="../src/state/ChoiceLists.cpp" line="65" />
+            <location filename="../src/settings/ChoiceItems.cpp" line="89" />
             <source>10 bits</source>
             <translation>10 ビット</translation>
         </message>

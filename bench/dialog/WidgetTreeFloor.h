@@ -4,7 +4,7 @@
 // (the same classes' nearest Qt kinds, names, properties, contents and layouts) and the skin's whole style
 // sheet on its top, but none of the dialog's own work (record, states, signals, check, translations).
 
-#include "WidgetTreeShape.h"
+#include "WidgetTreeCapture.h"
 
 #include <QString>
 
@@ -12,11 +12,6 @@
 #include <optional>
 
 class QWidget;
-
-// The shape of `top`'s widget tree. What a Qt widget makes for itself (children named "qt_...", the inner
-// editors, views, bars and stacks of spin boxes, combo boxes, scroll areas and tab widgets) is left out:
-// the floor's widgets of the same kinds make their own.
-WidgetTreeShape shapeOf(QWidget& top);
 
 // A shape in a file, so that a program without the dialog can build the same tree. A file that is not a
 // whole, consistent shape reads as nothing.

@@ -23,34 +23,11 @@ constexpr CodeName kLevels[] = {
     {30, "3.0"}, {31, "3.1"}, {32, "3.2"}, {40, "4.0"}, {41, "4.1"}, {42, "4.2"}, {50, "5.0"}, {51, "5.1"},
 };
 
-constexpr CodeName kPictureStructures[] = {{0, "Progressive"}, {1, "Interlaced"}, {2, "MBAFF"}};
-
-constexpr CodeName kBitrateModes[] = {
-    {0, "Constant Bitrate"},
-    {1, "Const. Quality - Constant Quantizer"},
-    {2, "Variable Bitrate"},
-    {3, "Const. Quality - Average Quantizer"},
-};
-
-constexpr CodeName kMacroblockSearches[] = {{0, "16 x 16"}, {1, "8 x 8"}};
-constexpr CodeName kSubpixelSearches[] = {{0, "Full"}, {1, "Half"}, {2, "Quarter"}};
-constexpr CodeName kEntropyCodings[] = {{0, "CAVLC"}, {1, "CABAC"}};
-
 constexpr CodeName kBufferUnits[] = {
     {0, "buffer in bytes, levels in percent"},
     {1, "buffer and levels in bits"},
     {2, "buffer in bits, levels in 90 kHz ticks"},
 };
-
-// Code 3 has no name.
-constexpr CodeName kPulldowns[] = {
-    {0, "Off"}, {1, "2:3"}, {2, "3:2"}, {4, "2:3 P"}, {5, "3:2 P"}, {6, "Auto"}, {7, "2:2"}, {8, "3:3"},
-};
-
-// Not H.264's own numbering (0 to 3): the record counts from 1.
-constexpr CodeName kChromaFormats[] = {{1, "4:0:0"}, {2, "4:2:0"}, {3, "4:2:2"}, {4, "4:4:4"}};
-
-constexpr CodeName kFieldOrders[] = {{0, "Top Field First"}, {1, "Bot Field First"}};
 
 constexpr auto kVideoTypeNames = [] {
     std::array<CodeName, kVideoTypes.size()> names{};
@@ -58,21 +35,6 @@ constexpr auto kVideoTypeNames = [] {
         names[i] = {kVideoTypes[i].id, kVideoTypes[i].name};
     return names;
 }();
-
-constexpr CodedField kCodedFields[] = {
-    {"profile_id", kProfiles},
-    {"level_id", kLevels},
-    {"interlace_mode", kPictureStructures},
-    {"bit_rate_mode", kBitrateModes},
-    {"inter_search_shape", kMacroblockSearches},
-    {"me_subpel_mode", kSubpixelSearches},
-    {"entropy_coding_mode", kEntropyCodings},
-    {"vbv_buffer_units", kBufferUnits},
-    {"video_type", kVideoTypeNames},
-    {"video_pulldown_flag", kPulldowns},
-    {"chroma_format", kChromaFormats},
-    {"field_order", kFieldOrders},
-};
 
 constexpr std::string_view kBitRateKeys[] = {"bit_rate", "max_bit_rate"};
 
@@ -98,7 +60,22 @@ std::string shortDecimal(double value, int decimals) {
 }
 
 std::span<const CodedField> codedFields() {
-    return kCodedFields;
+    // In key table order; the pages' lists name their codes in code order.
+    static const CodedField fields[] = {
+        {"profile_id", kProfiles},
+        {"level_id", kLevels},
+        {"interlace_mode", pictureStructureItems().byCode},
+        {"bit_rate_mode", bitrateModeItems().byCode},
+        {"inter_search_shape", macroblockSearchItems().byCode},
+        {"me_subpel_mode", subpixelSearchItems().byCode},
+        {"entropy_coding_mode", entropyCodingItems().byCode},
+        {"vbv_buffer_units", kBufferUnits},
+        {"video_type", kVideoTypeNames},
+        {"video_pulldown_flag", pulldownItems().byCode},
+        {"chroma_format", chromaFormatItems().byCode},
+        {"field_order", fieldOrderItems().byCode},
+    };
+    return fields;
 }
 
 std::span<const CodeName> profileNames() {
@@ -110,7 +87,7 @@ std::span<const CodeName> levelNames() {
 }
 
 std::optional<std::string_view> codeName(std::string_view key, int code) {
-    for (const auto& field : kCodedFields) {
+    for (const auto& field : codedFields()) {
         if (field.key != key)
             continue;
         for (const auto& name : field.names)
@@ -121,7 +98,7 @@ std::optional<std::string_view> codeName(std::string_view key, int code) {
 }
 
 std::optional<int> codeOfName(std::string_view key, std::string_view name) {
-    for (const auto& field : kCodedFields) {
+    for (const auto& field : codedFields()) {
         if (field.key != key)
             continue;
         for (const auto& code : field.names)

@@ -4,6 +4,7 @@
 // host or a user reads beside a number (profile_id 3 is High, bit_rate counts bits per second).
 
 #include "qv_config_avc/qv_config_avc.h"
+#include "settings/ChoiceItems.h"
 
 #include <optional>
 #include <span>
@@ -11,11 +12,6 @@
 #include <string_view>
 
 namespace qv::settings {
-
-struct CodeName {
-    int code;
-    std::string_view name;
-};
 
 // The fields whose codes stand for names, in key table order.
 struct CodedField {

@@ -4,6 +4,8 @@
 // the texts; the dialog turns a chosen text back into its code and a code into its text. Texts are
 // translated in the context of the page that lists them, so every copy of a list translates alike.
 
+#include "settings/ChoiceItems.h"
+
 #include <QCoreApplication>
 #include <QObject>
 #include <QString>
@@ -12,11 +14,9 @@
 #include <optional>
 #include <span>
 
+// An item of the one table in settings/ChoiceItems.h, where the texts are marked for translation.
 template <typename Code>
-struct Choice {
-    const char* text; // untranslated; marked for lupdate where the list is defined
-    Code code;
-};
+using Choice = qv::settings::Choice<Code>;
 
 template <typename Code>
 struct ChoiceList {

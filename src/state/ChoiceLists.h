@@ -1,6 +1,7 @@
 /* SPDX-License-Identifier: MIT */
 #pragma once
-// Every choice list of the settings pages, with the record codes its items stand for.
+// Every choice list of the settings pages, with the record codes its items stand for: the table of
+// settings/ChoiceItems.h with the translations the pages and the dialog show.
 
 #include "state/ChoiceList.h"
 
@@ -9,13 +10,8 @@
 namespace qv::state {
 
 // A frame-rate item's rate; rates of the form n/1001 also take a recorded value within kNearFrameRate.
-struct FrameRate {
-    double rate;
-    bool matchesNear;
-
-    friend bool operator==(const FrameRate&, const FrameRate&) = default;
-};
-inline constexpr double kNearFrameRate = 0.0001;
+using settings::FrameRate;
+using settings::kNearFrameRate;
 
 // The aspect list carries the ratio it fixes; 0 keeps the ratio of the current picture size.
 const ChoiceList<double>& aspectRatioList();
@@ -35,11 +31,10 @@ const ChoiceList<int>& entropyCodingList();
 qsizetype frameRateIndexOf(double rate);
 
 // Record codes of the bitrate mode list, for the rules that depend on the mode.
-enum BitrateModeCode : int {
-    kConstantBitrate = 0,
-    kConstantQuantizer = 1,
-    kVariableBitrate = 2,
-    kAverageQuantizer = 3,
-};
+using settings::BitrateModeCode;
+using settings::kAverageQuantizer;
+using settings::kConstantBitrate;
+using settings::kConstantQuantizer;
+using settings::kVariableBitrate;
 
 } // namespace qv::state

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,20 @@ TEST(KeyFacts, CodeNamesReadBackCaseBlind) {
     EXPECT_EQ(qv::settings::codeOfName("chroma_format", "4:2:2"), 3);
     EXPECT_EQ(qv::settings::codeOfName("profile_id", "Higher"), std::nullopt);
     EXPECT_EQ(qv::settings::codeOfName("search_range", "High"), std::nullopt);
+}
+
+// The pages list the bitrate modes out of code order; beside the key they are listed by code, as are the
+// codes of every other coded key.
+TEST(KeyFacts, CodesAreListedByCode) {
+    EXPECT_EQ(qv::settings::codesText("bit_rate_mode"),
+              "0 Constant Bitrate, 1 Const. Quality - Constant Quantizer, 2 Variable Bitrate, "
+              "3 Const. Quality - Average Quantizer");
+    EXPECT_EQ(qv::settings::codesText("video_pulldown_flag"),
+              "0 Off, 1 2:3, 2 3:2, 4 2:3 P, 5 3:2 P, 6 Auto, 7 2:2, 8 3:3");
+    for (const auto& field : qv::settings::codedFields())
+        EXPECT_TRUE(std::is_sorted(field.names.begin(), field.names.end(), [](const auto& a, const auto& b) {
+            return a.code < b.code;
+        })) << field.key;
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "WidgetTreeFloor.h"
+#include "WidgetTreeCapture.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -3,14 +3,11 @@
 // The modal configuration dialog: edits a working copy of the host's settings record through the Basic
 // and Advanced pages, lets the encoder library check it and hands it back only when the check passes.
 
-#include "dialog/DialogChoiceTexts.h"
 #include "dialog/DialogForm.h"
-#include "dialog/StateKeys.h"
 #include "qv_config_avc/qv_config_avc.h"
-#include "qv_config_avc/qv_mpegin.h"
 #include "settings/GopFamily.h"
 #include "state/ConfigState.h"
-#include "state/NameTables.h"
+#include "state/SettingsMapping.h"
 
 #include <QColor>
 #include <QDialog>
@@ -19,7 +16,6 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <vector>
 
 class AdvancedPage;
 class BasicPage;
@@ -65,23 +61,15 @@ private:
 
     void addPage(QWidget* page, const QString& title);
 
-    // Presets and name tables.
-    void fillNameTables();
+    // The preset combo.
     void fillPresetList();
     void watchPresetPopup(const QObject* polishedChild);
     void describePresetAt(const QPoint& position);
     void showPreset();
-    void applyPreset(const QString& name, int32_t pal);
 
-    // Record to states and back.
+    // The working copy shown in the preset combo and the pages, and a received state written into it.
     void showSettings();
-    ConfigState shownState(qv::dialog::Tab tab);
-    void insertShownEntry(ConfigState& state, const qv::dialog::StateKey& key);
-    void insertFrameRate(ConfigState& state, const qv::dialog::StateKey& key);
-    void insertFieldOrder(ConfigState& state, const qv::dialog::StateKey& key) const;
     void applyState(const ConfigState& state);
-    void storeEntry(const qv::dialog::StateKey& key, const QVariant& value);
-    void storeFrameRate(const QString& text);
 
     // The encoder library's check and its messages.
     void setMessageColours();
@@ -93,9 +81,6 @@ private:
     void showInformationFrom(int line);
     void showFirstError();
 
-    // The keyboard's way through the dialog.
-    void setFocusOrder();
-
     // Config files.
     void loadIntoDialog(const QString& path);
     void saveFromDialog(const QString& path);
@@ -104,14 +89,9 @@ private:
 
     // Video files: their picture settings through the importer library, when one is loaded.
     void importStream(const QString& path);
-    QString takenPictureText(const QString& fileName, const MpegInStreamInfo& info, uint32_t keptLocks) const;
-    // What an import's move between the PAL and NTSC rates did to the GOP.
-    QString movedGopText(const std::vector<qv::settings::MovedGopField>& moved) const;
     // The encoder library's defaults of a preset's variant; empty without the library.
     static qv::settings::PresetDefaults presetDefaults();
     void prependInformationLine(const QString& text, const QColor& colour);
-
-    bool isLocked(uint32_t lockFlag) const { return (flags_ & lockFlag) != 0; }
 
     AVCEncoderSettings* hostRecord_ = nullptr;
     AVCEncoderSettings working_{};
@@ -121,16 +101,11 @@ private:
     QMap<const QObject*, QString> keys_;
     BasicPage* basicPage_ = nullptr;
     AdvancedPage* advancedPage_ = nullptr;
-    qv::state::NameTable presetNames_;
     const QObject* presetTipsViewport_ = nullptr; // the preset list's open list, once it is built
-    qv::state::NameTable profileNames_;
-    qv::state::NameTable levelNames_;
-    // Made with the dialog, so that they follow the translators installed when it opens.
-    qv::dialog::DialogChoiceTexts choiceTexts_;
+    // Made with the dialog, so that its choice texts follow the translators installed when it opens.
+    qv::state::SettingsMapping mapping_;
     QString lastLoadFolder_ = QStringLiteral("./");
     QString lastSaveFolder_ = QStringLiteral("./");
-    QString customFrameRateText_;
-    double customFrameRateValue_ = 0.0;
     MessageColours colours_;
     int informationTopLine_ = 0; // the information window's line that shows on top
 };

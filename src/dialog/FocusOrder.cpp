@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The order the Tab key takes through the dialog: the order a user reads it in.
-
-#include "dialog/AVCVideoEncoderDlg.h"
+#include "dialog/FocusOrder.h"
 
 #include "pages/AdvancedPage.h"
 #include "pages/BasicPage.h"
@@ -11,16 +9,20 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-// The preset row, the information window, the tabs and the fields of each tab's sections, then OK and
-// Cancel. Widgets a tab or a flag hides stay in the chain; the Tab key passes over them.
-void AVCVideoEncoderDlg::setFocusOrder() {
-    QList<QWidget*> order{form_.presetList, form_.presetButton, form_.buttonLoad,
-                          form_.buttonSave, form_.errorLog,     form_.tabWidget};
-    if (basicPage_ != nullptr)
-        order += basicPage_->focusOrder();
-    if (advancedPage_ != nullptr)
-        order += advancedPage_->focusOrder();
-    order += {form_.buttonOk, form_.buttonCancel};
+namespace qv::dialog {
+
+// Widgets a tab or a flag hides stay in the chain; the Tab key passes over them.
+void setFocusOrder(const Ui::IAVCVideoEncoderDlg& form, const BasicPage* basicPage,
+                   const AdvancedPage* advancedPage) {
+    QList<QWidget*> order{form.presetList, form.presetButton, form.buttonLoad,
+                          form.buttonSave, form.errorLog,     form.tabWidget};
+    if (basicPage != nullptr)
+        order += basicPage->focusOrder();
+    if (advancedPage != nullptr)
+        order += advancedPage->focusOrder();
+    order += {form.buttonOk, form.buttonCancel};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
+
+} // namespace qv::dialog

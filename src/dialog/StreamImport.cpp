@@ -1,23 +1,14 @@
 // SPDX-License-Identifier: MIT
-// A video file dropped on the dialog or chosen in its open dialog: the importer library reads its
-// picture settings into the working copy, and the information window says what was taken.
+#include "dialog/StreamImport.h"
 
-#include "dialog/AVCVideoEncoderDlg.h"
-
-#include "companions/StreamImporter.h"
 #include "settings/FieldMeanings.h"
-#include "settings/GopFamily.h"
 #include "settings/StreamPicture.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringList>
-#include <QTextCursor>
-#include <QTextEdit>
 
 #include <array>
-#include <cstring>
 
+namespace qv::dialog {
 namespace {
 
 struct LockName {
@@ -60,7 +51,7 @@ QString reasonText(const qv::companions::StreamReading& reading) {
     for (const CodeText& failure : kFailureSummaries) {
         if (failure.code != reading.result)
             continue;
-        const QString summary = AVCVideoEncoderDlg::tr(failure.text);
+        const QString summary = StreamImportTexts::tr(failure.text);
         if (summary == QLatin1String(failure.text) || summary == reason)
             return reason;
         return QStringLiteral("%1 (%2)").arg(summary, reason);
@@ -68,17 +59,18 @@ QString reasonText(const qv::companions::StreamReading& reading) {
     return reason;
 }
 
-// What the record takes that the stream does not hold throughout, or that is no usual rate: the line
-// says so and shows in the warnings' colour.
-bool takesWithCaveats(const MpegInStreamInfo& info) {
+} // namespace
+
+bool StreamImportTexts::takesWithCaveats(const MpegInStreamInfo& info) {
     return info.frame_rate_varies == 1 || qv::settings::hasUnusualFrameRate(info) ||
            (info.later_width > 0 && info.later_height > 0);
 }
 
-} // namespace
+QString StreamImportTexts::failure(const QString& fileName, const companions::StreamReading& reading) {
+    return tr("Nothing was taken from %1: %2").arg(fileName, reasonText(reading));
+}
 
-QString AVCVideoEncoderDlg::takenPictureText(const QString& fileName, const MpegInStreamInfo& info,
-                                             uint32_t keptLocks) const {
+QString StreamImportTexts::taken(const QString& fileName, const MpegInStreamInfo& info, uint32_t keptLocks) {
     QStringList parts;
     if (info.width > 0 && info.height > 0)
         parts << tr("%1 × %2").arg(info.width).arg(info.height);
@@ -129,60 +121,16 @@ QString AVCVideoEncoderDlg::takenPictureText(const QString& fileName, const Mpeg
     return text;
 }
 
-void AVCVideoEncoderDlg::importStream(const QString& path) {
-    // Without an importer library a video file changes nothing.
-    const auto importer = qv::companions::StreamImporter::fromLoadedLibrary();
-    if (!importer)
-        return;
-    const QString fileName = QFileInfo(path).fileName();
-    const qv::companions::StreamReading reading = importer->read(QFile::encodeName(path).toStdString());
-    if (!reading.ok()) {
-        prependInformationLine(tr("Nothing was taken from %1: %2").arg(fileName, reasonText(reading)),
-                               colours_.error);
-        return;
-    }
-    const double previousRate = working_.frame_rate;
-    const auto taken = qv::settings::takePicture(reading.info, flags_, working_);
-    const auto moved = qv::settings::moveGopToRateFamily(working_, previousRate, presetDefaults());
-    checkSettings();
-    showSettings();
-    QString text = takenPictureText(fileName, reading.info, taken.keptLocks);
-    if (!moved.empty())
-        text += QLatin1Char(' ') + movedGopText(moved);
-    prependInformationLine(text, takesWithCaveats(reading.info) ? colours_.warning : colours_.information);
-}
-
-QString AVCVideoEncoderDlg::movedGopText(const std::vector<qv::settings::MovedGopField>& moved) const {
+QString StreamImportTexts::movedGop(const std::vector<settings::MovedGopField>& moved, double frameRate) {
     QStringList changes;
     for (const auto& field : moved)
         changes << tr("%1 %2 to %3")
                        .arg(QLatin1String(field.key.data(), qsizetype(field.key.size())))
                        .arg(field.from)
                        .arg(field.to);
-    const bool pal = qv::settings::rateFamily(working_.frame_rate) == qv::settings::RateFamily::Pal;
+    const bool pal = qv::settings::rateFamily(frameRate) == qv::settings::RateFamily::Pal;
     return tr("The GOP follows the new rate into the preset's %1 variant: %2.")
         .arg(pal ? QStringLiteral("PAL") : QStringLiteral("NTSC"), changes.join(QLatin1String(", ")));
 }
 
-void AVCVideoEncoderDlg::prependInformationLine(const QString& text, const QColor& colour) {
-    QTextEdit* log = form_.errorLog;
-    QTextCursor cursor(log->document());
-    cursor.movePosition(QTextCursor::Start);
-    QTextCharFormat format;
-    format.setForeground(colour);
-    const bool empty = log->document()->isEmpty();
-    cursor.beginEditBlock();
-    if (!empty) {
-        // The new line becomes its own block in front of the first one, which keeps its own colour.
-        cursor.insertBlock();
-        cursor.movePosition(QTextCursor::PreviousBlock);
-    }
-    cursor.setBlockCharFormat(format);
-    // Plain text: a file name is never read as markup.
-    cursor.insertText(text, format);
-    // The block split off may be an empty paragraph that was hidden, and the one now holding the line
-    // may have been that hidden paragraph.
-    hideEmptyParagraphs();
-    cursor.endEditBlock();
-    showInformationFrom(firstMessageLine());
-}
+} // namespace qv::dialog

@@ -2,11 +2,19 @@
 # SPDX-License-Identifier: MIT
 """Holds every #include of the sources against the project's layers.
 
-Usage: check_includes.py ROOT  (prints each violation as FILE:LINE: reason; exit status 1 when there is any)
+Usage: check_includes.py ROOT [--known-circle FILE=CLASS ...]
+(prints each violation as FILE:LINE: reason; exit status 1 when there is any)
 
 The layers, lowest first: each folder may include its own headers, the public headers (qv_config_avc/...)
 and the folders below it, never one above. A name without a folder must be a file beside the including one.
+
+No include circle either: no header reaches itself through the headers it includes, and a source file
+defines members only of the classes its own header declares ("X.cpp", or an OS variant "XPosix.cpp", for
+"X.h"). A class whose members are spread over other files makes its header and each of
+those files need one another: the file includes the header, and the header's class is whole only with it.
+A known circle (FILE defining members of CLASS) is let pass while it lasts; once gone, it is reported.
 """
+import argparse
 import re
 import sys
 from pathlib import Path
@@ -52,6 +60,12 @@ SHARED_LIBRARY_FOLDERS = {"ffmpeglog"}
 OS_HEADER = re.compile(r"^(dlfcn|unistd|windows|fcntl|io|direct|shlobj|libloaderapi)\.h$|^sys/")
 QT_HEADER = re.compile(r"^(Q[A-Za-z]+|Qt[A-Za-z]*/.*|q[a-z]+\.h)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
+# A class defined (not only declared) in a header, by its name: the last word before its base list or body.
+CLASS = re.compile(r"^\s*(?:class|struct)\s+([\w\s]*?\w)\s*(?:final\s*)?(?::(?!:).*)?\{?\s*$")
+# A member defined at the top level of a source file: "... Class::member(" at the start of a line.
+MEMBER_DEFINITION = re.compile(r"^[A-Za-z_][^;]*?\b([A-Za-z_]\w*)::(~?\w+)\s*\(")
+# Operating system variants of one unit ("DynamicLibraryPosix.cpp" for "DynamicLibrary.h") are that unit.
+PLATFORM_VARIANT = re.compile(r"(Posix|Windows)$")
 
 
 def folder_of(relative):
@@ -100,13 +114,114 @@ def violations(root, path):
             yield f'{where}: "{name}" is in no folder the layers know'
 
 
+def unit_of(path):
+    """The unit a file belongs to: its path without the suffix and without an OS variant's ending."""
+    return path.with_name(PLATFORM_VARIANT.sub("", path.stem))
+
+
+def project_headers(root, path):
+    """The project's headers a file includes, as paths, with the line of each include."""
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        match = INCLUDE.match(line)
+        if not match or match.group(1) != '"':
+            continue
+        name = match.group(2)
+        for candidate in (path.parent / name, root / "src" / name, root / "libraries" / name):
+            if candidate.is_file():
+                yield number, candidate.resolve()
+                break
+
+
+def classes_defined(header):
+    names = set()
+    for line in header.read_text(encoding="utf-8").splitlines():
+        match = CLASS.match(line)
+        if match and not line.rstrip().endswith(";"):
+            names.add(match.group(1).split()[-1])
+    return names
+
+
+def header_circles(root, files):
+    """Headers that reach themselves through their includes, each circle once."""
+    edges = {}
+    for path in files:
+        if path.suffix == ".h":
+            targets = edges.setdefault(path, {})
+            for number, header in project_headers(root, path):
+                targets.setdefault(header, (path, number))
+    reported = set()
+    for start in sorted(edges):
+        # The shortest way back to the start, breadth first, names one circle through it.
+        previous = {start: None}
+        queue = [start]
+        while queue:
+            header = queue.pop(0)
+            for target in sorted(edges.get(header, {})):
+                if target == start:
+                    circle = [header]
+                    while previous[circle[-1]] is not None:
+                        circle.append(previous[circle[-1]])
+                    circle.reverse()
+                    key = frozenset(circle)
+                    if key not in reported:
+                        reported.add(key)
+                        path, number = edges[header][start]
+                        names = " -> ".join(str(h.relative_to(root)) for h in circle + [start])
+                        yield f"{path.relative_to(root)}:{number}: include circle {names}"
+                    queue = []
+                    break
+                if target not in previous:
+                    previous[target] = header
+                    queue.append(target)
+
+
+def split_classes(root, files, known_circles):
+    """Members defined in a source file of another name than their class's header; known circles let pass."""
+    known = dict(known_circles)
+    for path in files:
+        if path.suffix == ".h":
+            continue
+        relative = str(path.relative_to(root))
+        owners = {}
+        for _, header in project_headers(root, path):
+            if unit_of(header) != unit_of(path):
+                for name in classes_defined(header):
+                    owners[name] = header
+        split = set()
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            match = MEMBER_DEFINITION.match(line)
+            if not match or line.rstrip().endswith(";") or match.group(1) not in owners:
+                continue
+            name = match.group(1)
+            split.add(name)
+            if known.get(relative) == name:
+                continue
+            header = owners[name].relative_to(root)
+            yield (f"{relative}:{number}: defines {name}::{match.group(2)}, a member of the class {header} "
+                   f"declares: the header and this file need each other (an include circle)")
+        if relative in known and known[relative] in split:
+            del known[relative]
+    for relative, name in sorted(known.items()):
+        yield f"{relative}: defines no member of {name} any more; take it off the known circles"
+
+
 def main():
-    root = Path(sys.argv[1]).resolve()
+    parser = argparse.ArgumentParser()
+    parser.add_argument("root", type=Path)
+    parser.add_argument("--known-circle", action="append", default=[], metavar="FILE=CLASS")
+    arguments = parser.parse_args()
+    root = arguments.root.resolve()
+    known_circles = dict(circle.split("=", 1) for circle in arguments.known_circle)
     found = []
+    files = []
     for top in ("src", "libraries", "tools", "tests/consumer"):
         for path in sorted((root / top).rglob("*")):
             if path.suffix in (".h", ".c", ".cpp"):
                 found.extend(violations(root, path))
+                files.append(path.resolve())
+    sources = [path for path in files if path.is_relative_to(root / "src")]
+    found.extend(header_circles(root, sources))
+    found.extend(split_classes(root, sources, known_circles))
     for violation in found:
         print(violation)
     return 1 if found else 0

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "dialog/StateKeys.h"
+#include "state/StateKeys.h"
 
 #include "state/ChoiceLists.h"
 
@@ -8,18 +8,8 @@
 #include <cstring>
 #include <limits>
 
-namespace qv::dialog {
+namespace qv::state {
 namespace {
-
-using state::bitDepthList;
-using state::bitrateModeList;
-using state::chromaFormatList;
-using state::entropyCodingList;
-using state::fieldOrderList;
-using state::macroblockSearchList;
-using state::pictureStructureList;
-using state::pulldownList;
-using state::subpixelSearchList;
 
 #define QV_FIELD(name) offsetof(AVCEncoderSettings, name)
 
@@ -124,4 +114,4 @@ int32_t shiftedValue(int32_t value, int offset) {
     return static_cast<int32_t>(std::clamp<int64_t>(int64_t{value} + offset, Limits::min(), Limits::max()));
 }
 
-} // namespace qv::dialog
+} // namespace qv::state

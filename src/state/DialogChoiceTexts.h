@@ -10,7 +10,7 @@
 
 #include <map>
 
-namespace qv::dialog {
+namespace qv::state {
 
 class DialogChoiceTexts {
 public:
@@ -26,4 +26,4 @@ private:
     QStringList frameRates_;
 };
 
-} // namespace qv::dialog
+} // namespace qv::state

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <span>
 
-namespace qv::dialog {
+namespace qv::state {
 
 // The container page that shows a key.
 enum class Tab { Basic, Advanced };
@@ -46,4 +46,4 @@ void writeIntField(AVCEncoderSettings& record, const StateKey& key, int32_t valu
 // range, so that a record's extreme value never overflows on its way to a page.
 int32_t shiftedValue(int32_t value, int offset);
 
-} // namespace qv::dialog
+} // namespace qv::state

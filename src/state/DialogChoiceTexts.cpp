@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "dialog/DialogChoiceTexts.h"
+#include "state/DialogChoiceTexts.h"
 
-#include "dialog/StateKeys.h"
 #include "state/ChoiceLists.h"
+#include "state/StateKeys.h"
 
-namespace qv::dialog {
+namespace qv::state {
 
-DialogChoiceTexts::DialogChoiceTexts() : frameRates_(state::frameRateList().generalTexts()) {
+DialogChoiceTexts::DialogChoiceTexts() : frameRates_(frameRateList().generalTexts()) {
     for (const StateKey& key : stateKeys())
         if (key.choices != nullptr)
             lists_.try_emplace(&key.choices(), key.choices().generalTexts());
@@ -16,4 +16,4 @@ const QStringList& DialogChoiceTexts::of(const ChoiceList<int>& list) const {
     return lists_.at(&list);
 }
 
-} // namespace qv::dialog
+} // namespace qv::state

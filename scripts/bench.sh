@@ -5,7 +5,8 @@
 # files of crafted keys, the dialog's edit round trip and construction (each Google Benchmark program with
 # its repetitions interleaved), the whole processes (a load-only host against inih, the screenshot against
 # a plain program; interleaved rounds), where valgrind is installed the dialog benchmarks' and the typical
-# load's instruction counts, then avcconfig probe on long video files, avcconfig verify against ffprobe
+# load's instruction counts, then avcconfig probe on long video files and against a plain libavformat
+# program, avcconfig verify against ffprobe
 # -show_frames on long transport streams, then avcconfig encode against ffmpeg. Extra arguments go to each
 # Google Benchmark program (for example --benchmark_filter=typical). The config files are generated under
 # /dev/shm and, for the saves on a disk, under $QV_BENCH_DISK_FOLDER (/var/tmp by default), and removed
@@ -47,6 +48,8 @@ fi
 probe_streams=${QV_PROBE_BENCH_STREAMS:-/dev/shm/qv-probe-bench}
 "$root/bench/probe/make_bench_streams.sh" "$probe_streams"
 QV_PROBE_BENCH_STREAMS="$probe_streams" "$bin/probe_bench" --benchmark_color=false "$@"
+# avcconfig probe against a plain libavformat program reading the same facts (interleaved processes).
+python3 "$root/bench/probe/probe_vs_peer.py" "$bin" "$probe_streams"
 # avcconfig verify against ffprobe -show_frames on the same transport streams.
 QV_PROBE_BENCH_STREAMS="$probe_streams" "$bin/verify_bench" --benchmark_color=false "$@"
 

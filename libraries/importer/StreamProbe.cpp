@@ -235,7 +235,10 @@ struct FrameDeleter {
 
 // The first picture size other than the stream's own among its key pictures, where alone a stream can
 // start anew with another size; the others are not decoded. Each picture's own size, as the decoder
-// gives it, whatever the headers of the container said.
+// gives it, whatever the headers of the container said. The demuxer's parser reads every picture's
+// sequence headers as it splits the stream, so a key picture is decoded only when the parser gives a
+// size other than the stream's (or none), or the packet brings new parameters: decoding every key
+// picture cost more than all the rest of a probe.
 class SizeWatch {
 public:
     explicit SizeWatch(const AVCodecParameters& parameters)
@@ -257,9 +260,12 @@ public:
         av_dict_free(&options);
     }
 
-    void look(const AVPacket* packet) {
+    // `parser` is the stream's, as it stands once `packet` is read: it may have read further pictures
+    // already, never fewer.
+    void look(const AVPacket* packet, const AVCodecParserContext* parser) {
         if (codec_ == nullptr || laterWidth != 0 ||
-            (packet != nullptr && (packet->flags & AV_PKT_FLAG_KEY) == 0))
+            (packet != nullptr &&
+             ((packet->flags & AV_PKT_FLAG_KEY) == 0 || !mayChangeSize(*packet, parser))))
             return;
         if (avcodec_send_packet(codec_.get(), packet) < 0)
             return;
@@ -277,6 +283,14 @@ public:
     int32_t laterHeight = 0;
 
 private:
+    bool mayChangeSize(const AVPacket& packet, const AVCodecParserContext* parser) const {
+        if (av_packet_get_side_data(&packet, AV_PKT_DATA_NEW_EXTRADATA, nullptr) != nullptr ||
+            av_packet_get_side_data(&packet, AV_PKT_DATA_PARAM_CHANGE, nullptr) != nullptr)
+            return true;
+        return parser == nullptr || parser->width <= 0 || parser->height <= 0 || parser->width != width_ ||
+               parser->height != height_;
+    }
+
     int width_;
     int height_;
     std::unique_ptr<AVCodecContext, CodecDeleter> codec_;
@@ -308,11 +322,11 @@ PacketFacts readPackets(AVFormatContext& format, const AVStream& stream) {
             bytes += packet->size;
             if (packet->duration > 0 && packet->duration <= longest)
                 facts.durations.push_back(packet->duration);
-            sizes.look(packet.get());
+            sizes.look(packet.get(), av_stream_get_parser(&stream));
         }
         av_packet_unref(packet.get());
     }
-    sizes.look(nullptr); // the pictures the decoder still holds
+    sizes.look(nullptr, nullptr); // the pictures the decoder still holds
     facts.laterWidth = sizes.laterWidth;
     facts.laterHeight = sizes.laterHeight;
     return facts;

@@ -67,7 +67,12 @@ void loadImporterLibrary() {
     companions.importerTried = true;
     companions.importerInfoInit = nullptr;
     companions.importerGetInfo = nullptr;
-    companions.importer = std::make_unique<LibraryHandle>();
+    // The importer needs FFmpeg and the 130-odd libraries FFmpeg links, and binding all their calls at load
+    // costs more than a probe reads. Binding them when first called is safe: the importer itself links
+    // with --no-undefined (and, hardened, binds its own calls at load: -z now), and the loader checks at
+    // load that every symbol version each library needs is there, so only a library replaced by an
+    // incompatible one of the same version could miss a function, as it would in a program linking FFmpeg.
+    companions.importer = std::make_unique<LibraryHandle>(platform::SymbolBinding::OnFirstCall);
     if (openFirstCandidate(*companions.importer, kImporterCandidates)) {
         companions.importerInfoInit = companions.importer->resolve(kImporterInfoInitSymbol);
         companions.importerGetInfo = companions.importer->resolve(kImporterGetInfoSymbol);

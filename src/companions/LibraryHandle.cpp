@@ -24,7 +24,7 @@ bool LibraryHandle::open(std::string_view baseName, std::optional<std::string_vi
     if (baseName.empty() || fileName.size() >= kPathCapacity) {
         return false;
     }
-    module_ = platform::openLibrary(fileName);
+    module_ = platform::openLibrary(fileName, binding_);
     if (module_ == nullptr) {
         platform::lastLoaderError(); // the open's error is not kept; drop it so lookups start clean
         return false;

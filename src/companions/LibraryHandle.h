@@ -18,6 +18,8 @@ public:
     static constexpr std::size_t kPathCapacity = 2048;
 
     LibraryHandle() = default;
+    // A handle whose opens bind the library's calls into its dependencies as `binding` says.
+    explicit LibraryHandle(platform::SymbolBinding binding) : binding_(binding) {}
     ~LibraryHandle();
     LibraryHandle(const LibraryHandle&) = delete;
     LibraryHandle& operator=(const LibraryHandle&) = delete;
@@ -42,6 +44,7 @@ public:
     const std::string& lastErrorText() const { return lastErrorText_; }
 
 private:
+    platform::SymbolBinding binding_ = platform::SymbolBinding::AtLoad;
     platform::LibraryModule module_ = nullptr;
     bool owned_ = false;
     std::string path_;

@@ -23,9 +23,17 @@ struct LoaderError {
     std::string text;       // for diagnostics only
 };
 
+// When the functions a library calls in the libraries it needs are bound. Binding them all at load makes a
+// missing one fail the open; a library that needs a whole media framework spends most of its load on that.
+// Windows always binds at load.
+enum class SymbolBinding {
+    AtLoad,
+    OnFirstCall, // what a program linked with the same libraries does (the libraries' own flags hold)
+};
+
 // Loads `fileName` (UTF-8, no folder) through the system's search, never from the current folder: on
 // Windows from the folder of the binary holding this code, then the system folders.
-LibraryModule openLibrary(const std::string& fileName);
+LibraryModule openLibrary(const std::string& fileName, SymbolBinding binding = SymbolBinding::AtLoad);
 
 // Loads `fileName` (UTF-8, no folder) from `folder` (UTF-8, absolute) and nothing else; the libraries it
 // needs in turn are searched for beside it first.

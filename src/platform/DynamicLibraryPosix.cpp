@@ -5,13 +5,14 @@
 
 namespace qv::platform {
 
-LibraryModule openLibrary(const std::string& fileName) {
+LibraryModule openLibrary(const std::string& fileName, SymbolBinding binding) {
     // A name without a slash makes dlopen use its own search (LD_LIBRARY_PATH, RUNPATH, system folders),
     // which never includes the current folder.
     if (fileName.empty() || fileName.find('/') != std::string::npos) {
         return nullptr;
     }
-    return dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL);
+    const int bindingMode = binding == SymbolBinding::OnFirstCall ? RTLD_LAZY : RTLD_NOW;
+    return dlopen(fileName.c_str(), bindingMode | RTLD_LOCAL);
 }
 
 LibraryModule openLibraryInFolder(const std::string& folder, const std::string& fileName) {

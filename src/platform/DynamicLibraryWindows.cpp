@@ -29,7 +29,7 @@ std::optional<std::wstring> bareFileName(const std::string& fileName) {
 
 } // namespace
 
-LibraryModule openLibrary(const std::string& fileName) {
+LibraryModule openLibrary(const std::string& fileName, SymbolBinding) {
     const std::optional<std::wstring> name = bareFileName(fileName);
     if (!name)
         return nullptr;

@@ -30,6 +30,9 @@ const PlantedLibrary kCompleteSecond{QV_FIXTURE_ENCODER, "qv_enc_avc.so"};
 const PlantedLibrary kUncheckedFirst{QV_FIXTURE_ENCODER_WITHOUT_CHECK, "qv_bc_enc_avc.so"};
 const PlantedLibrary kImporterFirst{QV_FIXTURE_IMPORTER, "qv_mfimport.so"};
 const PlantedLibrary kImporterSecond{QV_FIXTURE_IMPORTER, "qv_mpegin.so"};
+// With a call to a function that no library defines.
+const PlantedLibrary kUnboundEncoderFirst{QV_FIXTURE_ENCODER_UNBOUND, "qv_bc_enc_avc.so"};
+const PlantedLibrary kUnboundImporterSecond{QV_FIXTURE_IMPORTER_UNBOUND, "qv_mpegin.so"};
 
 struct LoaderCase {
     const char* name;
@@ -90,6 +93,20 @@ const std::vector<LoaderCase>& loaderCases() {
          "encoder=qv_bc_enc_avc.so\nimporter=qv_mpegin.so\n"
          "defaults=1 check=1 infoInit=1 getInfo=1\n"
          "loaded: qv_bc_enc_avc.so qv_mpegin.so\n"},
+        // The importer's calls into its libraries are bound when first made, the encoder's at load.
+        {"ImporterWithACallBoundWhenFirstMadeLoads",
+         {kCompleteFirst, kUnboundImporterSecond},
+         {},
+         "load",
+         kFirstRunWithSecondImporter},
+        {"EncoderWithACallThatCannotBeBoundIsPassedOver",
+         {kUnboundEncoderFirst, kCompleteSecond},
+         {},
+         "load",
+         "result=0\ndefaultsCalls=1\n"
+         "encoder=qv_enc_avc.so\nimporter=\n"
+         "defaults=1 check=1 infoInit=0 getInfo=0\n"
+         "loaded: qv_enc_avc.so\n"},
         {"LibrariesInCurrentFolderAreNotLoaded",
          {},
          {kCompleteFirst, kCompleteSecond, kImporterFirst},

@@ -143,7 +143,7 @@ void AVCVideoEncoderDlg::slotReject() {
 
 void AVCVideoEncoderDlg::slotReceiveState(const ConfigState& state) {
     applyState(state);
-    checkSettings();
+    checkSettings({}, RecordShown::Yes);
 }
 
 bool AVCVideoEncoderDlg::eventFilter(QObject* watched, QEvent* event) {

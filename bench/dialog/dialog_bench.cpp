@@ -4,6 +4,7 @@
 #include "dialog/AVCVideoEncoderDlg.h"
 
 #include "ScopedFloorTree.h"
+#include "ScopedSheets.h"
 #include "WidgetTreeFloor.h"
 #include "companions/CompanionLibraries.h"
 #include "dialog/Skins.h"
@@ -311,7 +312,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     // --write-shape=FILE [CONFIG]: the widget tree of the dialog as `avcconfig edit CONFIG` shows it (the
-    // preset's defaults without CONFIG), with the default skin's sheet, for the screenshot peer.
+    // preset's defaults without CONFIG), with the default skin's sheet, for the screenshot peer; FILE.scoped
+    // holds the sheets the dialog's scoping gives its widgets.
     constexpr std::string_view kWriteShape = "--write-shape=";
     if ((argc == 2 || argc == 3) && std::string_view(argv[1]).starts_with(kWriteShape)) {
         AVCEncoderSettings settings{};
@@ -323,7 +325,9 @@ int main(int argc, char** argv) {
         }
         const WidgetTreeShape shape =
             dialogShape(settings, kEditingFlags, QString::fromLatin1(qv::dialog::kDefaultSkinName));
-        const bool written = writeShape(shape, QString::fromLocal8Bit(argv[1] + kWriteShape.size()));
+        const QString path = QString::fromLocal8Bit(argv[1] + kWriteShape.size());
+        const bool written = writeShape(shape, path) &&
+                             writeScopedSheets(shape, shape.styleSheet, path + QStringLiteral(".scoped"));
         qv::companions::releaseCompanionLibraries();
         return written ? 0 : 1;
     }

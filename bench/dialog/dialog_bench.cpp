@@ -3,6 +3,8 @@
 // plain widget tree of the same shape built in the same run.
 #include "dialog/AVCVideoEncoderDlg.h"
 
+#include "PlainForm.h"
+#include "PlainFormCount.h"
 #include "ScopedFloorTree.h"
 #include "ScopedSheets.h"
 #include "WidgetTreeFloor.h"
@@ -202,6 +204,24 @@ void BM_ConstructAndShowScopedFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_ConstructAndShowScopedFloor)->Apply(inEverySkin);
 
+// (b)'s independent peer: a plain dialog written apart from ours and from the floor, with as many widgets of
+// each kind, in the native style.
+[[gnu::noinline]] void constructAndShowPlainForm() {
+    std::unique_ptr<QWidget> form = buildPlainForm();
+    form->show();
+    QCoreApplication::processEvents();
+}
+
+void BM_ConstructAndShowPlainForm(benchmark::State& state) {
+    constructAndShowPlainForm();
+    for (auto _ : state)
+        constructAndShowPlainForm();
+}
+BENCHMARK(BM_ConstructAndShowPlainForm)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 // How closely the floor looks like the dialog: both shown at the dialog's size in one skin and grabbed in
 // every view (each tab in front, its sections at the top and scrolled to their ends), compared pixel by
 // pixel. With a folder, the pictures are written there.
@@ -339,6 +359,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     printFloorFidelity(QString());
+    printPlainFormCount(
+        dialogShape(highProfileRecord(), kBothTabs, QString::fromLatin1(qv::dialog::kDefaultSkinName)));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     qv::companions::releaseCompanionLibraries();

@@ -89,8 +89,9 @@ void writeInformationText(QTextDocument& document, std::span<const InformationPa
     if (!block.isValid()) {
         cursor.movePosition(QTextCursor::End);
     } else if (kept == lines.size()) {
-        // Only blocks beyond the last line remain: they go with the break in front of them.
-        cursor.setPosition(block.position() - 1);
+        // Only blocks beyond the last line remain: they go with the break in front of them (with no lines
+        // at all, everything goes).
+        cursor.setPosition(kept == 0 ? 0 : block.position() - 1);
         cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     } else {

@@ -17,10 +17,11 @@ import tempfile
 # (row, benchmark filter, function, the row or rows it is measured against)
 CASES = [
     ("construct + show + delete, default skin", "BM_ConstructAndShowDialog/0/", "constructAndShowDialog",
-     ("floor, default skin", "floor with the scoped sheet, default skin")),
+     ("floor, default skin", "floor with the scoped sheet, default skin", "plain form of as many widgets")),
     ("floor, default skin", "BM_ConstructAndShowFloor/0/", "constructAndShowFloor", None),
     ("floor with the scoped sheet, default skin", "BM_ConstructAndShowScopedFloor/0/",
      "constructAndShowScopedFloor", None),
+    ("plain form of as many widgets", "BM_ConstructAndShowPlainForm/", "constructAndShowPlainForm", None),
     ("construct + metal skin + show + delete", "BM_ConstructAndShowDialog/1/", "constructAndShowDialog",
      ("floor, metal skin", "floor with the scoped sheet, metal skin")),
     ("floor, metal skin", "BM_ConstructAndShowFloor/1/", "constructAndShowFloor", None),

@@ -41,6 +41,8 @@ def main():
             if result.returncode != 0:
                 sys.exit(f"{name} failed with status {result.returncode}")
             times[name].append(elapsed)
+    file_system = subprocess.run(["stat", "-f", "-c", "%T", out_dir], capture_output=True, text=True).stdout.strip()
+    print(f"\nPictures and other output written to {out_dir} ({file_system}).")
     print(f"\n| process ({rounds} interleaved rounds) | median | ratio to its peer |")
     print("|---|---|---|")
     for name, (_, peer) in commands.items():

@@ -3,7 +3,10 @@
 // plain widget tree of the same shape built in the same run.
 #include "dialog/AVCVideoEncoderDlg.h"
 
+#include "PlainForm.h"
+#include "PlainFormCount.h"
 #include "ScopedFloorTree.h"
+#include "ScopedSheets.h"
 #include "WidgetTreeFloor.h"
 #include "companions/CompanionLibraries.h"
 #include "dialog/Skins.h"
@@ -201,6 +204,24 @@ void BM_ConstructAndShowScopedFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_ConstructAndShowScopedFloor)->Apply(inEverySkin);
 
+// (b)'s independent peer: a plain dialog written apart from ours and from the floor, with as many widgets of
+// each kind, in the native style.
+[[gnu::noinline]] void constructAndShowPlainForm() {
+    std::unique_ptr<QWidget> form = buildPlainForm();
+    form->show();
+    QCoreApplication::processEvents();
+}
+
+void BM_ConstructAndShowPlainForm(benchmark::State& state) {
+    constructAndShowPlainForm();
+    for (auto _ : state)
+        constructAndShowPlainForm();
+}
+BENCHMARK(BM_ConstructAndShowPlainForm)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 // How closely the floor looks like the dialog: both shown at the dialog's size in one skin and grabbed in
 // every view (each tab in front, its sections at the top and scrolled to their ends), compared pixel by
 // pixel. With a folder, the pictures are written there.
@@ -311,7 +332,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     // --write-shape=FILE [CONFIG]: the widget tree of the dialog as `avcconfig edit CONFIG` shows it (the
-    // preset's defaults without CONFIG), with the default skin's sheet, for the screenshot peer.
+    // preset's defaults without CONFIG), with the default skin's sheet, for the screenshot peer; FILE.scoped
+    // holds the sheets the dialog's scoping gives its widgets.
     constexpr std::string_view kWriteShape = "--write-shape=";
     if ((argc == 2 || argc == 3) && std::string_view(argv[1]).starts_with(kWriteShape)) {
         AVCEncoderSettings settings{};
@@ -323,7 +345,9 @@ int main(int argc, char** argv) {
         }
         const WidgetTreeShape shape =
             dialogShape(settings, kEditingFlags, QString::fromLatin1(qv::dialog::kDefaultSkinName));
-        const bool written = writeShape(shape, QString::fromLocal8Bit(argv[1] + kWriteShape.size()));
+        const QString path = QString::fromLocal8Bit(argv[1] + kWriteShape.size());
+        const bool written = writeShape(shape, path) &&
+                             writeScopedSheets(shape, shape.styleSheet, path + QStringLiteral(".scoped"));
         qv::companions::releaseCompanionLibraries();
         return written ? 0 : 1;
     }
@@ -335,6 +359,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     printFloorFidelity(QString());
+    printPlainFormCount(
+        dialogShape(highProfileRecord(), kBothTabs, QString::fromLatin1(qv::dialog::kDefaultSkinName)));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     qv::companions::releaseCompanionLibraries();

@@ -156,7 +156,7 @@ void AVCVideoEncoderDlg::slotReject() {
 
 void AVCVideoEncoderDlg::slotReceiveState(const ConfigState& state) {
     applyState(state);
-    checkSettings();
+    checkSettings({}, RecordShown::Yes);
 }
 
 void AVCVideoEncoderDlg::showSettings() {

@@ -73,8 +73,10 @@ private:
 
     // The encoder library's check and its messages.
     void setMessageColours();
+    // Whether the working copy as it stands is on screen when the check runs.
+    enum class RecordShown { No, Yes };
     // The file warnings come first among the check's warnings.
-    bool checkSettings(const QStringList& fileWarnings = {});
+    bool checkSettings(const QStringList& fileWarnings = {}, RecordShown shown = RecordShown::No);
     void writeInformationWindow();
     void hideEmptyParagraphs();
     int firstMessageLine() const;

@@ -6,16 +6,17 @@
 #include "companions/CompanionLibraries.h"
 #include "companions/MessagePrinters.h"
 #include "companions/ResourceCallback.h"
+#include "dialog/InformationText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 
 #include <array>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -45,7 +46,7 @@ void AVCVideoEncoderDlg::setMessageColours() {
     colours_.information = kInformationColour;
 }
 
-bool AVCVideoEncoderDlg::checkSettings(const QStringList& fileWarnings) {
+bool AVCVideoEncoderDlg::checkSettings(const QStringList& fileWarnings, RecordShown shown) {
     if (checkSuppressed_)
         return false;
     qv::companions::clearMessageTexts();
@@ -56,44 +57,27 @@ bool AVCVideoEncoderDlg::checkSettings(const QStringList& fileWarnings) {
         // Without the encoder library nothing can vouch for the settings.
         qv::companions::printError("%s", tr("The encoder library is not loaded.").toUtf8().constData());
     }
+    // The library may correct the record it checks.
+    const AVCEncoderSettings checked = working_;
     const int32_t verdict =
         check != nullptr ? check(qv::companions::resourceCallback, &working_, kCheckOptions, 0) : 1;
-    showSettings();
+    // An edit has just shown the working copy; showing the same record again would change nothing.
+    if (shown == RecordShown::No || std::memcmp(&checked, &working_, sizeof working_) != 0)
+        showSettings();
     writeInformationWindow();
     return verdict == 0;
 }
 
-// Warnings first, then errors, then informations, each kind a paragraph in its own colour.
+// Warnings first, then errors, then informations, each kind a paragraph in its own colour. An edit
+// changes a line or two of the check's report, so only those are written again.
 void AVCVideoEncoderDlg::writeInformationWindow() {
     const qv::companions::MessageTexts& texts = qv::companions::messageTexts();
-    const std::array<std::pair<const std::string*, QColor>, 3> paragraphs{{
-        {&texts.warnings, colours_.warning},
-        {&texts.errors, colours_.error},
-        {&texts.informations, colours_.information},
+    const std::array<qv::dialog::InformationParagraph, 3> paragraphs{{
+        {paragraphText(texts.warnings), colours_.warning},
+        {paragraphText(texts.errors), colours_.error},
+        {paragraphText(texts.informations), colours_.information},
     }};
-
-    QTextEdit* log = form_.errorLog;
-    // Rewritten on every edit: a history of the rewrites would only grow.
-    log->document()->setUndoRedoEnabled(false);
-    QTextCursor cursor(log->document());
-    // One edit block: the document lays itself out and tells its views once, not once per insertion.
-    cursor.beginEditBlock();
-    cursor.select(QTextCursor::Document);
-    cursor.removeSelectedText();
-    bool first = true;
-    for (const auto& [messages, colour] : paragraphs) {
-        QTextCharFormat format;
-        format.setForeground(colour);
-        if (!first)
-            cursor.insertBlock(QTextBlockFormat(), format);
-        cursor.setBlockCharFormat(format);
-        // Inserted as plain text: a message is never read as markup.
-        const QString text = paragraphText(*messages);
-        cursor.insertText(text, format);
-        first = false;
-    }
-    hideEmptyParagraphs();
-    cursor.endEditBlock();
+    qv::dialog::writeInformationText(*form_.errorLog->document(), paragraphs);
     showInformationFrom(firstMessageLine());
 }
 

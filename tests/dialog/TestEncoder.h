@@ -26,6 +26,8 @@ typedef struct TestEncoderControl {
     int32_t lastPreset;
     int32_t lastPal;
     int32_t checkCalls;
+    /* Non-zero: each check writes this into num_threads, as a library that corrects a record does. */
+    int32_t checkSetsThreads;
 } TestEncoderControl;
 
 __attribute__((visibility("default"))) TestEncoderControl* testEncoderControl(void);

@@ -157,6 +157,7 @@ private slots:
     void checkMessagesAndColours_data();
     void checkMessagesAndColours();
     void rewriteIsOneChangeAndKeepsNoHistory();
+    void aRecordTheCheckCorrectsIsShown();
     void constructorCheckDependsOnFlags_data();
     void constructorCheckDependsOnFlags();
     void firstDisplayRunsNoCheck_data();
@@ -795,7 +796,8 @@ void DialogTest::checkMessagesAndColours() {
     QCOMPARE(run.log()->toPlainText(), QString("\n\n"));
 }
 
-// The views of the information window hear of a rewrite once, and the rewrites pile up no undo history.
+// The views of the information window hear of a changed report once, of an unchanged one not at all, and
+// the rewrites pile up no undo history.
 void DialogTest::rewriteIsOneChangeAndKeepsNoHistory() {
     Run run(kQuietStart | QV_AVC_DLG_MESSAGE_COLOURS);
     setMessages("w1\nw2", "e", "i");
@@ -803,9 +805,21 @@ void DialogTest::rewriteIsOneChangeAndKeepsNoHistory() {
     QSignalSpy changes(document, &QTextDocument::contentsChange);
     for (int threads = 2; threads <= 4; ++threads)
         run.spin("threadsSpin")->setValue(threads);
-    QCOMPARE(changes.size(), 3);
+    QCOMPARE(changes.size(), 1);
+    setMessages("w1\nw2", "e", "i2");
+    run.spin("threadsSpin")->setValue(5);
+    QCOMPARE(changes.size(), 2);
     QCOMPARE(document->availableUndoSteps(), 0);
-    QCOMPARE(run.log()->toPlainText(), QString("w1\nw2\ne\ni"));
+    QCOMPARE(run.log()->toPlainText(), QString("w1\nw2\ne\ni2"));
+}
+
+// An edit's record is on screen before the check; what the check changes in it is shown after it.
+void DialogTest::aRecordTheCheckCorrectsIsShown() {
+    Run run(kQuietStart);
+    encoder().checkSetsThreads = 6;
+    run.spin("threadsSpin")->setValue(2);
+    QCOMPARE(run.spin("threadsSpin")->value(), 6);
+    QCOMPARE(run.accepted().num_threads, 6);
 }
 
 void DialogTest::constructorCheckDependsOnFlags_data() {

@@ -51,10 +51,11 @@ static QvMessagePrinter printer(QvResourceCallback callback, const char* name) {
 
 TEST_EXPORT int32_t h264OutVideoChkSettings(QvResourceCallback callback, AVCEncoderSettings* settings,
                                             int32_t options, int32_t reserved) {
-    (void)settings;
     (void)options;
     (void)reserved;
     ++control.checkCalls;
+    if (control.checkSetsThreads != 0)
+        settings->num_threads = control.checkSetsThreads;
     const QvMessagePrinter warn = printer(callback, "wrn_printf");
     const QvMessagePrinter err = printer(callback, "err_printf");
     const QvMessagePrinter inf = printer(callback, "inf_printf");

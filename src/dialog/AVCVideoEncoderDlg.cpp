@@ -2,9 +2,11 @@
 #include "dialog/AVCVideoEncoderDlg.h"
 
 #include "companions/CompanionLibraries.h"
+#include "companions/MessagePrinters.h"
 #include "companions/PresetDescription.h"
 #include "dialog/DialogFiles.h"
 #include "dialog/FocusOrder.h"
+#include "dialog/SettingsCheck.h"
 #include "dialog/Skins.h"
 #include "dialog/StreamImport.h"
 #include "pages/AdvancedPage.h"
@@ -13,6 +15,7 @@
 #include "settings/SettingsFile.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -27,12 +30,10 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTextCursor>
 #include <QTextEdit>
 
 #include <cstring>
@@ -47,6 +48,7 @@ constexpr int kMaximumHeightPercent = 95;
 AVCVideoEncoderDlg::AVCVideoEncoderDlg(AVCEncoderSettings* record, uint32_t flags, QWidget* parent)
     : QDialog(parent), mapping_(record != nullptr ? flags : 0) {
     form_.setupUi(this);
+    information_.emplace(*form_.errorLog);
     connect(form_.buttonOk, &QPushButton::clicked, this, &AVCVideoEncoderDlg::slotAccept);
     connect(form_.buttonCancel, &QPushButton::clicked, this, &AVCVideoEncoderDlg::slotReject);
     connect(form_.buttonLoad, &QPushButton::clicked, this, &AVCVideoEncoderDlg::slotLoadSettings);
@@ -68,11 +70,8 @@ AVCVideoEncoderDlg::AVCVideoEncoderDlg(AVCEncoderSettings* record, uint32_t flag
     flags_ = flags;
     std::memcpy(&working_, record, sizeof working_);
 
-    QPalette palette = form_.errorLog->palette();
-    palette.setColor(QPalette::All, QPalette::Base, Qt::black);
-    form_.errorLog->setPalette(palette);
     // Set in full before the first check, so that its messages already follow flag 0x40.
-    setMessageColours();
+    information_->setColours((flags_ & QV_AVC_DLG_MESSAGE_COLOURS) != 0);
 
     if ((flags_ & QV_AVC_DLG_HIDE_BANNER) != 0)
         form_.bannerFrame->hide();
@@ -81,7 +80,7 @@ AVCVideoEncoderDlg::AVCVideoEncoderDlg(AVCEncoderSettings* record, uint32_t flag
     connect(form_.presetButton, &QPushButton::clicked, this, &AVCVideoEncoderDlg::slotRestorePreset);
     connect(this, &AVCVideoEncoderDlg::stateChanged, this, &AVCVideoEncoderDlg::slotReceiveState);
     connect(form_.errorLog->verticalScrollBar(), &QScrollBar::rangeChanged, this,
-            [this] { showInformationFrom(informationTopLine_); });
+            [this] { information_->keepTopLine(); });
 
     // The form's placeholder tabs give way to the pages the flags ask for.
     while (form_.tabWidget->count() > 0)
@@ -141,7 +140,7 @@ AVCVideoEncoderDlg::~AVCVideoEncoderDlg() {
 
 void AVCVideoEncoderDlg::slotAccept() {
     if (!checkSettings()) {
-        showFirstError();
+        information_->showFirstError(qv::companions::messageTexts());
         signalRefusal();
         return;
     }
@@ -336,7 +335,8 @@ void AVCVideoEncoderDlg::importStream(const QString& path) {
     const QString fileName = QFileInfo(path).fileName();
     const qv::companions::StreamReading reading = importer->read(QFile::encodeName(path).toStdString());
     if (!reading.ok()) {
-        prependInformationLine(StreamImportTexts::failure(fileName, reading), colours_.error);
+        information_->prependLine(StreamImportTexts::failure(fileName, reading),
+                                  qv::dialog::MessageKind::Error);
         return;
     }
     const qv::state::ImportedPicture imported =
@@ -346,31 +346,26 @@ void AVCVideoEncoderDlg::importStream(const QString& path) {
     QString text = StreamImportTexts::taken(fileName, reading.info, imported.keptLocks);
     if (!imported.movedGop.empty())
         text += QLatin1Char(' ') + StreamImportTexts::movedGop(imported.movedGop, working_.frame_rate);
-    prependInformationLine(text, StreamImportTexts::takesWithCaveats(reading.info) ? colours_.warning
-                                                                                   : colours_.information);
+    information_->prependLine(text, StreamImportTexts::takesWithCaveats(reading.info)
+                                        ? qv::dialog::MessageKind::Warning
+                                        : qv::dialog::MessageKind::Information);
 }
 
-void AVCVideoEncoderDlg::prependInformationLine(const QString& text, const QColor& colour) {
-    QTextEdit* log = form_.errorLog;
-    QTextCursor cursor(log->document());
-    cursor.movePosition(QTextCursor::Start);
-    QTextCharFormat format;
-    format.setForeground(colour);
-    const bool empty = log->document()->isEmpty();
-    cursor.beginEditBlock();
-    if (!empty) {
-        // The new line becomes its own block in front of the first one, which keeps its own colour.
-        cursor.insertBlock();
-        cursor.movePosition(QTextCursor::PreviousBlock);
-    }
-    cursor.setBlockCharFormat(format);
-    // Plain text: a file name is never read as markup.
-    cursor.insertText(text, format);
-    // The block split off may be an empty paragraph that was hidden, and the one now holding the line
-    // may have been that hidden paragraph.
-    hideEmptyParagraphs();
-    cursor.endEditBlock();
-    showInformationFrom(firstMessageLine());
+bool AVCVideoEncoderDlg::checkSettings(const QStringList& fileWarnings, RecordShown shown) {
+    if (checkSuppressed_)
+        return false;
+    // The library may correct the record it checks.
+    const AVCEncoderSettings checked = working_;
+    const bool passed = qv::dialog::checkWithEncoderLibrary(working_, fileWarnings);
+    // An edit has just shown the working copy; showing the same record again would change nothing.
+    if (shown == RecordShown::No || std::memcmp(&checked, &working_, sizeof working_) != 0)
+        showSettings();
+    information_->showReport(qv::companions::messageTexts());
+    return passed;
+}
+
+void AVCVideoEncoderDlg::signalRefusal() {
+    QApplication::beep();
 }
 
 bool AVCVideoEncoderDlg::eventFilter(QObject* watched, QEvent* event) {

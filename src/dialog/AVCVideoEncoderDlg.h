@@ -4,18 +4,19 @@
 // and Advanced pages, lets the encoder library check it and hands it back only when the check passes.
 
 #include "dialog/DialogForm.h"
+#include "dialog/InformationWindow.h"
 #include "qv_config_avc/qv_config_avc.h"
 #include "settings/GopFamily.h"
 #include "state/ConfigState.h"
 #include "state/SettingsMapping.h"
 
-#include <QColor>
 #include <QDialog>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 class AdvancedPage;
 class BasicPage;
@@ -53,12 +54,6 @@ protected:
     virtual void signalRefusal();
 
 private:
-    struct MessageColours {
-        QColor error;
-        QColor warning;
-        QColor information;
-    };
-
     void addPage(QWidget* page, const QString& title);
 
     // The preset combo.
@@ -72,16 +67,10 @@ private:
     void applyState(const ConfigState& state);
 
     // The encoder library's check and its messages.
-    void setMessageColours();
     // Whether the working copy as it stands is on screen when the check runs.
     enum class RecordShown { No, Yes };
     // The file warnings come first among the check's warnings.
     bool checkSettings(const QStringList& fileWarnings = {}, RecordShown shown = RecordShown::No);
-    void writeInformationWindow();
-    void hideEmptyParagraphs();
-    int firstMessageLine() const;
-    void showInformationFrom(int line);
-    void showFirstError();
 
     // Config files.
     void loadIntoDialog(const QString& path);
@@ -93,7 +82,6 @@ private:
     void importStream(const QString& path);
     // The encoder library's defaults of a preset's variant; empty without the library.
     static qv::settings::PresetDefaults presetDefaults();
-    void prependInformationLine(const QString& text, const QColor& colour);
 
     AVCEncoderSettings* hostRecord_ = nullptr;
     AVCEncoderSettings working_{};
@@ -108,6 +96,5 @@ private:
     qv::state::SettingsMapping mapping_;
     QString lastLoadFolder_ = QStringLiteral("./");
     QString lastSaveFolder_ = QStringLiteral("./");
-    MessageColours colours_;
-    int informationTopLine_ = 0; // the information window's line that shows on top
+    std::optional<qv::dialog::InformationWindow> information_; // made once the form is set up
 };

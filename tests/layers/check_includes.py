@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """Holds every #include of the sources against the project's layers.
 
-Usage: check_includes.py ROOT [--known-circle FILE=CLASS ...]
+Usage: check_includes.py ROOT
 (prints each violation as FILE:LINE: reason; exit status 1 when there is any)
 
 The layers, lowest first: each folder may include its own headers, the public headers (qv_config_avc/...)
@@ -12,7 +12,6 @@ No include circle either: no header reaches itself through the headers it includ
 defines members only of the classes its own header declares ("X.cpp", or an OS variant "XPosix.cpp", for
 "X.h"). A class whose members are spread over other files makes its header and each of
 those files need one another: the file includes the header, and the header's class is whole only with it.
-A known circle (FILE defining members of CLASS) is let pass while it lasts; once gone, it is reported.
 """
 import argparse
 import re
@@ -175,9 +174,8 @@ def header_circles(root, files):
                     queue.append(target)
 
 
-def split_classes(root, files, known_circles):
-    """Members defined in a source file of another name than their class's header; known circles let pass."""
-    known = dict(known_circles)
+def split_classes(root, files):
+    """Members defined in a source file of another name than their class's header."""
     for path in files:
         if path.suffix == ".h":
             continue
@@ -187,31 +185,21 @@ def split_classes(root, files, known_circles):
             if unit_of(header) != unit_of(path):
                 for name in classes_defined(header):
                     owners[name] = header
-        split = set()
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
             match = MEMBER_DEFINITION.match(line)
             if not match or line.rstrip().endswith(";") or match.group(1) not in owners:
                 continue
             name = match.group(1)
-            split.add(name)
-            if known.get(relative) == name:
-                continue
             header = owners[name].relative_to(root)
             yield (f"{relative}:{number}: defines {name}::{match.group(2)}, a member of the class {header} "
                    f"declares: the header and this file need each other (an include circle)")
-        if relative in known and known[relative] in split:
-            del known[relative]
-    for relative, name in sorted(known.items()):
-        yield f"{relative}: defines no member of {name} any more; take it off the known circles"
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("root", type=Path)
-    parser.add_argument("--known-circle", action="append", default=[], metavar="FILE=CLASS")
     arguments = parser.parse_args()
     root = arguments.root.resolve()
-    known_circles = dict(circle.split("=", 1) for circle in arguments.known_circle)
     found = []
     files = []
     for top in ("src", "libraries", "tools", "tests/consumer"):
@@ -221,7 +209,7 @@ def main():
                 files.append(path.resolve())
     sources = [path for path in files if path.is_relative_to(root / "src")]
     found.extend(header_circles(root, sources))
-    found.extend(split_classes(root, sources, known_circles))
+    found.extend(split_classes(root, sources))
     for violation in found:
         print(violation)
     return 1 if found else 0

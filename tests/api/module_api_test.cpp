@@ -14,9 +14,16 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 extern "C" size_t qv_test_settings_size_from_c(void);
 
@@ -131,6 +138,62 @@ TEST(ModuleBinary, SearchesOnlyBesideItself) {
         << dynamic;
     EXPECT_EQ(dynamic.find("(RPATH)"), std::string::npos) << dynamic;
 }
+
+// A module that carries its C++ runtime must take none of it from the process: a name bound to the host's
+// libstdc++ would mix two runtimes in one program.
+TEST(ModuleBinary, TakesNoCxxRuntimeFromItsHost) {
+    if (!QV_TEST_PRIVATE_CXX_RUNTIME)
+        GTEST_SKIP() << "this build links the shared C++ runtime";
+    const qv::testing::TempFolder scratch;
+    const auto readelf = qv::testing::runProgram("readelf", {"-d", kModulePath}, scratch);
+    ASSERT_EQ(readelf.status, 0) << readelf.err;
+    for (const char* runtime : {"[libstdc++", "[libgcc_s"})
+        EXPECT_EQ(readelf.out.find(runtime), std::string::npos) << readelf.out;
+    const auto nm = qv::testing::runProgram(
+        "nm", {"-D", "--undefined-only", "--format=just-symbols", kModulePath}, scratch);
+    ASSERT_EQ(nm.status, 0) << nm.err;
+    std::istringstream names(nm.out);
+    for (std::string name; std::getline(names, name);) {
+        // The C library's own: registering and running destructors at unload.
+        if (name.starts_with("__cxa_atexit") || name.starts_with("__cxa_finalize"))
+            continue;
+        for (const char* prefix : {"_Z", "__cxa_", "__gxx_", "_Unwind_"})
+            EXPECT_FALSE(name.starts_with(prefix)) << name;
+    }
+}
+
+#if !QV_TEST_SANITIZED
+// The bytes of address space the process holds now.
+rlim_t mappedBytes() {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    return pages * rlim_t(sysconf(_SC_PAGESIZE));
+}
+
+// Memory running out inside a load throws within the module, whose exceptions its own runtime unwinds
+// while the host's libstdc++ is loaded too: the load fails, nothing reaches the host.
+TEST_F(ModuleApi, ALoadThatRunsOutOfMemoryFails) {
+    const qv::testing::TempFolder folder;
+    const std::string big = folder.file("big.cfg");
+    qv::testing::writeFile(big, "[AVC Settings]\n");
+    std::filesystem::resize_file(big, std::uintmax_t(1) << 30); // sparse: no disk space taken
+    auto load = reinterpret_cast<AVCConfigLoadFileFn>(getApi(QV_AVC_FN_LOAD_FILE));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Room for what the process has mapped and a little more, not for the file.
+        const rlimit limit{mappedBytes() + (64u << 20), RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &limit);
+        AVCEncoderSettings record{};
+        _exit(load(&record, big.c_str()));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), QV_AVC_FAILED);
+}
+#endif
 #endif
 
 } // namespace

@@ -21,7 +21,7 @@ if [ "$build_dir" = "$root/build-release" ]; then
     cmake --build --preset release >&2
 else
     cmake --build "$build_dir" --target config_bench crafted_keys_bench folder_size_bench dialog_bench probe_bench \
-        load_process screenshot_peer avcconfig verify_bench qv_avcmedia qv_enc_avc qv_config_avc >&2
+        module_load_process inih_load_process screenshot_peer avcconfig verify_bench qv_avcmedia qv_enc_avc qv_config_avc >&2
 fi
 bin="$build_dir/bin"
 interleaved=(--benchmark_color=false --benchmark_enable_random_interleaving=true)

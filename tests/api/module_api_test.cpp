@@ -20,6 +20,7 @@
 #include <string_view>
 
 #ifndef _WIN32
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -192,6 +193,32 @@ TEST_F(ModuleApi, ALoadThatRunsOutOfMemoryFails) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), QV_AVC_FAILED);
+}
+
+// A host may open and close the module again and again: whatever the module allocates goes with it. The
+// allocator keeps a few freed blocks of each size cached (counted as in use), and the dynamic loader its
+// tables, so the first cycles are left out and the rest may grow by a little; one buffer kept from each
+// load (of a line, of the file, of the C++ runtime) would show many times over.
+TEST(LoadingHelper, ClosingTheModuleReleasesWhatItAllocated) {
+    const auto openLoadClose = [] {
+        QvConfigAvcModule module;
+        ASSERT_EQ(qvConfigAvcOpen(&module, kModulePath.c_str()), 0);
+        AVCEncoderSettings record{};
+        EXPECT_EQ(module.load(&record, QV_SOURCE_DIR "/examples/hd1080-high.cfg"), QV_AVC_OK);
+        qvConfigAvcClose(&module);
+    };
+    const auto allocatedBytes = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    constexpr int kCycles = 20;
+    constexpr std::size_t kCachedBytes = 16 << 10;
+    for (int cycle = 0; cycle < 3; ++cycle)
+        openLoadClose();
+    const std::size_t before = allocatedBytes();
+    for (int cycle = 0; cycle < kCycles; ++cycle)
+        openLoadClose();
+    EXPECT_LT(allocatedBytes() - before, kCachedBytes);
 }
 #endif
 #endif

@@ -20,8 +20,8 @@ def main():
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LANGUAGE="en", LC_ALL="C.UTF-8", LANG="C.UTF-8")
     # name: (command, the peer or peers it is measured against)
     commands = {
-        "load, ours": ([f"{bin_dir}/load_process", "ours", config], "load, inih"),
-        "load, inih": ([f"{bin_dir}/load_process", "inih", config], None),
+        "load, ours": ([f"{bin_dir}/module_load_process", f"{bin_dir}/qv_config_avc.so", config], "load, inih"),
+        "load, inih": ([f"{bin_dir}/inih_load_process", config], None),
         "screenshot, avcconfig edit": (
             [f"{bin_dir}/avcconfig", "edit", config, "--screenshot", f"{out_dir}/avcconfig.png"],
             ("screenshot, plain program", "screenshot, plain program with the scoped sheet")),

@@ -35,3 +35,23 @@ function(qv_add_shared_library name)
     # The installation's checks hold each shipped library against its export list.
     set_property(GLOBAL APPEND PROPERTY QV_SHIPPED_LIBRARIES "$<TARGET_FILE_NAME:${name}>=${map}")
 endfunction()
+
+# A library whose every export is C can carry the part of the C++ runtime it uses, linked in and hidden like
+# the static libraries it links: a host that loads it then binds no libstdc++, most of what loading the
+# module costs a host that only reads files. Safe only while no C++ object, exception or allocation crosses
+# the library's exports. The sanitizers' runtimes must see the shared runtime's allocation functions, and the
+# Windows build links every runtime statically already.
+option(QV_PRIVATE_CXX_RUNTIME "Link the module's C++ runtime into it, hidden (ELF systems, no sanitizers)" ON)
+if(QV_PRIVATE_CXX_RUNTIME AND NOT WIN32 AND NOT QV_SANITIZE)
+    set(QV_LINKS_PRIVATE_CXX_RUNTIME ON)
+else()
+    set(QV_LINKS_PRIVATE_CXX_RUNTIME OFF)
+endif()
+
+# qv_link_private_cxx_runtime(NAME): the library carries its C++ runtime where QV_LINKS_PRIVATE_CXX_RUNTIME
+# says so. The runtime's sections that nothing calls are dropped, with the C library functions they import.
+function(qv_link_private_cxx_runtime name)
+    if(QV_LINKS_PRIVATE_CXX_RUNTIME)
+        target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc -Wl,--gc-sections)
+    endif()
+endfunction()

@@ -4,9 +4,9 @@
 # type) and runs the benchmarks in one go: the config files' load and save, the load and save of
 # files of crafted keys, the dialog's edit round trip and construction (each Google Benchmark program with
 # its repetitions interleaved), the whole processes (a load-only host against inih, the screenshot against
-# a plain program; interleaved rounds), where valgrind is installed the dialog benchmarks' and the typical
-# load's instruction counts, then avcconfig probe on long video files and against a plain libavformat
-# program, avcconfig verify against ffprobe
+# a plain program; interleaved rounds), where valgrind is installed the instruction counts (the dialog's,
+# the typical load's, the load-only processes'), then avcconfig probe on long video files and against a
+# plain libavformat program, avcconfig verify against ffprobe
 # -show_frames on long transport streams, then avcconfig encode against ffmpeg. Extra arguments go to each
 # Google Benchmark program (for example --benchmark_filter=typical). The config files are generated under
 # /dev/shm and, for the saves on a disk, under $QV_BENCH_DISK_FOLDER (/var/tmp by default), and removed
@@ -21,8 +21,8 @@ cmake --preset release -B "$build_dir" >&2
 if [ "$build_dir" = "$root/build-release" ]; then
     cmake --build --preset release >&2
 else
-    cmake --build "$build_dir" --target config_bench crafted_keys_bench folder_size_bench dialog_bench probe_bench \
-        load_process screenshot_peer avcconfig verify_bench qv_avcmedia qv_enc_avc qv_config_avc >&2
+    cmake --build "$build_dir" --target config_bench crafted_keys_bench folder_size_bench dialog_bench probe_bench probe_peer probe_host \
+        module_load_process inih_load_process screenshot_peer avcconfig verify_bench qv_avcmedia qv_enc_avc qv_config_avc >&2
 fi
 bin="$build_dir/bin"
 interleaved=(--benchmark_color=false --benchmark_enable_random_interleaving=true)
@@ -40,6 +40,7 @@ python3 "$root/bench/process_times.py" "$bin" "$work/dialog.shape" "$root/exampl
 
 if command -v valgrind >/dev/null; then
     python3 "$root/bench/instruction_counts.py" "$bin/dialog_bench" "$bin/config_bench"
+    python3 "$root/bench/process_instructions.py" "$bin" "$root/examples/hd1080-high.cfg"
 else
     echo "valgrind is not installed: no instruction counts" >&2
 fi

@@ -14,9 +14,17 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
+
+#ifndef _WIN32
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 extern "C" size_t qv_test_settings_size_from_c(void);
 
@@ -131,6 +139,88 @@ TEST(ModuleBinary, SearchesOnlyBesideItself) {
         << dynamic;
     EXPECT_EQ(dynamic.find("(RPATH)"), std::string::npos) << dynamic;
 }
+
+// A module that carries its C++ runtime must take none of it from the process: a name bound to the host's
+// libstdc++ would mix two runtimes in one program.
+TEST(ModuleBinary, TakesNoCxxRuntimeFromItsHost) {
+    if (!QV_TEST_PRIVATE_CXX_RUNTIME)
+        GTEST_SKIP() << "this build links the shared C++ runtime";
+    const qv::testing::TempFolder scratch;
+    const auto readelf = qv::testing::runProgram("readelf", {"-d", kModulePath}, scratch);
+    ASSERT_EQ(readelf.status, 0) << readelf.err;
+    for (const char* runtime : {"[libstdc++", "[libgcc_s"})
+        EXPECT_EQ(readelf.out.find(runtime), std::string::npos) << readelf.out;
+    const auto nm = qv::testing::runProgram(
+        "nm", {"-D", "--undefined-only", "--format=just-symbols", kModulePath}, scratch);
+    ASSERT_EQ(nm.status, 0) << nm.err;
+    std::istringstream names(nm.out);
+    for (std::string name; std::getline(names, name);) {
+        // The C library's own: registering and running destructors at unload.
+        if (name.starts_with("__cxa_atexit") || name.starts_with("__cxa_finalize"))
+            continue;
+        for (const char* prefix : {"_Z", "__cxa_", "__gxx_", "_Unwind_"})
+            EXPECT_FALSE(name.starts_with(prefix)) << name;
+    }
+}
+
+#if !QV_TEST_SANITIZED
+// The bytes of address space the process holds now.
+rlim_t mappedBytes() {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    return pages * rlim_t(sysconf(_SC_PAGESIZE));
+}
+
+// Memory running out inside a load throws within the module, whose exceptions its own runtime unwinds
+// while the host's libstdc++ is loaded too: the load fails, nothing reaches the host.
+TEST_F(ModuleApi, ALoadThatRunsOutOfMemoryFails) {
+    const qv::testing::TempFolder folder;
+    const std::string big = folder.file("big.cfg");
+    qv::testing::writeFile(big, "[AVC Settings]\n");
+    std::filesystem::resize_file(big, std::uintmax_t(1) << 30); // sparse: no disk space taken
+    auto load = reinterpret_cast<AVCConfigLoadFileFn>(getApi(QV_AVC_FN_LOAD_FILE));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Room for what the process has mapped and a little more, not for the file.
+        const rlimit limit{mappedBytes() + (64u << 20), RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &limit);
+        AVCEncoderSettings record{};
+        _exit(load(&record, big.c_str()));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), QV_AVC_FAILED);
+}
+
+// A host may open and close the module again and again: whatever the module allocates goes with it. The
+// allocator keeps a few freed blocks of each size cached (counted as in use), and the dynamic loader its
+// tables, so the first cycles are left out and the rest may grow by a little; one buffer kept from each
+// load (of a line, of the file, of the C++ runtime) would show many times over.
+TEST(LoadingHelper, ClosingTheModuleReleasesWhatItAllocated) {
+    const auto openLoadClose = [] {
+        QvConfigAvcModule module;
+        ASSERT_EQ(qvConfigAvcOpen(&module, kModulePath.c_str()), 0);
+        AVCEncoderSettings record{};
+        EXPECT_EQ(module.load(&record, QV_SOURCE_DIR "/examples/hd1080-high.cfg"), QV_AVC_OK);
+        qvConfigAvcClose(&module);
+    };
+    const auto allocatedBytes = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    constexpr int kCycles = 20;
+    constexpr std::size_t kCachedBytes = 16 << 10;
+    for (int cycle = 0; cycle < 3; ++cycle)
+        openLoadClose();
+    const std::size_t before = allocatedBytes();
+    for (int cycle = 0; cycle < kCycles; ++cycle)
+        openLoadClose();
+    EXPECT_LT(allocatedBytes() - before, kCachedBytes);
+}
+#endif
 #endif
 
 } // namespace

@@ -21,8 +21,9 @@ cmake --preset release -B "$build_dir" >&2
 if [ "$build_dir" = "$root/build-release" ]; then
     cmake --build --preset release >&2
 else
-    cmake --build "$build_dir" --target config_bench crafted_keys_bench folder_size_bench dialog_bench probe_bench probe_peer probe_host \
-        module_load_process inih_load_process screenshot_peer avcconfig verify_bench qv_avcmedia qv_enc_avc qv_config_avc >&2
+    cmake --build "$build_dir" --target config_bench crafted_keys_bench folder_size_bench dialog_bench \
+        probe_bench probe_peer probe_host module_load_process inih_load_process screenshot_peer avcconfig \
+        verify_bench qv_avcmedia qv_enc_avc qv_config_avc >&2
 fi
 bin="$build_dir/bin"
 interleaved=(--benchmark_color=false --benchmark_enable_random_interleaving=true)

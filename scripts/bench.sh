@@ -4,7 +4,8 @@
 # type) and runs the benchmarks in one go: the config files' load and save, the load and save of
 # files of crafted keys, the dialog's edit round trip and construction (each Google Benchmark program with
 # its repetitions interleaved), the whole processes (a load-only host against inih, the screenshot against
-# a plain program; interleaved rounds), where valgrind is installed the dialog benchmarks' and the typical
+# a plain program, avcconfig's display-free commands against a plain C host and git, check over 1,000 files
+# against a git loop; interleaved rounds), where valgrind is installed the dialog benchmarks' and the typical
 # load's instruction counts, then avcconfig probe on long video files, avcconfig verify against ffprobe
 # -show_frames on long transport streams, then avcconfig encode against ffmpeg. Extra arguments go to each
 # Google Benchmark program (for example --benchmark_filter=typical). The config files are generated under
@@ -21,7 +22,7 @@ if [ "$build_dir" = "$root/build-release" ]; then
     cmake --build --preset release >&2
 else
     cmake --build "$build_dir" --target config_bench crafted_keys_bench folder_size_bench dialog_bench probe_bench \
-        load_process screenshot_peer avcconfig verify_bench qv_avcmedia qv_enc_avc qv_config_avc >&2
+        load_process screenshot_peer check_host avcconfig verify_bench qv_avcmedia qv_enc_avc qv_config_avc >&2
 fi
 bin="$build_dir/bin"
 interleaved=(--benchmark_color=false --benchmark_enable_random_interleaving=true)
@@ -33,9 +34,11 @@ QV_BENCH_DISK_FOLDER="$disk_folder" "$bin/folder_size_bench" "${interleaved[@]}"
 QT_QPA_PLATFORM=offscreen "$bin/dialog_bench" "${interleaved[@]}" "$@"
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+command_files=$(mktemp -d /dev/shm/qv-command-bench.XXXXXX)
+trap 'rm -rf "$work" "$command_files"' EXIT
 QT_QPA_PLATFORM=offscreen "$bin/dialog_bench" --write-shape="$work/dialog.shape" "$root/examples/hd1080-high.cfg"
 python3 "$root/bench/process_times.py" "$bin" "$work/dialog.shape" "$root/examples/hd1080-high.cfg" "$work"
+python3 "$root/bench/command_times.py" "$bin" "$root/examples/hd1080-high.cfg" "$command_files"
 
 if command -v valgrind >/dev/null; then
     python3 "$root/bench/instruction_counts.py" "$bin/dialog_bench" "$bin/config_bench"

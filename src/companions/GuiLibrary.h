@@ -44,6 +44,7 @@ enum GuiPrepareResult : int32_t {
     // No picture asked, and no platform here that shows the dialog to a user (none can start, or it renders
     // offscreen). A picture needs no display: the program asks the toolkit to render offscreen.
     kGuiNoDisplayForUser = 3,
+    kGuiPrepareFailed = 4, // the library itself failed (out of memory)
 };
 using GuiPrepareDialogFn = int32_t(QV_AVC_CALL*)(GuiDialogRequest* request);
 

@@ -19,7 +19,7 @@ AVCConfigGuiPrepareDialog(qv::companions::GuiDialogRequest* request) {
         return qv::host::prepareNextDialog(request);
     } catch (...) {
         // Nothing may cross into the program; the request is not prepared.
-        return qv::companions::kGuiUnknownSkin;
+        return qv::companions::kGuiPrepareFailed;
     }
 }
 

@@ -45,9 +45,12 @@ DialogProblem captureNextDialog(ScreenshotRequest& request) {
         return DialogProblem::Usage;
     case qv::companions::kGuiNoDisplayForUser:
         return DialogProblem::NoDisplay;
-    default:
+    case qv::companions::kGuiUnknownSkin:
         request.error = "unknown skin \"" + request.skin + "\" (default or metal)";
         return DialogProblem::Usage;
+    default:
+        request.error = "the dialog could not be prepared";
+        return DialogProblem::Unavailable;
     }
     if (!request.path.empty())
         setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -4,8 +4,7 @@
 # type) and runs the benchmarks in one go: the config files' load and save, the load and save of
 # files of crafted keys, the dialog's edit round trip and construction (each Google Benchmark program with
 # its repetitions interleaved), the whole processes (a load-only host against inih, the screenshot against
-# a plain program, avcconfig's display-free commands against a plain C host and git, check over 1,000 files
-# against a git loop; interleaved rounds), where valgrind is installed the dialog benchmarks' and the typical
+# a plain program; interleaved rounds), where valgrind is installed the dialog benchmarks' and the typical
 # load's instruction counts, then avcconfig probe on long video files, avcconfig verify against ffprobe
 # -show_frames on long transport streams, then avcconfig encode against ffmpeg. Extra arguments go to each
 # Google Benchmark program (for example --benchmark_filter=typical). The config files are generated under
@@ -38,6 +37,8 @@ command_files=$(mktemp -d /dev/shm/qv-command-bench.XXXXXX)
 trap 'rm -rf "$work" "$command_files"' EXIT
 QT_QPA_PLATFORM=offscreen "$bin/dialog_bench" --write-shape="$work/dialog.shape" "$root/examples/hd1080-high.cfg"
 python3 "$root/bench/process_times.py" "$bin" "$work/dialog.shape" "$root/examples/hd1080-high.cfg" "$work"
+# avcconfig's display-free commands against a plain C host and git, and check over 1,000 files against a
+# git loop (whole processes, interleaved; the files on /dev/shm).
 python3 "$root/bench/command_times.py" "$bin" "$root/examples/hd1080-high.cfg" "$command_files"
 
 if command -v valgrind >/dev/null; then

@@ -22,8 +22,8 @@ if [ "$build_dir" = "$root/build-release" ]; then
     cmake --build --preset release >&2
 else
     cmake --build "$build_dir" --target config_bench crafted_keys_bench folder_size_bench dialog_bench \
-        probe_bench probe_peer probe_host module_load_process inih_load_process screenshot_peer avcconfig \
-        verify_bench qv_avcmedia qv_enc_avc qv_config_avc >&2
+        probe_bench probe_peer probe_host module_load_process inih_load_process screenshot_peer check_host \
+        avcconfig verify_bench qv_avcmedia qv_enc_avc qv_config_avc qv_config_avc_gui >&2
 fi
 bin="$build_dir/bin"
 interleaved=(--benchmark_color=false --benchmark_enable_random_interleaving=true)
@@ -35,9 +35,13 @@ QV_BENCH_DISK_FOLDER="$disk_folder" "$bin/folder_size_bench" "${interleaved[@]}"
 QT_QPA_PLATFORM=offscreen "$bin/dialog_bench" "${interleaved[@]}" "$@"
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+command_files=$(mktemp -d /dev/shm/qv-command-bench.XXXXXX)
+trap 'rm -rf "$work" "$command_files"' EXIT
 QT_QPA_PLATFORM=offscreen "$bin/dialog_bench" --write-shape="$work/dialog.shape" "$root/examples/hd1080-high.cfg"
 python3 "$root/bench/process_times.py" "$bin" "$work/dialog.shape" "$root/examples/hd1080-high.cfg" "$work"
+# avcconfig's display-free commands against a plain C host and git, and check over 1,000 files against a
+# git loop (whole processes, interleaved; the files on /dev/shm).
+python3 "$root/bench/command_times.py" "$bin" "$root/examples/hd1080-high.cfg" "$command_files"
 
 if command -v valgrind >/dev/null; then
     python3 "$root/bench/instruction_counts.py" "$bin/dialog_bench" "$bin/config_bench"

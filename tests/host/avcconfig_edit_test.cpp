@@ -57,9 +57,10 @@ class AvcConfigEdit : public ::testing::Test {
 protected:
     // Runs avcconfig without any display, whatever the test's own environment has, and with the changes
     // of `environment` ("-u NAME" or "NAME=value" as env takes them).
-    Outcome edit(const std::vector<std::string>& arguments, const std::string& environment = "") {
+    Outcome edit(const std::vector<std::string>& arguments, const std::string& environment = "",
+                 const fs::path& program = fs::path(QV_BIN_DIR) / "avcconfig") {
         std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + environment + " '" +
-                              std::string(QV_BIN_DIR) + "/avcconfig' edit";
+                              program.string() + "' edit";
         for (const auto& argument : arguments)
             command += " '" + argument + "'";
         command += " >/dev/null 2>'" + (folder / "stderr").string() + "'";
@@ -150,6 +151,33 @@ TEST_F(AvcConfigEdit, WithoutDisplayAndScreenshotSaysSo) {
     EXPECT_NE(outcome.err.find("no display"), std::string::npos) << outcome.err;
     EXPECT_NE(outcome.err.find("--screenshot"), std::string::npos) << outcome.err;
     EXPECT_FALSE(fs::exists(config));
+}
+
+TEST_F(AvcConfigEdit, APictureThatCannotBeWrittenIsAFailure) {
+    const fs::path config = folder / "new.cfg";
+    const Outcome outcome = edit({config.string(), "--screenshot", (folder / "missing" / "d.png").string()});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.err.find("missing/d.png: the picture could not be written"), std::string::npos)
+        << outcome.err;
+    EXPECT_FALSE(fs::exists(config));
+}
+
+// The dialog comes from the GUI library beside the module; an installation without it says so.
+TEST_F(AvcConfigEdit, WithoutTheGuiLibraryNothingStarts) {
+    const fs::path bin = folder / "bin";
+    fs::create_directory(bin);
+    for (const char* file : {"avcconfig", "qv_config_avc.so", "qv_enc_avc.so"})
+        fs::copy_file(fs::path(QV_BIN_DIR) / file, bin / file);
+    const fs::path config = folder / "new.cfg";
+    const Outcome outcome = edit({config.string(), "--screenshot", (folder / "d.png").string()},
+                                 "LD_LIBRARY_PATH='" + bin.string() + "'", bin / "avcconfig");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(
+        outcome.err.rfind("avcconfig edit: the dialog's library qv_config_avc_gui.so could not be loaded", 0),
+        0u)
+        << outcome.err;
+    EXPECT_FALSE(fs::exists(config));
+    EXPECT_FALSE(fs::exists(folder / "d.png"));
 }
 
 struct RefusedCase {

@@ -381,6 +381,47 @@ TEST_F(AvcConfig, WhatTheBuildLacksIsAFailureNamedForThisSystem) {
 }
 #endif
 
+#ifndef _WIN32
+// Only edit starts the toolkit: every other command maps no Qt library and not the module's GUI library,
+// whatever it does with the file (as the dynamic loader reports what it maps).
+TEST_F(AvcConfig, OnlyEditMapsTheToolkit) {
+    const auto mapped = [this](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"LD_DEBUG=files", kProgram});
+        return qv::testing::runProgram("env", arguments, temporary).err;
+    };
+    const std::string config = (folder / "c.cfg").string();
+    const std::string stream = write("clip.ts", "no stream").string();
+    const std::vector<std::vector<std::string>> displayFree{
+        {"new", config, "--preset", "H264_HIGH"},
+        {"show", config},
+        {"show", config, config, "--jobs", "2", "--json"},
+        {"get", config, "bit_rate"},
+        {"set", config, "bit_rate=8M"},
+        {"check", config},
+        {"lint", config},
+        {"probe", stream},
+        {"keys", "bit_rate", "--preset", "H264_BD"},
+        {"info"},
+        {"presets"},
+        {"help"},
+        {"help", "check"},
+        {"--version"},
+        {"--man-page"},
+        {"--complete", "set", config, "bit_"},
+    };
+    for (const auto& arguments : displayFree) {
+        const std::string loaded = mapped(arguments);
+        EXPECT_NE(loaded.find("avcconfig"), std::string::npos) << arguments[0] << ": LD_DEBUG shows nothing";
+        EXPECT_EQ(loaded.find("libQt6"), std::string::npos) << arguments[0] << " " << arguments.back();
+        EXPECT_EQ(loaded.find("qv_config_avc_gui"), std::string::npos) << arguments[0];
+    }
+#if QV_TEST_WITH_GUI
+    const std::string loaded = mapped({"edit", config, "--screenshot", (folder / "d.png").string()});
+    EXPECT_NE(loaded.find("libQt6Widgets"), std::string::npos);
+#endif
+}
+#endif
+
 TEST_F(AvcConfig, SaveFailureIsAnError) {
 #ifdef _WIN32
     // A read-only file is not replaced.

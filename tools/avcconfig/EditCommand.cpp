@@ -9,7 +9,7 @@
 #include "SavedCheck.h"
 #include "Screenshot.h"
 
-#include "host/PlatformProbe.h"
+#include "platform/RuntimeFolder.h"
 #include "settings/FileNames.h"
 
 #include <cstdio>
@@ -73,16 +73,6 @@ std::variant<EditOptions, std::string> parseOptions(const CommandLine& line) {
     return options;
 }
 
-// The probe of a platform the module's application can come up on and that shows the dialog to a user
-// (offscreen and minimal platforms show nothing a user could answer), or nothing.
-std::optional<qv::host::ProbedPlatform> interactivePlatform() {
-    qv::host::ProbedPlatform probed = qv::host::probePlatform();
-    const qv::host::PlatformChoice& platform = probed.choice;
-    if (!platform.startable || platform.platform == "offscreen" || platform.platform == "minimal")
-        return std::nullopt;
-    return probed;
-}
-
 // The record to edit: FILE's settings, or the preset's defaults when FILE does not exist yet.
 bool startingRecord(const Module& module, const EditOptions& options, AVCEncoderSettings& settings) {
     if (std::filesystem::exists(options.path)) {
@@ -99,6 +89,8 @@ bool startingRecord(const Module& module, const EditOptions& options, AVCEncoder
 } // namespace
 
 int runEdit(const CommandLine& line) {
+    // Before anything starts the toolkit, which warns on stderr when the session has no runtime folder.
+    const qv::platform::PrivateRuntimeFolder runtimeFolder;
     auto parsed = parseOptions(line);
     if (const auto* problem = std::get_if<std::string>(&parsed))
         return usageError("edit", *problem);
@@ -120,24 +112,21 @@ int runEdit(const CommandLine& line) {
                 exists ? problemReadingFile(options->path) : problemMakingFile(options->path, false)))
         return kExitFailed;
     const bool screenshot = !options->dialog.path.empty();
-    if (!captureNextDialog(options->dialog)) {
-        if (!options->dialog.noDialog)
-            return usageError("edit", options->dialog.error);
+    switch (captureNextDialog(options->dialog)) {
+    case DialogProblem::None:
+        break;
+    case DialogProblem::Usage:
+        return usageError("edit", options->dialog.error);
+    case DialogProblem::Unavailable:
         // Not the user's input: nothing on the command line would make this build show a dialog.
         std::fprintf(stderr, "avcconfig edit: %s\n", options->dialog.error.c_str());
         return kExitFailed;
-    }
-    // Held until the dialog has closed, so that the probe's display connection outlasts the module's start.
-    std::optional<qv::host::ProbedPlatform> display;
-    if (!screenshot) {
-        display = interactivePlatform();
-        if (!display) {
-            std::fputs("avcconfig: no display to show the dialog on (none named for an installed platform "
-                       "plugin, or the platform renders offscreen); use --screenshot PNG to render it to a "
-                       "file\n",
-                       stderr);
-            return kExitFailed;
-        }
+    case DialogProblem::NoDisplay:
+        std::fputs("avcconfig: no display to show the dialog on (none named for an installed platform "
+                   "plugin, or the platform renders offscreen); use --screenshot PNG to render it to a "
+                   "file\n",
+                   stderr);
+        return kExitFailed;
     }
 
     Module module;
@@ -154,7 +143,7 @@ int runEdit(const CommandLine& line) {
         return kExitFailed;
     }
     if (screenshot) {
-        if (!options->dialog.written) {
+        if (!pictureWritten(options->dialog)) {
             std::fprintf(stderr, "avcconfig: %s: %s\n", options->dialog.path.c_str(),
                          options->dialog.error.c_str());
             return kExitFailed;

@@ -2,6 +2,7 @@
 #include "FileChecks.h"
 
 #include "platform/FileIo.h"
+#include "platform/ReadOnlyFile.h"
 #include "settings/FileNames.h"
 #include "settings/TextEncoding.h"
 
@@ -48,6 +49,11 @@ std::optional<std::string> problemReadingFile(const std::string& path) {
     // Links count by what they lead to: a link to a device is no config file either.
     if (status.type() != fs::file_type::regular)
         return "not a regular file";
+    // Opened as the module's load opens it, without a stream and its locale; only a file that does not open
+    // is tried again through a stream, whose error says why.
+    std::string reason;
+    if (qv::platform::ReadOnlyFile::open(path, reason))
+        return std::nullopt;
     errno = 0;
     if (!std::ifstream(pathOf(path), std::ios::binary))
         return describe(std::error_code(errno, std::generic_category()));

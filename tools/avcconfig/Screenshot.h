@@ -1,31 +1,37 @@
 /* SPDX-License-Identifier: MIT */
 #pragma once
-// The module's dialog as avcconfig sees it from inside: avcconfig attaches to the application object the
-// module creates for its dialog (the toolkit's start-up hook), is told when the modal dialog shows and
-// switches its skin with the dialog's own key; for a picture it then grabs the dialog and rejects it, so the
-// settings stay as they were.
+// The module's dialog as avcconfig asks for it: in a skin, and for a picture rendered instead of answered
+// by a user. The GUI library beside the module serves the request from inside the application object the
+// module creates for its dialog; avcconfig loads that library only here, so no other command maps the
+// toolkit.
 
-#include <optional>
+#include "companions/GuiLibrary.h"
+
 #include <string>
 
 namespace avcconfig {
 
 struct ScreenshotRequest {
-    std::string path; // picture to write; empty for a dialog the user answers
-    std::string skin; // "default" or "metal"
-    bool written = false;
-    std::string error;     // why nothing was written
-    bool noDialog = false; // the build has no dialog at all, which no option can change
+    std::string path;  // picture to write; empty for a dialog the user answers
+    std::string skin;  // "default" or "metal"
+    std::string error; // why the dialog could not be prepared, or its picture was not written
+    qv::companions::GuiDialogRequest served{}; // what the GUI library is handed and fills in
 };
 
-// The image format a picture's name asks for by its suffix ("PNG" for .png, "JPEG" for .jpg and .jpeg,
-// in any case), or nothing for another suffix.
-std::optional<std::string> pictureFormatOf(const std::string& path);
+// Why the next dialog could not be prepared.
+enum class DialogProblem {
+    None,
+    Usage,       // an unknown skin, or a picture name with another suffix
+    Unavailable, // this build has no dialog, or its library does not load: no option can change that
+    NoDisplay,   // a dialog for the user, and no display to show it on
+};
 
-// Arms the hook for the next application object this process creates; `request` must outlive that
-// application and reports the outcome. A request with a picture also makes the toolkit render offscreen.
-// False, with the reason in `request.error`, for an unknown skin, a picture name with another suffix, or a
-// build without the dialog (`request.noDialog`).
-bool captureNextDialog(ScreenshotRequest& request);
+// Prepares the next dialog this process shows for `request`, which must stay alive and unmoved until the
+// dialog has closed; a request with a picture also makes the toolkit render offscreen. The reason of a
+// usage or unavailable problem is in `request.error`.
+DialogProblem captureNextDialog(ScreenshotRequest& request);
+
+// After the dialog: true when its picture was written; else `request.error` says why not.
+bool pictureWritten(ScreenshotRequest& request);
 
 } // namespace avcconfig

@@ -3,14 +3,13 @@
 
 namespace avcconfig {
 
-std::optional<std::string> pictureFormatOf(const std::string&) {
-    return std::nullopt;
+// A build without the toolkit has no dialog to render.
+DialogProblem captureNextDialog(ScreenshotRequest& request) {
+    request.error = "this build has no dialog";
+    return DialogProblem::Unavailable;
 }
 
-// A build without the toolkit has no dialog to render.
-bool captureNextDialog(ScreenshotRequest& request) {
-    request.error = "this build has no dialog";
-    request.noDialog = true;
+bool pictureWritten(ScreenshotRequest&) {
     return false;
 }
 

@@ -6,7 +6,6 @@
 #include "ManPage.h"
 #include "Version.h"
 #include "platform/ProgramArguments.h"
-#include "platform/RuntimeFolder.h"
 
 #include <cstdio>
 #include <string>
@@ -14,8 +13,6 @@
 
 int main(int argc, char** argv) {
     qv::platform::useUtf8Console();
-    // Before anything starts the toolkit, which warns on stderr when the session has no runtime folder.
-    const qv::platform::PrivateRuntimeFolder runtimeFolder;
     const std::vector<std::string> arguments = qv::platform::programArguments(argc, argv);
     if (arguments.empty()) {
         std::fputs("avcconfig: a command is missing\n", stderr);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "PngPicture.h"
+#include "host/PngPicture.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QSaveFile>
@@ -9,7 +9,7 @@
 
 #include <csetjmp>
 
-namespace avcconfig {
+namespace qv::host {
 
 namespace {
 
@@ -58,4 +58,4 @@ bool writePngPicture(const QImage& picture, const QString& path) {
     return file.open(QIODevice::WriteOnly) && file.write(encoded) == encoded.size() && file.commit();
 }
 
-} // namespace avcconfig
+} // namespace qv::host

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The screenshot's PNG writer: what it writes reads back as the same pixels, and a picture it cannot write
 // leaves nothing behind.
-#include "PngPicture.h"
+#include "host/PngPicture.h"
 #include "support/TempFolder.h"
 
 #include <QtGui/QColor>
@@ -36,9 +36,9 @@ TEST(PngPicture, ReadsBackAsTheSamePixels) {
     qv::testing::TempFolder folder;
     const QString path = pathIn(folder, "picture.png");
     // A picture already there is replaced.
-    ASSERT_TRUE(avcconfig::writePngPicture(QImage(3, 3, QImage::Format_RGB32), path));
+    ASSERT_TRUE(qv::host::writePngPicture(QImage(3, 3, QImage::Format_RGB32), path));
     const QImage picture = testPicture();
-    ASSERT_TRUE(avcconfig::writePngPicture(picture, path));
+    ASSERT_TRUE(qv::host::writePngPicture(picture, path));
     const QImage back(path, "PNG");
     ASSERT_FALSE(back.isNull());
     EXPECT_FALSE(back.hasAlphaChannel());
@@ -47,8 +47,8 @@ TEST(PngPicture, ReadsBackAsTheSamePixels) {
 
 TEST(PngPicture, WritesNothingItCannotWriteWhole) {
     qv::testing::TempFolder folder;
-    EXPECT_FALSE(avcconfig::writePngPicture(QImage(), pathIn(folder, "empty.png")));
-    EXPECT_FALSE(avcconfig::writePngPicture(testPicture(), pathIn(folder, "missing/picture.png")));
+    EXPECT_FALSE(qv::host::writePngPicture(QImage(), pathIn(folder, "empty.png")));
+    EXPECT_FALSE(qv::host::writePngPicture(testPicture(), pathIn(folder, "missing/picture.png")));
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 

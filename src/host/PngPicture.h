@@ -8,11 +8,11 @@
 
 class QImage;
 
-namespace avcconfig {
+namespace qv::host {
 
 // Writes `picture` to `path` as 8-bit RGB PNG (alpha is dropped; a screenshot is opaque). False when the
 // picture is empty, the file cannot be written or libpng reports an error; a file that failed part-way is
 // removed.
 bool writePngPicture(const QImage& picture, const QString& path);
 
-} // namespace avcconfig
+} // namespace qv::host

@@ -17,13 +17,14 @@ build_dir=${BENCH_BUILD_DIR:-$root/build-release}
 disk_folder=${QV_BENCH_DISK_FOLDER:-/var/tmp}
 cd "$root"
 cmake --preset release -B "$build_dir" >&2
-# The release build preset's targets: the benchmark programs and what the encode benchmark runs.
+# The release build preset's targets: the benchmark programs, their peers and what they run.
 if [ "$build_dir" = "$root/build-release" ]; then
     cmake --build --preset release >&2
 else
-    cmake --build "$build_dir" --target config_bench crafted_keys_bench folder_size_bench dialog_bench \
-        probe_bench probe_peer probe_host module_load_process inih_load_process screenshot_peer check_host \
-        avcconfig verify_bench qv_avcmedia qv_enc_avc qv_config_avc qv_config_avc_gui >&2
+    mapfile -t targets < <(python3 -c 'import json, sys
+print("\n".join(next(p for p in json.load(sys.stdin)["buildPresets"] if p["name"] == "release")["targets"]))' \
+        <CMakePresets.json)
+    cmake --build "$build_dir" --target "${targets[@]}" >&2
 fi
 bin="$build_dir/bin"
 interleaved=(--benchmark_color=false --benchmark_enable_random_interleaving=true)

@@ -111,6 +111,42 @@ std::size_t findByte(std::string_view text, char c) {
     return std::string_view::npos;
 }
 
+// "[name]", then nothing or " #" and a comment.
+bool sectionInNormalForm(std::string_view line) {
+    const std::size_t close = line.find(']');
+    if (close == std::string_view::npos)
+        return false;
+    const std::string_view rest = line.substr(close + 1);
+    return rest.empty() || (rest.size() > 2 && rest[0] == ' ' && rest[1] == '#');
+}
+
+// The key, the padding and " = " (or "=" alone), the value without spaces around it, then nothing or " #"
+// and a comment. A key starting with "[" gets a leading blank, so such a line never is.
+bool entryInNormalForm(std::string_view line, bool aligned) {
+    std::size_t keyEnd = 0;
+    while (keyEnd < line.size() && keyPartClass(line[keyEnd]) == kOrdinary)
+        ++keyEnd;
+    if (keyEnd == 0 || line[0] == '[')
+        return false;
+    const std::size_t padding = aligned && keyEnd < kAlignedKeyWidth ? kAlignedKeyWidth - keyEnd : 0;
+    const std::string_view separator = aligned ? " = " : "=";
+    const std::size_t valueBegin = keyEnd + padding + separator.size();
+    if (valueBegin > line.size() || line.substr(keyEnd + padding, separator.size()) != separator)
+        return false;
+    for (std::size_t i = keyEnd; i < keyEnd + padding; ++i)
+        if (line[i] != ' ')
+            return false;
+    const std::string_view rest = line.substr(valueBegin);
+    const std::size_t hash = findByte(rest, '#');
+    if (hash == std::string_view::npos)
+        return rest.empty() || (rest.front() != ' ' && rest.back() != ' ');
+    // The value, one space, "#" and a comment that is not empty.
+    if (hash == 0 || rest[hash - 1] != ' ' || hash + 1 == rest.size())
+        return false;
+    const std::string_view value = rest.substr(0, hash - 1);
+    return value.empty() || (value.front() != ' ' && value.back() != ' ');
+}
+
 void splitSection(std::string_view line, ConfigLine& parsed) {
     const std::size_t close = line.find(']');
     parsed.name = line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
@@ -164,6 +200,18 @@ ConfigLine parseConfigLine(std::string_view line) {
         break;
     }
     return parsed;
+}
+
+bool isInNormalForm(std::string_view line, ConfigLineKind kind, bool aligned) {
+    switch (kind) {
+    case kSectionLine:
+        return sectionInNormalForm(line);
+    case kEntryLine:
+        return entryInNormalForm(line, aligned);
+    case kOtherLine:
+        break;
+    }
+    return true; // an other line is its own text
 }
 
 std::optional<ConfigLine> parseEntryWithKey(std::string_view line, std::string_view key) {

@@ -9,7 +9,6 @@ namespace qv::settings {
 
 namespace {
 
-constexpr std::size_t kAlignedKeyWidth = 31;
 constexpr std::size_t kWriteChunkBytes = 64 * 1024;
 
 // Whether the line's normal form, apart from blanks, still holds every other character of the line as
@@ -50,49 +49,32 @@ bool holdsOnlyBlanks(std::string_view text) {
 
 template <typename Sink>
 void writeLines(const ConfigStore& store, bool aligned, Sink&& sink) {
-    static constexpr std::string_view kPadding = "                               ";
-    static_assert(kPadding.size() == kAlignedKeyWidth);
     const std::string_view lineBreak = store.lineBreak();
-    store.forEachLineAsRead([&](const ConfigLine& line, std::string_view asRead, bool writtenAsRead) {
-        if (writtenAsRead) {
-            if (line.kind == kSectionLine)
-                sink(lineBreak);
-            sink(asRead);
+    auto writeAsRead = [&](ConfigLineKind kind, std::string_view asRead) {
+        if (kind == kSectionLine)
             sink(lineBreak);
-            return;
-        }
-        switch (line.kind) {
-        case kSectionLine:
-            sink(lineBreak);
-            sink("[");
-            sink(line.name);
-            sink("]");
-            break;
-        case kEntryLine:
-            // A key read after leading blanks may begin with "[": written at the start of a line it would
-            // read back as a section header, so it keeps one leading blank.
-            if (line.name.starts_with('['))
-                sink(" ");
-            sink(line.name);
-            if (aligned) {
-                if (line.name.size() < kAlignedKeyWidth)
-                    sink(kPadding.substr(line.name.size()));
-                sink(" = ");
-            } else {
-                sink("=");
-            }
-            sink(line.value);
-            break;
-        case kOtherLine:
-            sink(line.name);
-            break;
-        }
-        if (line.kind != kOtherLine && !line.comment.empty()) {
-            sink(" #");
-            sink(line.comment);
-        }
+        sink(asRead);
         sink(lineBreak);
-    });
+    };
+    // A line the store did not change is written as read where that is its normal form anyway, or where a
+    // set kept it: its bytes are copied, not split and joined again.
+    auto copyAsRead = [&](ConfigLineKind kind, std::string_view asRead, bool keptBySave) {
+        if (!keptBySave && !isInNormalForm(asRead, kind, aligned))
+            return false;
+        writeAsRead(kind, asRead);
+        return true;
+    };
+    store.forEachLineUnlessTaken(copyAsRead,
+                                 [&](const ConfigLine& line, std::string_view asRead, bool asItWas) {
+                                     if (asItWas) {
+                                         writeAsRead(line.kind, asRead);
+                                         return;
+                                     }
+                                     if (line.kind == kSectionLine)
+                                         sink(lineBreak);
+                                     writeNormalForm(line, aligned, sink);
+                                     sink(lineBreak);
+                                 });
 }
 
 // The lines of a file without a mark. A first line that begins with the bytes of a mark (after empty

@@ -64,6 +64,14 @@ public:
     // writer writes the line exactly as read (see writtenAsRead) rather than in its normal form.
     template <typename Visitor>
     void forEachLineAsRead(Visitor&& visit) const {
+        forEachLineUnlessTaken([](ConfigLineKind, std::string_view, bool) { return false; }, visit);
+    }
+
+    // The same walk, first offering each line the store did not change to take(kind, text as read, whether
+    // a set kept it as read): where take returns true, the line is not split and visit is not called for
+    // it. A writer takes the lines whose bytes it copies.
+    template <typename Take, typename Visitor>
+    void forEachLineUnlessTaken(Take&& take, Visitor&& visit) const {
         auto visitLine = [&visit](const ConfigLine& line, std::string_view asRead, bool keptBySave) {
             if constexpr (std::is_invocable_v<Visitor&, const ConfigLine&, std::string_view, bool>)
                 visit(line, asRead, writtenAsRead(line, asRead, keptBySave));
@@ -74,7 +82,8 @@ public:
             bool any = false;
             forEachNonEmptyLine(fileText_, [&](std::string_view line) {
                 any = true;
-                visitLine(parseConfigLine(line), line, false);
+                if (!take(classifyConfigLine(line), line, false))
+                    visitLine(parseConfigLine(line), line, false);
                 return true;
             });
             if (!any)
@@ -83,10 +92,13 @@ public:
         }
         for (uint32_t id = lines_.empty() ? kNoLine : head_; id != kNoLine; id = lines_[id].next) {
             const StoredLine& stored = lines_[id];
-            visitLine(lineAt(id),
-                      stored.changed == kNoLine ? std::string_view(stored.text, stored.size)
-                                                : std::string_view(),
-                      stored.keptAsRead);
+            if (stored.changed == kNoLine) {
+                const std::string_view asRead(stored.text, stored.size);
+                if (!take(stored.kind, asRead, stored.keptAsRead))
+                    visitLine(lineAt(id), asRead, stored.keptAsRead);
+                continue;
+            }
+            visitLine(changedLines_[stored.changed], std::string_view(), stored.keptAsRead);
         }
     }
 

@@ -408,6 +408,44 @@ TEST(ConfigStoreWrite, EveryLineReadsBackAsTheSameKindOfLine) {
     }
 }
 
+// The writer copies a line it did not change exactly where the text it would write for it is the line.
+TEST(ConfigStoreWrite, CopiesALineExactlyWhereItIsInItsNormalForm) {
+    const std::string lines[] = {
+        "profile_id                      = 77",
+        "profile_id                      = 77 # main",
+        "profile_id                      =  77",
+        "profile_id                      = 77  # main",
+        "profile_id                      = 77 #",
+        "profile_id                      = 77 ",
+        "profile_id                      =  # c",
+        "profile_id                     = 77",
+        "profile_id=77",
+        "profile_id=77 # c",
+        "a_key_of_thirty_one_characters_x = 1",
+        "a_key_of_thirty_one_characters_ = 1",
+        "key                             = ",
+        "key                             = a\tb",
+        "[]k                             = 1",
+        "[AVC Settings]",
+        "[AVC Settings] #main",
+        "[AVC Settings] # main",
+        "[AVC Settings]  # main",
+        "[AVC Settings] dropped # main",
+        "[AVC Settings",
+        "# a comment",
+        "; another",
+    };
+    for (const std::string& line : lines) {
+        for (const bool aligned : {true, false}) {
+            std::string normal;
+            writeNormalForm(parseConfigLine(line), aligned,
+                            [&normal](std::string_view part) { normal += part; });
+            EXPECT_EQ(isInNormalForm(line, classifyConfigLine(line), aligned), normal == line)
+                << line << (aligned ? " (aligned)" : " (compact)");
+        }
+    }
+}
+
 TEST(ConfigStoreRelease, LeavesAnEmptyStoreThatCanStillBeUsed) {
     ConfigStore store = ConfigStore::fromText("[s]\na = 1\n");
     releaseConfigStore(store);

@@ -42,6 +42,28 @@ void forEachNonEmptyLine(std::string_view text, OnLine&& onLine) {
     }
 }
 
+// Calls onLine(std::string_view) for every line that starts with c (the lines forEachNonEmptyLine gives),
+// in order, while it returns true: only the places of c are looked at, not every line's end.
+template <typename OnLine>
+void forEachLineStartingWith(std::string_view text, char c, OnLine&& onLine) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    for (const char* position = begin; position < end;) {
+        const auto* found = static_cast<const char*>(std::memchr(position, c, std::size_t(end - position)));
+        if (!found)
+            return;
+        position = found + 1;
+        if (found != begin && found[-1] != '\n' && found[-1] != '\r')
+            continue;
+        const char* lineEnd = found;
+        while (lineEnd < end && *lineEnd != '\n' && *lineEnd != '\r')
+            ++lineEnd;
+        if (!onLine(std::string_view(found, std::size_t(lineEnd - found))))
+            return;
+        position = lineEnd;
+    }
+}
+
 // The text's first line break (CR LF, LF or a lone CR), which the writer ends every line with; nothing
 // when the text has none.
 inline std::optional<std::string_view> firstLineBreak(std::string_view text) {

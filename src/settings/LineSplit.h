@@ -11,6 +11,8 @@ namespace qv::settings {
 // Calls onLine(std::string_view) for every non-empty line in order while it returns true.
 template <typename OnLine>
 void forEachNonEmptyLine(std::string_view text, OnLine&& onLine) {
+    if (text.empty())
+        return; // which may be a view of no memory at all, which memchr must not be given
     const char* const begin = text.data();
     const char* const end = begin + text.size();
     // Most files hold no CR at all, and then only LFs need looking for. Otherwise the next LF is looked
@@ -46,6 +48,8 @@ void forEachNonEmptyLine(std::string_view text, OnLine&& onLine) {
 // in order, while it returns true: only the places of c are looked at, not every line's end.
 template <typename OnLine>
 void forEachLineStartingWith(std::string_view text, char c, OnLine&& onLine) {
+    if (text.empty())
+        return;
     const char* const begin = text.data();
     const char* const end = begin + text.size();
     for (const char* position = begin; position < end;) {

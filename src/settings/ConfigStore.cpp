@@ -163,7 +163,7 @@ struct SectionIndexer {
         SectionIndex::Slot& slot = index.slot(line.name);
         if (slot.firstEntry == kNoLine) {
             slot.firstEntry = id;
-            slot.firstValue = line.value;
+            slot.firstLine = line;
         }
         if (inFirstRun && slot.firstRunEntry == kNoLine)
             slot.firstRunEntry = id;
@@ -379,7 +379,7 @@ std::optional<std::string_view> ConfigStore::find(std::string_view section, std:
     const SectionIndex::Slot* slot = indexFor(section).find(key);
     if (!slot)
         return std::nullopt;
-    return slot->firstValue;
+    return slot->firstLine.value;
 }
 
 void ConfigStore::set(std::string_view section, std::string_view key, std::string_view text) {
@@ -398,7 +398,8 @@ void ConfigStore::setValue(std::string_view section, std::string_view key, std::
     SectionIndex& index = indexFor(section);
     if (SectionIndex::Slot* existing = index.find(key); existing && existing->firstRunEntry != kNoLine) {
         StoredLine& stored = lines_[existing->firstRunEntry];
-        ConfigLine changed = lineAt(existing->firstRunEntry);
+        // An entry of the first run is the key's first entry of all, split as the index was made.
+        ConfigLine changed = existing->firstLine;
         // The same value again leaves the line as it was read, every character of it.
         if (changed.value == text)
             return;
@@ -413,8 +414,7 @@ void ConfigStore::setValue(std::string_view section, std::string_view key, std::
         }
         stored.keptAsRead = false;
         changed.value = keep(text);
-        // An entry of the first run is the key's first entry of all.
-        existing->firstValue = changed.value;
+        existing->firstLine = changed;
         if (stored.changed == kNoLine) {
             stored.changed = uint32_t(changedLines_.size());
             changedLines_.push_back(changed);
@@ -434,7 +434,7 @@ void ConfigStore::setValue(std::string_view section, std::string_view key, std::
     SectionIndex::Slot& slot = index.slot(added.name);
     slot.firstEntry = entry;
     slot.firstRunEntry = entry;
-    slot.firstValue = added.value;
+    slot.firstLine = added;
 }
 
 void ConfigStore::release() {

@@ -241,15 +241,17 @@ bool ConfigStore::holdsOneLine() const {
     return countLines(fileText_, 2) < 2;
 }
 
-std::vector<ConfigStore::StoredLine> ConfigStore::recordsOf(std::string_view text, std::size_t firstId) {
+// The records of the text's lines, numbered from 0, to be joined with joinedRecords others.
+std::vector<ConfigStore::StoredLine> ConfigStore::recordsOf(std::string_view text,
+                                                            std::size_t joinedRecords) {
     std::vector<StoredLine> records;
     const char* const begin = text.data();
     records.reserve(std::size_t(std::count(begin, begin + text.size(), '\n')) + 1);
     forEachNonEmptyLine(text, [&](std::string_view line) {
         // Line records hold 32-bit sizes and ids: a file beyond them is refused whole (the entry points
         // report a failure and a save leaves the file as it was) rather than cut.
-        const std::size_t id = firstId + records.size();
-        if (line.size() >= kNoLine || id + 1 >= kNoLine)
+        const std::size_t id = records.size();
+        if (line.size() >= kNoLine || joinedRecords + id + 1 >= kNoLine)
             throw std::length_error("a config line or line count beyond 32 bits");
         records.push_back(StoredLine{line.data(), uint32_t(line.size()), uint32_t(id + 1),
                                      classifyConfigLine(line), false, kNoLine});
@@ -289,7 +291,7 @@ void ConfigStore::splitLines(std::string_view section) {
 }
 
 void ConfigStore::splitHead() {
-    std::vector<StoredLine> records = recordsOf(unsplitHead_, 0);
+    std::vector<StoredLine> records = recordsOf(unsplitHead_, lines_.size());
     const auto shift = uint32_t(records.size());
     unsplitHead_ = {};
     if (shift == 0)

@@ -210,7 +210,7 @@ private:
     }
     void splitLines(std::string_view section);
     void splitHead();
-    static std::vector<StoredLine> recordsOf(std::string_view text, std::size_t firstId);
+    static std::vector<StoredLine> recordsOf(std::string_view text, std::size_t joinedRecords);
     void indexFileText(std::string_view section);
     ConfigLine lineAt(uint32_t id) const;
     uint32_t insertAfter(uint32_t previous, const ConfigLine& line);

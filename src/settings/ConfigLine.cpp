@@ -161,12 +161,14 @@ bool sectionInNormalForm(std::string_view line) {
 }
 
 // The key, the padding and " = " (or "=" alone), the value without spaces around it, then nothing or " #"
-// and a comment. A key starting with "[" gets a leading blank, so such a line never is.
+// and a comment. A key starting with "[" is written after one space.
 bool entryInNormalForm(std::string_view line, bool aligned) {
-    const std::size_t keyEnd = keyWordLength(line);
-    if (keyEnd == 0 || line[0] == '[')
+    const std::size_t keyBegin = line.size() > 1 && line[0] == ' ' && line[1] == '[' ? 1 : 0;
+    const std::size_t keyEnd = keyBegin + keyWordLength(line.substr(keyBegin));
+    const std::size_t keySize = keyEnd - keyBegin;
+    if (keySize == 0 || (keyBegin == 0 && line[0] == '['))
         return false;
-    const std::size_t padding = aligned && keyEnd < kAlignedKeyWidth ? kAlignedKeyWidth - keyEnd : 0;
+    const std::size_t padding = aligned && keySize < kAlignedKeyWidth ? kAlignedKeyWidth - keySize : 0;
     // " = " aligned, "=" compact; compared a byte at a time, which costs less than a library call.
     const std::size_t separator = keyEnd + padding;
     const std::size_t valueBegin = separator + (aligned ? 3 : 1);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,6 +58,30 @@ bool readAndWriteBack(const char* path) {
         return false;
     const bool written = write(fd, contents.bytes.get(), contents.size) == ssize_t(contents.size);
     return close(fd) == 0 && written;
+}
+
+bool readAndReplaceDurably(const char* path) {
+    FileContents contents;
+    if (!readWhole(path, contents))
+        return false;
+    const std::string target = path;
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    const std::string temporary = target + ".floor-tmp";
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written =
+        write(fd, contents.bytes.get(), contents.size) == ssize_t(contents.size) && fsync(fd) == 0;
+    if (close(fd) != 0 || !written || rename(temporary.c_str(), path) != 0) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    const int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0)
+        return false;
+    const bool synced = fsync(folderFd) == 0;
+    return close(folderFd) == 0 && synced;
 }
 
 } // namespace qv::bench

@@ -24,6 +24,9 @@ bool floorLoad(const char* path, AVCEncoderSettings&) {
     return readAndSplitLines(path) > 0;
 }
 bool floorSave(const char* path, AVCEncoderSettings&) {
+    return readAndReplaceDurably(path);
+}
+bool writeBackSave(const char* path, AVCEncoderSettings&) {
     return readAndWriteBack(path);
 }
 bool ourLoad(const char* path, AVCEncoderSettings& settings) {
@@ -41,6 +44,7 @@ constexpr Operation kOperations[] = {
 #endif
     {Direction::load, "ours", ourLoad, nothingToPrepare},
     {Direction::save, "floor", floorSave, restoreWorkCopy},
+    {Direction::save, "write-back", writeBackSave, restoreWorkCopy},
 #if QV_BENCH_WITH_QSETTINGS
     {Direction::save, "qsettings",
      [](const char* path, AVCEncoderSettings& settings) { return saveWithQSettings(path, settings); },

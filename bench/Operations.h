@@ -14,7 +14,7 @@ enum class Direction { load, save };
 
 struct Operation {
     Direction direction;
-    std::string_view peer; // "floor", "inih", "qsettings", "ours"
+    std::string_view peer; // "floor", "write-back" (saves), "inih", "qsettings", "ours"
     // Loads fill `settings` from the file; saves write `settings` into it. False when it did not work.
     bool (*run)(const char* path, AVCEncoderSettings& settings);
     // Untimed set-up before each run, on the path the run will use.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Loading and saving the 133 settings: the physical floor, inih, QSettings and the module's own entry
-// points, side by side on the same files. Run through scripts/bench.sh.
+// Loading and saving the 133 settings: the physical floors (a save's with the durability of ours), inih,
+// QSettings and the module's own entry points, side by side on the same files. Run through scripts/bench.sh.
 
 #include "Operations.h"
 #include "PeakMemory.h"
@@ -50,7 +50,9 @@ void measure(benchmark::State& state, const Operation& operation, const SampleFi
         state.SkipWithError("the operation reports failure");
         return;
     }
-    const bool checked = operation.peer == "floor" || valuesRight(operation, file);
+    // The floors move bytes only; they carry no values to check.
+    const bool checked =
+        operation.peer == "floor" || operation.peer == "write-back" || valuesRight(operation, file);
     for (auto _ : state) {
         state.PauseTiming();
         operation.prepare(file);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Runs one load or save once and prints how far it raised the peak resident set, in bytes.
-// Usage: config_peak_memory load|save floor|inih|qsettings|ours <file>
+// Usage: config_peak_memory load|save floor|write-back|inih|qsettings|ours <file>
 
 #include "Operations.h"
 #include "PeakMemory.h"

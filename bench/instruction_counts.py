@@ -32,10 +32,12 @@ CASES = [
     ("edit round trip, combo box", "BM_EditRoundTrip/combo", "ComboEdit::flip", None),
 ]
 
-# The same for the config benchmark: one load of the typical file by the module and by the floor.
+# The same for the config benchmark: a load and a save of the typical file, by the module and the floor.
 CONFIG_CASES = [
     ("load of the typical file", "load/ours/typical/", "ourLoad", "floor load of the typical file"),
     ("floor load of the typical file", "load/floor/typical/", "floorLoad", None),
+    ("save of the typical file", "save/ours/typical/", "ourSave", "floor save of the typical file"),
+    ("floor save of the typical file", "save/floor/typical/", "floorSave", None),
 ]
 
 

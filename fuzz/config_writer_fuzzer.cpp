@@ -4,10 +4,13 @@
 // line it did not set keeps its text, and nothing but the file is left in the folder; the save reaches the
 // file by its name, through a link, and as a new file (of the record the bytes hold). A file that is not
 // text is refused and left as it was. A save of the record the file loads as loses no text of any line,
-// and saving that record again changes no byte.
+// and saving that record again changes no byte. The writer copies a line as read exactly where its normal
+// form is its text.
 
 #include "LineOracle.h"
 #include "RamFolder.h"
+#include "settings/ConfigLine.h"
+#include "settings/LineSplit.h"
 #include "settings/SectionIndex.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsKeys.h"
@@ -110,6 +113,19 @@ void saveUnchanged(std::string_view text) {
     require(readFile(file) == first);
 }
 
+// A line the writer copies as read instead of splitting it is exactly the one whose normal form is its text.
+void checkCopiedLinesAreInNormalForm(std::string_view text) {
+    forEachNonEmptyLine(text, [](std::string_view line) {
+        for (const bool aligned : {true, false}) {
+            std::string normal;
+            writeNormalForm(parseConfigLine(line), aligned,
+                            [&normal](std::string_view part) { normal += part; });
+            require(isInNormalForm(line, classifyConfigLine(line), aligned) == (normal == line));
+        }
+        return true;
+    });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -117,5 +133,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (const Reach reach : {Reach::ByName, Reach::ThroughALink, Reach::AsANewFile})
         saveReaching(reach, text);
     saveUnchanged(text);
+    checkCopiedLinesAreInNormalForm(text);
     return 0;
 }

@@ -212,9 +212,17 @@ struct AtomicFileWriter::Temporary {
             fsync(folderToSync);
             close(folderToSync);
         }
-        if (named || posix::heldAfterAKilledHolder(folder(), target.name))
+        if (named || followsAKilledHolder())
             removeStaleTemporaries(folder(), prefix);
         return true;
+    }
+
+    // What the writer's own lock learnt as it was taken; else what the lock file tells of its holder.
+    bool followsAKilledHolder() const {
+        const std::optional<bool> known = lock ? lock->followsAKilledHolder() : std::nullopt;
+        if (known.has_value())
+            return *known;
+        return posix::heldAfterAKilledHolder(folder(), target.name);
     }
 
     void abandon() {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,11 +43,20 @@ public:
 
 #ifndef _WIN32
     // Locks the file a save has resolved already (see FileTargetPosix.h), in the folder it holds open, so
-    // that the file locked is the one the save reads and replaces.
+    // that the file locked is the one the save reads and replaces. The target must outlive the lock.
     FileLock(const posix::FileTarget& target, std::chrono::milliseconds wait);
+
+    // Whether this hold took the lock over from a holder that was killed holding it (and so may have left a
+    // named temporary file); nothing where it holds no lock of its own (an inner hold, a file system without
+    // locks, a lock not taken).
+    std::optional<bool> followsAKilledHolder() const;
 #endif
 
 private:
+#ifndef _WIN32
+    FileLock(std::unique_ptr<posix::FileTarget> target, std::chrono::milliseconds wait);
+#endif
+
     struct Hold; // the system's handles, one form per platform; none for an inner hold
     std::unique_ptr<Hold> hold_;
     FileLockResult result_ = FileLockResult::Failed;

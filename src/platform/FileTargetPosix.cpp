@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace qv::platform::posix {
@@ -36,6 +38,37 @@ bool readLink(int folderDescriptor, const std::string& name, const struct stat& 
     return true;
 }
 
+// The folder part of a path with no link anywhere in it, opened by the system in one call, and the name in
+// it. With no link to follow, that walk is the one below, without a system call per part. False where the
+// path has a link (or the system cannot walk it so), a name that is no plain file name, or ends in "/".
+bool resolveWithoutLinks(const std::string& path, FileTarget& target) {
+    const std::size_t slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    const std::string folderPath = slash == std::string::npos ? "."
+                                   : slash == 0               ? "/"
+                                                              : path.substr(0, slash);
+    struct open_how how {};
+    how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+    how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    OwnedDescriptor folder(int(syscall(SYS_openat2, AT_FDCWD, folderPath.c_str(), &how, sizeof how)));
+    if (!folder.valid())
+        return false;
+    if (fstatat(folder.get(), name.c_str(), &target.info, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT)
+            return false;
+        target.exists = false;
+    } else if (S_ISLNK(target.info.st_mode)) {
+        return false;
+    } else {
+        target.exists = true;
+    }
+    target.folder = std::move(folder);
+    target.name = name;
+    return true;
+}
+
 } // namespace
 
 OwnedDescriptor& OwnedDescriptor::operator=(OwnedDescriptor&& other) noexcept {
@@ -57,6 +90,8 @@ bool OwnedDescriptor::reset(int replacement) {
 }
 
 bool resolveFileTarget(const std::string& path, FileTarget& target) {
+    if (resolveWithoutLinks(path, target))
+        return true;
     OwnedDescriptor folder = openFolder(AT_FDCWD, path.starts_with('/') ? "/" : ".");
     std::string rest = path;
     int hops = 0;

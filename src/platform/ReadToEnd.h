@@ -11,8 +11,9 @@ namespace qv::platform {
 // Reads with `readSome(buffer, room)`, which gives the number of bytes it read, 0 at the end of the file
 // or a negative number on failure. One spare byte beyond `expectedSize` shows the end without growing; a
 // file that grows meanwhile grows the buffer. A read may return less than asked anywhere in a file (the
-// systems cap one read, network and user-space file systems return less), so only a read of nothing ends
-// it. A failure part way gives Unreadable and no bytes.
+// systems cap one read, network and user-space file systems return less), so a read short of the room
+// ends it only where it brings the bytes up to the size the system reported (the file as it was then);
+// otherwise only a read of nothing does. A failure part way gives Unreadable and no bytes.
 template <typename ReadSome>
 FileContents readToEnd(std::size_t expectedSize, ReadSome readSome) {
     FileContents contents;
@@ -27,12 +28,15 @@ FileContents readToEnd(std::size_t expectedSize, ReadSome readSome) {
             contents.bytes = std::move(bigger);
             capacity = grown;
         }
-        const auto got = readSome(contents.bytes.get() + contents.size, capacity - contents.size);
+        const std::size_t room = capacity - contents.size;
+        const auto got = readSome(contents.bytes.get() + contents.size, room);
         if (got < 0)
             return FileContents{FileReadResult::Unreadable, nullptr, 0};
         if (got == 0)
             return contents;
         contents.size += std::size_t(got);
+        if (std::size_t(got) < room && expectedSize > 0 && contents.size == expectedSize)
+            return contents;
     }
 }
 

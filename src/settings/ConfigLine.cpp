@@ -24,6 +24,46 @@ uint8_t keyPartClass(char c) {
     return kKeyPartClasses[uint8_t(c)];
 }
 
+constexpr uint64_t kEachByte = 0x0101010101010101ull;
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+
+uint64_t eightBytesAt(const char* bytes) {
+    uint64_t eight = 0;
+    std::memcpy(&eight, bytes, 8);
+    return eight;
+}
+
+// Whether any of the eight bytes may end a key part: a byte up to the space (which the blanks are), "#" or
+// "=". Other control bytes are ordinary and only make the caller look closer.
+bool mayEndAKey(uint64_t eight) {
+    auto anyZeroByte = [](uint64_t x) { return ((x - kEachByte) & ~x & kHighBits) != 0; };
+    const bool anyUpToSpace = ((eight - kEachByte * 0x21) & ~eight & kHighBits) != 0;
+    return anyUpToSpace || anyZeroByte(eight ^ (kEachByte * '#')) || anyZeroByte(eight ^ (kEachByte * '='));
+}
+
+// The length of the run of ordinary characters the line starts with, eight bytes at a time where none of
+// them may end it.
+std::size_t keyWordLength(std::string_view line) {
+    std::size_t i = 0;
+    while (i + 8 <= line.size() && !mayEndAKey(eightBytesAt(line.data() + i)))
+        i += 8;
+    while (i < line.size() && keyPartClass(line[i]) == kOrdinary)
+        ++i;
+    return i;
+}
+
+bool holdsOnlySpaces(std::string_view text) {
+    constexpr uint64_t kEightSpaces = kEachByte * ' ';
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8)
+        if (eightBytesAt(text.data() + i) != kEightSpaces)
+            return false;
+    for (; i < text.size(); ++i)
+        if (text[i] != ' ')
+            return false;
+    return true;
+}
+
 // The key is the first blank-delimited word of the line; gives the position after it.
 std::size_t scanKeyWord(std::string_view line, std::string_view& key) {
     std::size_t i = 0;
@@ -111,6 +151,42 @@ std::size_t findByte(std::string_view text, char c) {
     return std::string_view::npos;
 }
 
+// "[name]", then nothing or " #" and a comment.
+bool sectionInNormalForm(std::string_view line) {
+    const std::size_t close = line.find(']');
+    if (close == std::string_view::npos)
+        return false;
+    const std::string_view rest = line.substr(close + 1);
+    return rest.empty() || (rest.size() > 2 && rest[0] == ' ' && rest[1] == '#');
+}
+
+// The key, the padding and " = " (or "=" alone), the value without spaces around it, then nothing or " #"
+// and a comment. A key starting with "[" is written after one space.
+bool entryInNormalForm(std::string_view line, bool aligned) {
+    const std::size_t keyBegin = line.size() > 1 && line[0] == ' ' && line[1] == '[' ? 1 : 0;
+    const std::size_t keyEnd = keyBegin + keyWordLength(line.substr(keyBegin));
+    const std::size_t keySize = keyEnd - keyBegin;
+    if (keySize == 0 || (keyBegin == 0 && line[0] == '['))
+        return false;
+    const std::size_t padding = aligned && keySize < kAlignedKeyWidth ? kAlignedKeyWidth - keySize : 0;
+    // " = " aligned, "=" compact; compared a byte at a time, which costs less than a library call.
+    const std::size_t separator = keyEnd + padding;
+    const std::size_t valueBegin = separator + (aligned ? 3 : 1);
+    if (valueBegin > line.size() || line[valueBegin - (aligned ? 2 : 1)] != '=' ||
+        (aligned && (line[separator] != ' ' || line[separator + 2] != ' ')) ||
+        !holdsOnlySpaces(line.substr(keyEnd, padding)))
+        return false;
+    const std::string_view rest = line.substr(valueBegin);
+    const std::size_t hash = findByte(rest, '#');
+    if (hash == std::string_view::npos)
+        return rest.empty() || (rest.front() != ' ' && rest.back() != ' ');
+    // The value, one space, "#" and a comment that is not empty.
+    if (hash == 0 || rest[hash - 1] != ' ' || hash + 1 == rest.size())
+        return false;
+    const std::string_view value = rest.substr(0, hash - 1);
+    return value.empty() || (value.front() != ' ' && value.back() != ' ');
+}
+
 void splitSection(std::string_view line, ConfigLine& parsed) {
     const std::size_t close = line.find(']');
     parsed.name = line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
@@ -164,6 +240,18 @@ ConfigLine parseConfigLine(std::string_view line) {
         break;
     }
     return parsed;
+}
+
+bool isInNormalForm(std::string_view line, ConfigLineKind kind, bool aligned) {
+    switch (kind) {
+    case kSectionLine:
+        return sectionInNormalForm(line);
+    case kEntryLine:
+        return entryInNormalForm(line, aligned);
+    case kOtherLine:
+        break;
+    }
+    return true; // an other line is its own text
 }
 
 std::optional<ConfigLine> parseEntryWithKey(std::string_view line, std::string_view key) {

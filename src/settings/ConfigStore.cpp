@@ -9,7 +9,6 @@ namespace qv::settings {
 
 namespace {
 
-constexpr std::size_t kAlignedKeyWidth = 31;
 constexpr std::size_t kWriteChunkBytes = 64 * 1024;
 
 // Whether the line's normal form, apart from blanks, still holds every other character of the line as
@@ -50,49 +49,54 @@ bool holdsOnlyBlanks(std::string_view text) {
 
 template <typename Sink>
 void writeLines(const ConfigStore& store, bool aligned, Sink&& sink) {
-    static constexpr std::string_view kPadding = "                               ";
-    static_assert(kPadding.size() == kAlignedKeyWidth);
     const std::string_view lineBreak = store.lineBreak();
-    store.forEachLineAsRead([&](const ConfigLine& line, std::string_view asRead, bool writtenAsRead) {
-        if (writtenAsRead) {
-            if (line.kind == kSectionLine)
-                sink(lineBreak);
-            sink(asRead);
-            sink(lineBreak);
-            return;
+    // Copied lines that follow each other in the file go out as one span of its bytes, up to a chunk.
+    const char* copied = nullptr;
+    std::size_t copiedSize = 0;
+    auto flushCopied = [&] {
+        if (copiedSize > 0)
+            sink(std::string_view(copied, copiedSize));
+        copiedSize = 0;
+    };
+    auto write = [&](std::string_view part) {
+        flushCopied();
+        sink(part);
+    };
+    auto writeAsRead = [&](ConfigLineKind kind, std::string_view asRead) {
+        if (kind == kSectionLine)
+            write(lineBreak);
+        write(asRead);
+        write(lineBreak);
+    };
+    // A line the store did not change is written as read where that is its normal form anyway, or where a
+    // set kept it: its bytes are copied, not split and joined again.
+    auto copyAsRead = [&](ConfigLineKind kind, std::string_view asRead, bool keptBySave,
+                          std::string_view withBreak) {
+        if (!keptBySave && !isInNormalForm(asRead, kind, aligned))
+            return false;
+        if (kind == kSectionLine || withBreak.size() == asRead.size()) {
+            writeAsRead(kind, asRead);
+            return true;
         }
-        switch (line.kind) {
-        case kSectionLine:
-            sink(lineBreak);
-            sink("[");
-            sink(line.name);
-            sink("]");
-            break;
-        case kEntryLine:
-            // A key read after leading blanks may begin with "[": written at the start of a line it would
-            // read back as a section header, so it keeps one leading blank.
-            if (line.name.starts_with('['))
-                sink(" ");
-            sink(line.name);
-            if (aligned) {
-                if (line.name.size() < kAlignedKeyWidth)
-                    sink(kPadding.substr(line.name.size()));
-                sink(" = ");
-            } else {
-                sink("=");
-            }
-            sink(line.value);
-            break;
-        case kOtherLine:
-            sink(line.name);
-            break;
+        if (copiedSize == 0 || copied + copiedSize != withBreak.data() || copiedSize >= kWriteChunkBytes) {
+            flushCopied();
+            copied = withBreak.data();
         }
-        if (line.kind != kOtherLine && !line.comment.empty()) {
-            sink(" #");
-            sink(line.comment);
-        }
-        sink(lineBreak);
-    });
+        copiedSize += withBreak.size();
+        return true;
+    };
+    store.forEachLineUnlessTaken(copyAsRead,
+                                 [&](const ConfigLine& line, std::string_view asRead, bool asItWas) {
+                                     if (asItWas) {
+                                         writeAsRead(line.kind, asRead);
+                                         return;
+                                     }
+                                     if (line.kind == kSectionLine)
+                                         write(lineBreak);
+                                     writeNormalForm(line, aligned, write);
+                                     write(lineBreak);
+                                 });
+    flushCopied();
 }
 
 // The lines of a file without a mark. A first line that begins with the bytes of a mark (after empty
@@ -159,7 +163,7 @@ struct SectionIndexer {
         SectionIndex::Slot& slot = index.slot(line.name);
         if (slot.firstEntry == kNoLine) {
             slot.firstEntry = id;
-            slot.firstValue = line.value;
+            slot.firstLine = line;
         }
         if (inFirstRun && slot.firstRunEntry == kNoLine)
             slot.firstRunEntry = id;
@@ -214,45 +218,94 @@ bool ConfigStore::writtenAsRead(const ConfigLine& line, std::string_view asRead,
     return keptBySave || !normalFormKeepsText(line, asRead) || holdsOnlyBlanks(asRead);
 }
 
+namespace {
+
+std::size_t countLines(std::string_view text, std::size_t most) {
+    std::size_t count = 0;
+    forEachNonEmptyLine(text, [&count, most](std::string_view) { return ++count < most; });
+    return count;
+}
+
+} // namespace
+
 std::size_t ConfigStore::lineCount() const {
     if (linesSplit_)
-        return lines_.size();
-    std::size_t count = 0;
-    forEachNonEmptyLine(fileText_, [&count](std::string_view) {
-        ++count;
-        return true;
-    });
-    return std::max<std::size_t>(count, 1); // no line at all reads as the placeholder
+        return countLines(unsplitHead_, SIZE_MAX) + lines_.size();
+    return std::max<std::size_t>(countLines(fileText_, SIZE_MAX),
+                                 1); // no line at all reads as the placeholder
 }
 
 bool ConfigStore::holdsOneLine() const {
     if (linesSplit_)
-        return lines_.size() == 1;
-    std::size_t count = 0;
-    forEachNonEmptyLine(fileText_, [&count](std::string_view) { return ++count < 2; });
-    return count < 2;
+        return countLines(unsplitHead_, 2) + lines_.size() == 1;
+    return countLines(fileText_, 2) < 2;
 }
 
-void ConfigStore::splitLines() {
-    const char* const begin = fileText_.data();
-    lines_.reserve(std::size_t(std::count(begin, begin + fileText_.size(), '\n')) + 1);
-    forEachNonEmptyLine(fileText_, [this](std::string_view line) {
+// The records of the text's lines, numbered from 0, to be joined with joinedRecords others.
+std::vector<ConfigStore::StoredLine> ConfigStore::recordsOf(std::string_view text,
+                                                            std::size_t joinedRecords) {
+    std::vector<StoredLine> records;
+    const char* const begin = text.data();
+    records.reserve(std::size_t(std::count(begin, begin + text.size(), '\n')) + 1);
+    forEachNonEmptyLine(text, [&](std::string_view line) {
         // Line records hold 32-bit sizes and ids: a file beyond them is refused whole (the entry points
         // report a failure and a save leaves the file as it was) rather than cut.
-        if (line.size() >= kNoLine || lines_.size() + 1 >= kNoLine)
+        const std::size_t id = records.size();
+        if (line.size() >= kNoLine || joinedRecords + id + 1 >= kNoLine)
             throw std::length_error("a config line or line count beyond 32 bits");
-        lines_.push_back(StoredLine{line.data(), uint32_t(line.size()), uint32_t(lines_.size() + 1),
-                                    classifyConfigLine(line), false, kNoLine});
+        records.push_back(StoredLine{line.data(), uint32_t(line.size()), uint32_t(id + 1),
+                                     classifyConfigLine(line), false, kNoLine});
         return true;
     });
+    if (!records.empty())
+        records.back().next = kNoLine;
+    return records;
+}
+
+// Records are made from the section's first header on: no line before it can change, and a large file
+// whose section comes last costs no record for each of its other lines. Those lines stay text until
+// another section is looked up (splitHead).
+void ConfigStore::splitLines(std::string_view section) {
+    std::size_t headEnd = fileText_.size();
+    forEachLineStartingWith(fileText_, '[', [&](std::string_view line) {
+        if (classifyConfigLine(line) != kSectionLine ||
+            !equalIgnoringCase(parseConfigLine(line).name, section))
+            return true;
+        headEnd = std::size_t(line.data() - fileText_.data());
+        return false;
+    });
+    const bool anyLine = headEnd < fileText_.size() || countLines(fileText_, 1) > 0;
+    lines_ = recordsOf(fileText_.substr(headEnd), 0);
+    unsplitHead_ = fileText_.substr(0, headEnd);
+    headSection_.assign(section);
     linesSplit_ = true;
-    if (lines_.empty()) {
+    // An index of the text numbered the lines before the section too.
+    if (headEnd > 0)
+        index_.invalidate();
+    if (!anyLine) {
         insertAfter(0, ConfigLine{kOtherLine, kPlaceholderLine, {}, {}});
         return;
     }
-    lines_.back().next = kNoLine;
     head_ = 0;
-    tail_ = uint32_t(lines_.size() - 1);
+    tail_ = lines_.empty() ? 0 : uint32_t(lines_.size() - 1);
+}
+
+void ConfigStore::splitHead() {
+    std::vector<StoredLine> records = recordsOf(unsplitHead_, lines_.size());
+    const auto shift = uint32_t(records.size());
+    unsplitHead_ = {};
+    if (shift == 0)
+        return;
+    const bool hadRecords = !lines_.empty();
+    for (StoredLine& line : lines_)
+        if (line.next != kNoLine)
+            line.next += shift;
+    records.back().next = hadRecords ? head_ + shift : kNoLine;
+    tail_ = hadRecords ? tail_ + shift : shift - 1;
+    head_ = 0;
+    records.insert(records.end(), lines_.begin(), lines_.end());
+    lines_ = std::move(records);
+    index_.invalidate();
 }
 
 ConfigLine ConfigStore::lineAt(uint32_t id) const {
@@ -284,6 +337,9 @@ uint32_t ConfigStore::insertAfter(uint32_t previous, const ConfigLine& line) {
 }
 
 SectionIndex& ConfigStore::indexFor(std::string_view section) {
+    // The lines before the first record hold no header of the section they were left for, but may of another.
+    if (!unsplitHead_.empty() && !equalIgnoringCase(section, headSection_))
+        splitHead();
     if (index_.isFor(section))
         return index_;
     index_.reset(section);
@@ -325,7 +381,7 @@ std::optional<std::string_view> ConfigStore::find(std::string_view section, std:
     const SectionIndex::Slot* slot = indexFor(section).find(key);
     if (!slot)
         return std::nullopt;
-    return slot->firstValue;
+    return slot->firstLine.value;
 }
 
 void ConfigStore::set(std::string_view section, std::string_view key, std::string_view text) {
@@ -339,13 +395,13 @@ void ConfigStore::set(std::string_view section, std::string_view key, std::strin
 
 void ConfigStore::setValue(std::string_view section, std::string_view key, std::string_view text,
                            const SameValueCheck* sameValue) {
-    // The ids of an index built from the text are those of the records made here.
     if (!linesSplit_)
-        splitLines();
+        splitLines(section);
     SectionIndex& index = indexFor(section);
     if (SectionIndex::Slot* existing = index.find(key); existing && existing->firstRunEntry != kNoLine) {
         StoredLine& stored = lines_[existing->firstRunEntry];
-        ConfigLine changed = lineAt(existing->firstRunEntry);
+        // An entry of the first run is the key's first entry of all, split as the index was made.
+        ConfigLine changed = existing->firstLine;
         // The same value again leaves the line as it was read, every character of it.
         if (changed.value == text)
             return;
@@ -360,8 +416,7 @@ void ConfigStore::setValue(std::string_view section, std::string_view key, std::
         }
         stored.keptAsRead = false;
         changed.value = keep(text);
-        // An entry of the first run is the key's first entry of all.
-        existing->firstValue = changed.value;
+        existing->firstLine = changed;
         if (stored.changed == kNoLine) {
             stored.changed = uint32_t(changedLines_.size());
             changedLines_.push_back(changed);
@@ -381,7 +436,7 @@ void ConfigStore::setValue(std::string_view section, std::string_view key, std::
     SectionIndex::Slot& slot = index.slot(added.name);
     slot.firstEntry = entry;
     slot.firstRunEntry = entry;
-    slot.firstValue = added.value;
+    slot.firstLine = added;
 }
 
 void ConfigStore::release() {
@@ -392,6 +447,7 @@ void ConfigStore::release() {
     ownTexts_.clear();
     fileBytes_.reset();
     fileText_ = {};
+    unsplitHead_ = {};
     linesSplit_ = true;
     head_ = tail_ = 0;
     index_.invalidate();
@@ -429,6 +485,13 @@ bool writeConfigFile(ConfigStore& store, platform::AtomicFileWriter& file, bool 
         std::string chunk;
         chunk.reserve(kWriteChunkBytes + 512);
         auto append = [&](std::string_view part) {
+            // A span as large as a chunk goes out as it is, not through a copy.
+            if (part.size() >= kWriteChunkBytes) {
+                file.write(chunk);
+                chunk.clear();
+                file.write(part);
+                return;
+            }
             chunk.append(part);
             if (chunk.size() >= kWriteChunkBytes) {
                 file.write(chunk);

@@ -12,6 +12,7 @@
 #include "settings/TextEncoding.h"
 
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -64,29 +65,47 @@ public:
     // writer writes the line exactly as read (see writtenAsRead) rather than in its normal form.
     template <typename Visitor>
     void forEachLineAsRead(Visitor&& visit) const {
+        forEachLineUnlessTaken([](ConfigLineKind, std::string_view, bool, std::string_view) { return false; },
+                               visit);
+    }
+
+    // The same walk, first offering each line the store did not change to take(kind, text as read, whether
+    // a set kept it as read, the text with the line break that follows it in the file where that is
+    // lineBreak(), else the text alone): where take returns true, the line is not split and visit is not
+    // called for it. A writer takes the lines whose bytes it copies.
+    template <typename Take, typename Visitor>
+    void forEachLineUnlessTaken(Take&& take, Visitor&& visit) const {
         auto visitLine = [&visit](const ConfigLine& line, std::string_view asRead, bool keptBySave) {
             if constexpr (std::is_invocable_v<Visitor&, const ConfigLine&, std::string_view, bool>)
                 visit(line, asRead, writtenAsRead(line, asRead, keptBySave));
             else
                 visit(line, asRead);
         };
-        if (!linesSplit_) {
+        auto visitText = [&](std::string_view text) {
             bool any = false;
-            forEachNonEmptyLine(fileText_, [&](std::string_view line) {
+            forEachNonEmptyLine(text, [&](std::string_view line) {
                 any = true;
-                visitLine(parseConfigLine(line), line, false);
+                if (!take(classifyConfigLine(line), line, false, withLineBreak(line)))
+                    visitLine(parseConfigLine(line), line, false);
                 return true;
             });
-            if (!any)
+            return any;
+        };
+        if (!linesSplit_) {
+            if (!visitText(fileText_))
                 visitLine(ConfigLine{kOtherLine, kPlaceholderLine, {}, {}}, std::string_view(), false);
             return;
         }
+        visitText(unsplitHead_);
         for (uint32_t id = lines_.empty() ? kNoLine : head_; id != kNoLine; id = lines_[id].next) {
             const StoredLine& stored = lines_[id];
-            visitLine(lineAt(id),
-                      stored.changed == kNoLine ? std::string_view(stored.text, stored.size)
-                                                : std::string_view(),
-                      stored.keptAsRead);
+            if (stored.changed == kNoLine) {
+                const std::string_view asRead(stored.text, stored.size);
+                if (!take(stored.kind, asRead, stored.keptAsRead, withLineBreak(asRead)))
+                    visitLine(lineAt(id), asRead, stored.keptAsRead);
+                continue;
+            }
+            visitLine(changedLines_[stored.changed], std::string_view(), stored.keptAsRead);
         }
     }
 
@@ -167,8 +186,9 @@ private:
     // A line as read: its text in the file buffer and its kind. Lines are split into key, value and
     // comment only when asked for, so a large file costs little beyond its own bytes; a changed or new
     // line keeps its split form in changedLines_. A store read from a file has no line records until its
-    // first change: lookups scan the text, and a line's id is its position among the non-empty lines,
-    // the id the records get once made.
+    // first change: lookups scan the text, and a line's id is its position among the non-empty lines, the
+    // id the records get once made (counted from the first header of the section first changed; an index
+    // of the text is then made anew when lines before it stay text).
     struct StoredLine {
         const char* text = nullptr;
         uint32_t size = 0;
@@ -180,7 +200,17 @@ private:
 
     void setValue(std::string_view section, std::string_view key, std::string_view text,
                   const SameValueCheck* sameValue);
-    void splitLines();
+    // The line as read followed by its line break in the file, where that is lineBreak(); else the line.
+    std::string_view withLineBreak(std::string_view line) const {
+        const char* const after = line.data() + line.size();
+        const auto room = std::size_t(fileText_.data() + fileText_.size() - after);
+        if (room < lineBreak_.size() || std::memcmp(after, lineBreak_.data(), lineBreak_.size()) != 0)
+            return line;
+        return {line.data(), line.size() + lineBreak_.size()};
+    }
+    void splitLines(std::string_view section);
+    void splitHead();
+    static std::vector<StoredLine> recordsOf(std::string_view text, std::size_t joinedRecords);
     void indexFileText(std::string_view section);
     ConfigLine lineAt(uint32_t id) const;
     uint32_t insertAfter(uint32_t previous, const ConfigLine& line);
@@ -190,6 +220,10 @@ private:
     std::unique_ptr<char[]> fileBytes_;
     std::string_view fileText_;
     bool linesSplit_ = true; // false while lines_ has no records of the file's lines yet
+    // The text of the lines before the first record, which hold no header of headSection_: records are made
+    // from the first header of the section first changed on.
+    std::string_view unsplitHead_;
+    std::string headSection_;
     std::vector<StoredLine> lines_;
     std::vector<ConfigLine> changedLines_;
     std::deque<std::string> ownTexts_; // texts set after reading; a deque never moves its elements

@@ -4,6 +4,7 @@
 #include "settings/NumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -230,10 +231,19 @@ bool loadLeavesField(std::string_view text, const ConfigValueType& type, const v
     if (type.read == readText)
         return false;
     const auto* field = static_cast<const unsigned char*>(data);
-    std::vector<unsigned char> loaded(field, field + type.elementSize * std::size_t(count ? *count : 1));
+    const std::size_t size = type.elementSize * std::size_t(count ? *count : 1);
+    // The settings' fields fit the buffer on the stack; a larger one is copied to the heap.
+    std::array<unsigned char, 512> onStack;
+    std::vector<unsigned char> onHeap;
+    unsigned char* loaded = onStack.data();
+    if (size > onStack.size()) {
+        onHeap.resize(size);
+        loaded = onHeap.data();
+    }
+    std::memcpy(loaded, field, size);
     int loadedCount = count ? *count : 0;
-    loadConfigValue(text, type, loaded.data(), count ? &loadedCount : nullptr);
-    return std::equal(loaded.begin(), loaded.end(), field);
+    loadConfigValue(text, type, loaded, count ? &loadedCount : nullptr);
+    return std::memcmp(loaded, field, size) == 0;
 }
 
 // A line that holds the field's value in other words keeps them.

@@ -11,6 +11,8 @@ namespace qv::settings {
 // Calls onLine(std::string_view) for every non-empty line in order while it returns true.
 template <typename OnLine>
 void forEachNonEmptyLine(std::string_view text, OnLine&& onLine) {
+    if (text.empty())
+        return; // which may be a view of no memory at all, which memchr must not be given
     const char* const begin = text.data();
     const char* const end = begin + text.size();
     // Most files hold no CR at all, and then only LFs need looking for. Otherwise the next LF is looked
@@ -39,6 +41,30 @@ void forEachNonEmptyLine(std::string_view text, OnLine&& onLine) {
         if (lineEnd > position && !onLine(std::string_view(position, std::size_t(lineEnd - position))))
             return;
         position = following;
+    }
+}
+
+// Calls onLine(std::string_view) for every line that starts with c (the lines forEachNonEmptyLine gives),
+// in order, while it returns true: only the places of c are looked at, not every line's end.
+template <typename OnLine>
+void forEachLineStartingWith(std::string_view text, char c, OnLine&& onLine) {
+    if (text.empty())
+        return;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    for (const char* position = begin; position < end;) {
+        const auto* found = static_cast<const char*>(std::memchr(position, c, std::size_t(end - position)));
+        if (!found)
+            return;
+        position = found + 1;
+        if (found != begin && found[-1] != '\n' && found[-1] != '\r')
+            continue;
+        const char* lineEnd = found;
+        while (lineEnd < end && *lineEnd != '\n' && *lineEnd != '\r')
+            ++lineEnd;
+        if (!onLine(std::string_view(found, std::size_t(lineEnd - found))))
+            return;
+        position = lineEnd;
     }
 }
 

@@ -4,6 +4,7 @@
 // looking up all of a section's keys costs no scan per key.
 
 #include "settings/AsciiCase.h"
+#include "settings/ConfigLine.h"
 
 #include <cstdint>
 #include <string>
@@ -19,7 +20,7 @@ public:
     struct Slot {
         uint32_t firstEntry = kNoLine;    // first entry of the key in any run of the section
         uint32_t firstRunEntry = kNoLine; // its entry in the section's first run, which a save changes
-        std::string_view firstValue;      // the value of firstEntry, so a lookup splits no line again
+        ConfigLine firstLine;             // firstEntry split, so neither a lookup nor a set splits it again
     };
 
     bool isFor(std::string_view section) const;

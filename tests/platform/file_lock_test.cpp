@@ -9,7 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -102,6 +108,38 @@ TEST(FileLock, TheHoldingThreadMayTakeItAgainWhileOtherThreadsAndProcessesWait) 
     EXPECT_EQ(otherThreadGets(), FileLockResult::Held);
     EXPECT_TRUE(namesIn(folder.path()).empty());
     EXPECT_TRUE(LockHolder(path).holding());
+}
+
+// The lock file names this thread, as it would after a dead holder's number came back to this process while
+// a child that inherited the holder's descriptor still holds the lock: the lock is not this thread's.
+TEST(FileLock, ALockFileNamingThisThreadHeldByAnotherProcessIsBusy) {
+    TempFolder folder;
+    const std::string lockFile = folder.file(platform::lockFileName("job.cfg"));
+    char identity[32];
+    std::snprintf(identity, sizeof identity, "%010d %010d\n-", int(getpid()), int(gettid()));
+    writeFile(lockFile, identity);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        const int descriptor = open(lockFile.c_str(), O_RDWR);
+        const char held = descriptor >= 0 && fcntl(descriptor, F_OFD_SETLK, &whole) == 0 ? 1 : 0;
+        if (write(ready[1], &held, 1) != 1)
+            _exit(1);
+        for (;;)
+            pause();
+    }
+    char held = 0;
+    ASSERT_EQ(read(ready[0], &held, 1), 1);
+    EXPECT_EQ(held, 1);
+    EXPECT_EQ(FileLock(folder.file("job.cfg"), kNoWait).result(), FileLockResult::Busy);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_TRUE(FileLock(folder.file("job.cfg"), kNoWait).held());
 }
 
 TEST(FileLock, LocksTheFileThatALinkLeadsTo) {

@@ -334,6 +334,37 @@ TEST(ConfigStoreSet, AppendsAMissingSectionAtTheEnd) {
                                          "a_key_longer_than_the_31_columns=1\n\n[Other]\nk=v\n");
 }
 
+// A change leaves the lines before its section as text; a later look-up or change of a section among them,
+// or of one that is missing, still finds and places its entries as in a store of records.
+TEST(ConfigStoreSet, SectionsBeforeTheFirstChangedOneAreFoundAndChangedAlike) {
+    const std::string text = "# head\n[B]\nb = 1\n[A]\na = 1\n[B]\nb2 = 2\n";
+    for (const std::string_view later : {"B", "C"}) {
+        ConfigStore store = ConfigStore::fromText(text);
+        setConfigValue(store, "A", "a", "2");
+        EXPECT_EQ(store.lineCount(), 7u);
+        EXPECT_EQ(findConfigValue(store, later, "b2"),
+                  later == "B" ? std::optional<std::string_view>("2") : std::nullopt);
+        setConfigValue(store, later, "c", "3");
+        setConfigValue(store, "A", "d", "4");
+        EXPECT_EQ(findConfigValue(store, later, "c"), "3");
+        EXPECT_EQ(store.lineCount(), later == "B" ? 9u : 10u);
+        const std::string rest = "\n[A]\n"
+                                 "a                               = 2\n"
+                                 "d                               = 4\n"
+                                 "\n[B]\n"
+                                 "b2                              = 2\n";
+        EXPECT_EQ(writtenText(store, true), later == "B" ? "# head\n\n[B]\n"
+                                                           "b                               = 1\n"
+                                                           "c                               = 3\n" +
+                                                               rest
+                                                         : "# head\n\n[B]\n"
+                                                           "b                               = 1\n" +
+                                                               rest +
+                                                               "\n[C]\n"
+                                                               "c                               = 3\n");
+    }
+}
+
 TEST(ConfigStoreSet, KeepsTheHeaderCommentAndOtherLinesAsWritten) {
     ConfigStore store = ConfigStore::fromText("[AVC Settings] # main\n= odd line\nprofile_id = 77 # c\n");
     setConfigValue(store, "AVC Settings", "profile_id", "66");
@@ -405,6 +436,48 @@ TEST(ConfigStoreWrite, EveryLineReadsBackAsTheSameKindOfLine) {
         EXPECT_EQ(after[i].kind, before[i].kind) << i;
         EXPECT_EQ(after[i].name, before[i].name) << i;
         EXPECT_EQ(after[i].value, before[i].value) << i;
+    }
+}
+
+// The writer copies a line it did not change exactly where the text it would write for it is the line.
+TEST(ConfigStoreWrite, CopiesALineExactlyWhereItIsInItsNormalForm) {
+    const std::string lines[] = {
+        "profile_id                      = 77",
+        "profile_id                      = 77 # main",
+        "profile_id                      =  77",
+        "profile_id                      = 77  # main",
+        "profile_id                      = 77 #",
+        "profile_id                      = 77 ",
+        "profile_id                      =  # c",
+        "profile_id                     = 77",
+        "profile_id=77",
+        "profile_id=77 # c",
+        "a_key_of_thirty_one_characters_x = 1",
+        "a_key_of_thirty_one_characters_ = 1",
+        "key                             = ",
+        "key                             = a\tb",
+        "[]k                             = 1",
+        " []k                            = 1",
+        " [=y of the section",
+        "  [=y",
+        " x = 1",
+        "[AVC Settings]",
+        "[AVC Settings] #main",
+        "[AVC Settings] # main",
+        "[AVC Settings]  # main",
+        "[AVC Settings] dropped # main",
+        "[AVC Settings",
+        "# a comment",
+        "; another",
+    };
+    for (const std::string& line : lines) {
+        for (const bool aligned : {true, false}) {
+            std::string normal;
+            writeNormalForm(parseConfigLine(line), aligned,
+                            [&normal](std::string_view part) { normal += part; });
+            EXPECT_EQ(isInNormalForm(line, classifyConfigLine(line), aligned), normal == line)
+                << line << (aligned ? " (aligned)" : " (compact)");
+        }
     }
 }
 

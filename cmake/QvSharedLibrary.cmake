@@ -41,17 +41,23 @@ endfunction()
 # module costs a host that only reads files. Safe only while no C++ object, exception or allocation crosses
 # the library's exports. The sanitizers' runtimes must see the shared runtime's allocation functions, and the
 # Windows build links every runtime statically already.
-option(QV_PRIVATE_CXX_RUNTIME "Link the module's C++ runtime into it, hidden (ELF systems, no sanitizers)" ON)
+option(QV_PRIVATE_CXX_RUNTIME "Link the C++ runtime, hidden, into the binaries whose edges are C (ELF, no sanitizers)" ON)
 if(QV_PRIVATE_CXX_RUNTIME AND NOT WIN32 AND NOT QV_SANITIZE)
     set(QV_LINKS_PRIVATE_CXX_RUNTIME ON)
 else()
     set(QV_LINKS_PRIVATE_CXX_RUNTIME OFF)
 endif()
 
-# qv_link_private_cxx_runtime(NAME): the library carries its C++ runtime where QV_LINKS_PRIVATE_CXX_RUNTIME
-# says so. The runtime's sections that nothing calls are dropped, with the C library functions they import.
+# qv_link_private_cxx_runtime(NAME): the library or program carries its C++ runtime where
+# QV_LINKS_PRIVATE_CXX_RUNTIME says so. The runtime's sections that nothing calls are dropped, with the C
+# library functions they import. A library that carries its runtime (the Windows build links every runtime
+# in) releases it when it is unloaded.
 function(qv_link_private_cxx_runtime name)
     if(QV_LINKS_PRIVATE_CXX_RUNTIME)
         target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc -Wl,--gc-sections)
+    endif()
+    get_target_property(type ${name} TYPE)
+    if((QV_LINKS_PRIVATE_CXX_RUNTIME OR WIN32) AND type MATCHES "^(SHARED|MODULE)_LIBRARY$")
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/CarriedRuntime.cpp)
     endif()
 endfunction()

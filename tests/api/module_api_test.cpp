@@ -140,26 +140,30 @@ TEST(ModuleBinary, SearchesOnlyBesideItself) {
     EXPECT_EQ(dynamic.find("(RPATH)"), std::string::npos) << dynamic;
 }
 
-// A module that carries its C++ runtime must take none of it from the process: a name bound to the host's
-// libstdc++ would mix two runtimes in one program.
+// A binary that carries its C++ runtime must take none of it from the process: a name bound to the host's
+// libstdc++ would mix two runtimes in one program. The module, the encoder library and avcconfig carry one.
 TEST(ModuleBinary, TakesNoCxxRuntimeFromItsHost) {
     if (!QV_TEST_PRIVATE_CXX_RUNTIME)
         GTEST_SKIP() << "this build links the shared C++ runtime";
     const qv::testing::TempFolder scratch;
-    const auto readelf = qv::testing::runProgram("readelf", {"-d", kModulePath}, scratch);
-    ASSERT_EQ(readelf.status, 0) << readelf.err;
-    for (const char* runtime : {"[libstdc++", "[libgcc_s"})
-        EXPECT_EQ(readelf.out.find(runtime), std::string::npos) << readelf.out;
-    const auto nm = qv::testing::runProgram(
-        "nm", {"-D", "--undefined-only", "--format=just-symbols", kModulePath}, scratch);
-    ASSERT_EQ(nm.status, 0) << nm.err;
-    std::istringstream names(nm.out);
-    for (std::string name; std::getline(names, name);) {
-        // The C library's own: registering and running destructors at unload.
-        if (name.starts_with("__cxa_atexit") || name.starts_with("__cxa_finalize"))
-            continue;
-        for (const char* prefix : {"_Z", "__cxa_", "__gxx_", "_Unwind_"})
-            EXPECT_FALSE(name.starts_with(prefix)) << name;
+    for (const std::string& binary : {kModulePath, std::string(QV_BIN_DIR) + "/" + libraryFile("qv_enc_avc"),
+                                      std::string(QV_BIN_DIR) + "/avcconfig"}) {
+        SCOPED_TRACE(binary);
+        const auto readelf = qv::testing::runProgram("readelf", {"-d", binary}, scratch);
+        ASSERT_EQ(readelf.status, 0) << readelf.err;
+        for (const char* runtime : {"[libstdc++", "[libgcc_s"})
+            EXPECT_EQ(readelf.out.find(runtime), std::string::npos) << readelf.out;
+        const auto nm = qv::testing::runProgram(
+            "nm", {"-D", "--undefined-only", "--format=just-symbols", binary}, scratch);
+        ASSERT_EQ(nm.status, 0) << nm.err;
+        std::istringstream names(nm.out);
+        for (std::string name; std::getline(names, name);) {
+            // The C library's own: registering and running destructors at unload.
+            if (name.starts_with("__cxa_atexit") || name.starts_with("__cxa_finalize"))
+                continue;
+            for (const char* prefix : {"_Z", "__cxa_", "__gxx_", "_Unwind_"})
+                EXPECT_FALSE(name.starts_with(prefix)) << name;
+        }
     }
 }
 

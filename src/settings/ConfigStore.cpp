@@ -262,6 +262,19 @@ std::vector<ConfigStore::StoredLine> ConfigStore::recordsOf(std::string_view tex
     return records;
 }
 
+std::size_t ConfigStore::nextLineStartingWithBracket(std::string_view text, std::size_t at) {
+    while (at < text.size()) {
+        const auto* found = static_cast<const char*>(std::memchr(text.data() + at, '[', text.size() - at));
+        if (!found)
+            break;
+        const auto position = std::size_t(found - text.data());
+        if (position == 0 || text[position - 1] == '\n' || text[position - 1] == '\r')
+            return position;
+        at = position + 1;
+    }
+    return text.size();
+}
+
 // Records are made from the section's first header on: no line before it can change, and a large file
 // whose section comes last costs no record for each of its other lines. Those lines stay text until
 // another section is looked up (splitHead).

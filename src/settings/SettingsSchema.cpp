@@ -44,8 +44,8 @@ void exchangeSettings(SchemaMode mode, ConfigStore& store, AVCEncoderSettings& s
     const std::span<const SettingsKey> rows = settingsKeys();
     auto* record = reinterpret_cast<unsigned char*>(&settings);
     if (mode == SchemaMode::Load) {
-        store.findEach(
-            kSettingsSection, rows.size(), [&](std::size_t i) { return rows[i].key; },
+        store.findEach<kSettingsKeyCount>(
+            kSettingsSection, [&](std::size_t i) { return rows[i].key; }, settingsKeyRow,
             [&](std::size_t i, std::string_view text) {
                 int count = rows[i].count;
                 if (types[i])

@@ -53,23 +53,17 @@ const char* firstWhere(const char* p, const char* end, MayBe mayBe, Is is) {
 
 // Whether the size bytes at a and b are the same; keys are short, and a library call would cost more.
 inline bool sameBytes(const char* a, const char* b, std::size_t size) {
-    uint64_t x = 0, y = 0;
     if (size < 8) {
         for (std::size_t i = 0; i < size; ++i)
             if (a[i] != b[i])
                 return false;
         return true;
     }
-    for (std::size_t i = 0; i + 8 < size; i += 8) {
-        std::memcpy(&x, a + i, 8);
-        std::memcpy(&y, b + i, 8);
-        if (x != y)
-            return false;
-    }
-    // The last eight bytes, which may overlap the ones compared before.
-    std::memcpy(&x, a + size - 8, 8);
-    std::memcpy(&y, b + size - 8, 8);
-    return x == y;
+    // The last eight bytes may overlap the ones compared before; no branch is taken per word.
+    uint64_t differences = eightBytesAt(a + size - 8) ^ eightBytesAt(b + size - 8);
+    for (std::size_t i = 0; i + 8 < size; i += 8)
+        differences |= eightBytesAt(a + i) ^ eightBytesAt(b + i);
+    return differences == 0;
 }
 
 } // namespace qv::settings

@@ -189,6 +189,10 @@ private:
     // first change: lookups scan the text, and a line's id is its position among the non-empty lines, the
     // id the records get once made (counted from the first header of the section first changed; an index
     // of the text is then made anew when lines before it stay text).
+    // A store of no lines at all, not even the placeholder, for fromFile to fill.
+    struct NoLines {};
+    explicit ConfigStore(NoLines) {}
+
     struct StoredLine {
         const char* text = nullptr;
         uint32_t size = 0;

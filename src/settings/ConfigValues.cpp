@@ -169,12 +169,19 @@ void readIntegerList(std::string_view text, void* data, int* count) {
     // general loop below, from the element it stands in.
     if (text.back() == '}') {
         while (stored < capacity) {
-            const char* digit = p;
-            uint64_t magnitude = 0;
-            for (unsigned value = 0; (value = unsigned(*digit) - '0') <= 9; ++digit)
-                magnitude = magnitude * 10 + value;
-            if (digit == p || std::size_t(digit - p) > kPlainDecimalDigits ||
-                (*digit != ',' && *digit != '}'))
+            // Most elements have one or two digits, read without a loop. A digit is never the text's last
+            // byte, so the byte after one can be read.
+            const unsigned first = unsigned(*p) - '0';
+            if (first > 9)
+                break;
+            const char* digit = p + 1;
+            uint64_t magnitude = first;
+            if (const unsigned second = unsigned(*digit) - '0'; second <= 9) {
+                magnitude = magnitude * 10 + second;
+                for (unsigned value = 0; (value = unsigned(*++digit) - '0') <= 9;)
+                    magnitude = magnitude * 10 + value;
+            }
+            if (std::size_t(digit - p) > kPlainDecimalDigits || (*digit != ',' && *digit != '}'))
                 break;
             storeInteger<T>(elements + std::size_t(stored) * sizeof(T), int64_t(magnitude));
             ++stored;

@@ -247,8 +247,8 @@ constexpr std::size_t slotOf(std::string_view key, uint64_t multiplier) {
     const uint64_t head = foldedBytesAt(key, 0);
     const uint64_t middle = foldedBytesAt(key, size > 8 ? (size - 8) / 2 : 0);
     const uint64_t tail = foldedBytesAt(key, size > 8 ? size - 8 : 0);
-    uint64_t mixed = head * 0x9E3779B97F4A7C15ull ^ middle * 0xD6E8FEB86659FD93ull ^
-                     (tail + size) * 0xC2B2AE3D27D4EB4Full;
+    uint64_t mixed =
+        head * 0x9E3779B97F4A7C15ull ^ middle * 0xD6E8FEB86659FD93ull ^ (tail + size) * 0xC2B2AE3D27D4EB4Full;
     mixed ^= mixed >> 31;
     return std::size_t((mixed * multiplier) >> (64 - kSlotBits));
 }

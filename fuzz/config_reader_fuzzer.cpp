@@ -77,8 +77,8 @@ void checkKeysLookedUpTogether(std::string_view text) {
     const std::span<const SettingsKey> keys = settingsKeys();
     std::vector<std::optional<std::string_view>> found(keys.size());
     bool foundTwice = false;
-    walked.findEach(
-        kSettingsSection, keys.size(), [&](std::size_t i) { return keys[i].key; },
+    walked.findEach<kSettingsKeyCount>(
+        kSettingsSection, [&](std::size_t i) { return keys[i].key; }, settingsKeyRow,
         [&](std::size_t i, std::string_view value) {
             foundTwice = foundTwice || found[i].has_value();
             found[i] = value;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "settings/ConfigLine.h"
 
+#include "settings/ByteScan.h"
+
 #include <array>
 #include <bit>
 #include <cstring>
@@ -10,13 +12,15 @@ namespace qv::settings {
 namespace {
 
 // Character classes of an entry's key part, looked up once per character in a single pass.
-enum : uint8_t { kOrdinary = 0, kBlank = 1, kKeyPartEnd = 2 };
+// A line split as it stands in a file's text also ends its key part at a line break.
+enum : uint8_t { kOrdinary = 0, kBlank = 1, kKeyPartEnd = 2, kLineBreak = 3 };
 constexpr std::array<uint8_t, 256> kKeyPartClasses = [] {
     std::array<uint8_t, 256> classes{};
     for (unsigned c = 0; c < classes.size(); ++c)
         if (isConfigBlank(char(c)))
             classes[c] = kBlank;
     classes[uint8_t('#')] = classes[uint8_t('=')] = kKeyPartEnd;
+    classes[uint8_t('\r')] = classes[uint8_t('\n')] = kLineBreak;
     return classes;
 }();
 
@@ -24,13 +28,12 @@ uint8_t keyPartClass(char c) {
     return kKeyPartClasses[uint8_t(c)];
 }
 
-constexpr uint64_t kEachByte = 0x0101010101010101ull;
-constexpr uint64_t kHighBits = 0x8080808080808080ull;
+bool isInKeyWord(char c) {
+    return keyPartClass(c) == kOrdinary;
+}
 
-uint64_t eightBytesAt(const char* bytes) {
-    uint64_t eight = 0;
-    std::memcpy(&eight, bytes, 8);
-    return eight;
+bool isLineBreak(char c) {
+    return c == '\n' || c == '\r';
 }
 
 // Whether any of the eight bytes may end a key part: a byte up to the space (which the blanks are), "#" or
@@ -39,6 +42,36 @@ bool mayEndAKey(uint64_t eight) {
     auto anyZeroByte = [](uint64_t x) { return ((x - kEachByte) & ~x & kHighBits) != 0; };
     const bool anyUpToSpace = ((eight - kEachByte * 0x21) & ~eight & kHighBits) != 0;
     return anyUpToSpace || anyZeroByte(eight ^ (kEachByte * '#')) || anyZeroByte(eight ^ (kEachByte * '='));
+}
+
+// Where the line that holds p ends: its first CR or LF from p on, or the end of the text.
+const char* lineBreakFrom(const char* p, const char* end) {
+    return firstWhere(
+        p, end, [](uint64_t eight) { return bytesBelow(eight, '\r' + 1); }, isLineBreak);
+}
+
+// The first "#" or line break from p on: where an entry's value ends.
+const char* valueEndFrom(const char* p, const char* end) {
+    return firstWhere(
+        p, end, [](uint64_t eight) { return bytesBelow(eight, '\r' + 1) | bytesEqualTo(eight, '#'); },
+        [](char c) { return c == '#' || isLineBreak(c); });
+}
+
+// The first byte from p on that is not a space.
+const char* spacesEndFrom(const char* p, const char* end) {
+    constexpr uint64_t kEightSpaces = kEachByte * ' ';
+    while (end - p >= 8) {
+        if (const uint64_t others = eightBytesAt(p) ^ kEightSpaces) {
+            // The byte first in memory is the lowest one on a little-endian machine, the highest otherwise.
+            return p + (std::endian::native == std::endian::little ? std::countr_zero(others)
+                                                                   : std::countl_zero(others)) /
+                           8;
+        }
+        p += 8;
+    }
+    while (p < end && *p == ' ')
+        ++p;
+    return p;
 }
 
 // The length of the run of ordinary characters the line starts with, eight bytes at a time where none of
@@ -93,40 +126,6 @@ std::size_t keyPartEnd(std::string_view line, std::size_t i) {
     while (i < line.size() && keyPartClass(line[i]) != kKeyPartEnd)
         ++i;
     return i < line.size() ? i : std::string_view::npos;
-}
-
-// Whether the size bytes at a and b are the same; keys are short, and a library call would cost more.
-bool sameBytes(const char* a, const char* b, std::size_t size) {
-    uint64_t x = 0, y = 0;
-    if (size < 8) {
-        for (std::size_t i = 0; i < size; ++i)
-            if (a[i] != b[i])
-                return false;
-        return true;
-    }
-    for (std::size_t i = 0; i + 8 < size; i += 8) {
-        std::memcpy(&x, a + i, 8);
-        std::memcpy(&y, b + i, 8);
-        if (x != y)
-            return false;
-    }
-    // The last eight bytes, which may overlap the ones compared before.
-    std::memcpy(&x, a + size - 8, 8);
-    std::memcpy(&y, b + size - 8, 8);
-    return x == y;
-}
-
-// Where the line's key ends when it is exactly key, a possible key: the line starts with it after blanks, and
-// no ordinary character follows. npos when the line's key is another.
-std::size_t endOfKey(std::string_view line, std::string_view key) {
-    std::size_t begin = 0;
-    while (begin < line.size() && keyPartClass(line[begin]) == kBlank)
-        ++begin;
-    const std::size_t end = begin + key.size();
-    if (key.empty() || end > line.size() || !sameBytes(line.data() + begin, key.data(), key.size()) ||
-        (end < line.size() && keyPartClass(line[end]) == kOrdinary))
-        return std::string_view::npos;
-    return end;
 }
 
 std::string_view trimSpaces(std::string_view text) {
@@ -214,6 +213,40 @@ void splitEntry(std::string_view line, std::size_t keyEnd, ConfigLine& parsed) {
     }
 }
 
+// The value and comment of an entry whose key ends at keyEnd, in a text that ends at end; gives where the
+// line ends.
+const char* splitEntryFrom(const char* keyEnd, const char* end, ConfigLine& parsed) {
+    // The writer pads keys with spaces, passed eight at a time.
+    const char* partEnd = spacesEndFrom(keyEnd, end);
+    // The writer's own form, "=" and a value up to the line break that holds no blank or "#", needs no
+    // trimming: a value is mostly a few digits or a list of them.
+    if (partEnd < end && *partEnd == '=') {
+        const char* const value = spacesEndFrom(partEnd + 1, end);
+        const char* const stop = firstWhere(
+            value, end, [](uint64_t eight) { return bytesBelow(eight, '#' + 1); },
+            [](char c) { return uint8_t(c) <= '#'; });
+        if (stop == end || isLineBreak(*stop)) {
+            parsed.value = std::string_view(value, std::size_t(stop - value));
+            return stop;
+        }
+    }
+    while (partEnd < end && keyPartClass(*partEnd) < kKeyPartEnd)
+        ++partEnd;
+    if (partEnd == end || isLineBreak(*partEnd))
+        return partEnd;
+    const char* commentStart = partEnd + 1;
+    if (*partEnd == '=') {
+        const char* const valueEnd = valueEndFrom(commentStart, end);
+        parsed.value = trimSpaces(std::string_view(commentStart, std::size_t(valueEnd - commentStart)));
+        if (valueEnd == end || *valueEnd != '#')
+            return valueEnd;
+        commentStart = valueEnd + 1;
+    }
+    const char* const lineEnd = lineBreakFrom(commentStart, end);
+    parsed.comment = std::string_view(commentStart, std::size_t(lineEnd - commentStart));
+    return lineEnd;
+}
+
 } // namespace
 
 // A lone "[" is kept as an other line, since written back as an entry it would read as a section header.
@@ -254,15 +287,32 @@ bool isInNormalForm(std::string_view line, ConfigLineKind kind, bool aligned) {
     return true; // an other line is its own text
 }
 
-std::optional<ConfigLine> parseEntryWithKey(std::string_view line, std::string_view key) {
-    if (classifyConfigLine(line) != kEntryLine)
-        return std::nullopt;
-    const std::size_t keyEnd = endOfKey(line, key);
-    if (keyEnd == std::string_view::npos)
-        return std::nullopt;
-    ConfigLine parsed{kEntryLine, line.substr(keyEnd - key.size(), key.size()), {}, {}};
-    splitEntry(line, keyEnd, parsed);
-    return parsed;
+LineInText splitLineAtInGeneral(std::string_view text, std::size_t at, std::string_view likelyKey) {
+    const char* const line = text.data() + at;
+    const char* const end = text.data() + text.size();
+    LineInText split;
+    ConfigLine& parsed = split.line;
+    const char* keyEnd = nullptr;
+    if (const std::size_t size = likelyKey.size();
+        size > 0 && likelyKey[0] != '[' && size <= std::size_t(end - line) &&
+        sameBytes(line, likelyKey.data(), size) && (line + size == end || !isInKeyWord(line[size]))) {
+        split.hasLikelyKey = true;
+        parsed.kind = kEntryLine;
+        parsed.name = std::string_view(line, size);
+        keyEnd = line + size;
+    } else {
+        const char* const lineEnd = lineBreakFrom(line, end);
+        const std::string_view whole(line, std::size_t(lineEnd - line));
+        parsed.kind = classifyConfigLine(whole);
+        if (parsed.kind != kEntryLine) {
+            parsed = parseConfigLine(whole);
+            split.end = std::size_t(lineEnd - text.data());
+            return split;
+        }
+        keyEnd = line + scanKeyWord(whole, parsed.name);
+    }
+    split.end = std::size_t(splitEntryFrom(keyEnd, end, parsed) - text.data());
+    return split;
 }
 
 } // namespace qv::settings

@@ -2,6 +2,9 @@
 #pragma once
 // One line of a config file and the rules that classify and split it.
 
+#include "settings/ByteScan.h"
+
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -24,17 +27,55 @@ constexpr bool isConfigBlank(char c) {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f';
 }
 
-// The column an aligned entry's "=" follows: keys are padded with spaces to this width.
-inline constexpr std::size_t kAlignedKeyWidth = 31;
-
 // The first rule that matches: a section header, an entry, or an other line. The line is not empty and
 // holds no line break; NUL bytes and any other bytes are ordinary characters.
 ConfigLineKind classifyConfigLine(std::string_view line);
 ConfigLine parseConfigLine(std::string_view line);
-// The line's parts as parseConfigLine gives them when the line is an entry whose key is exactly key, which
-// must be a possible key (not empty, without blanks, "#" or "="); nothing otherwise. Faster for not
-// looking for the key's end.
-std::optional<ConfigLine> parseEntryWithKey(std::string_view line, std::string_view key);
+// A line split where it stands in a file's text, without finding its end first.
+struct LineInText {
+    ConfigLine line;
+    std::size_t end = 0;       // where the line ends: at its first CR or LF, or at the end of the text
+    bool hasLikelyKey = false; // an entry whose key is the likely key, found so; else the key may be any
+};
+// The line that starts at `at` (before the end of the text, on no line break), split as parseConfigLine
+// splits it. likelyKey is empty or a possible key (without blanks, "#" or "="): a line that holds it as its
+// key, as the next line of a file a save wrote mostly does, is split without looking for the key's end.
+LineInText splitLineAt(std::string_view text, std::size_t at, std::string_view likelyKey);
+LineInText splitLineAtInGeneral(std::string_view text, std::size_t at, std::string_view likelyKey);
+
+// The column an aligned entry's "=" follows: keys are padded with spaces to this width.
+inline constexpr std::size_t kAlignedKeyWidth = 31;
+
+inline LineInText splitLineAt(std::string_view text, std::size_t at, std::string_view likelyKey) {
+    // The line as the writer writes the likely key, aligned, with a value of no blank or "#" up to its line
+    // break, is split in place; any other takes the general rules.
+    static constexpr std::array<char, kAlignedKeyWidth + 3> kPaddingThenEquals = [] {
+        std::array<char, kAlignedKeyWidth + 3> padded{};
+        padded.fill(' ');
+        padded[kAlignedKeyWidth + 1] = '=';
+        return padded;
+    }();
+    const char* const line = text.data() + at;
+    const char* const end = text.data() + text.size();
+    const std::size_t size = likelyKey.size();
+    const std::size_t padding = size < kAlignedKeyWidth ? kAlignedKeyWidth - size : 0;
+    const std::size_t valueAt = size + padding + 3;
+    if (size == 0 || likelyKey[0] == '[' || std::size_t(end - line) <= valueAt ||
+        !sameBytes(line, likelyKey.data(), size) ||
+        !sameBytes(line + size, kPaddingThenEquals.data() + kAlignedKeyWidth - padding, padding + 3) ||
+        line[valueAt] == ' ')
+        return splitLineAtInGeneral(text, at, likelyKey);
+    const char* const value = line + valueAt;
+    const char* const stop = firstWhere(
+        value, end, [](uint64_t eight) { return bytesBelow(eight, '#' + 1); },
+        [](char c) { return uint8_t(c) <= '#'; });
+    if (stop != end && *stop != '\n' && *stop != '\r')
+        return splitLineAtInGeneral(text, at, likelyKey);
+    return {
+        {kEntryLine, std::string_view(line, size), std::string_view(value, std::size_t(stop - value)), {}},
+        std::size_t(stop - text.data()),
+        true};
+}
 // Gives sink(std::string_view) the parts of the line's text as the writer writes it, without its line
 // break: a section as "[name]", an entry aligned ("=" after kAlignedKeyWidth columns) or compact, each with
 // " #" and its comment when it has one; an other line as its text.

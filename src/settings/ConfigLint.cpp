@@ -77,12 +77,10 @@ const std::array<std::string_view, kSettingsKeyCount>& keyNames() {
 
 // The row of a key as the store finds it, ignoring ASCII case.
 std::optional<std::size_t> rowOf(std::string_view key) {
-    const auto& names = keyNames();
-    const auto found = std::find_if(names.begin(), names.end(),
-                                    [key](std::string_view name) { return equalIgnoringCase(name, key); });
-    if (found == names.end())
+    const std::size_t row = settingsKeyRow(key);
+    if (row == kSettingsKeyCount)
         return std::nullopt;
-    return std::size_t(found - names.begin());
+    return row;
 }
 
 // The value as the load stores it, frame-rate snapping included, in the shortest notation that reads back as

@@ -191,10 +191,14 @@ ConfigStore ConfigStore::fromText(std::string_view text) {
 }
 
 ConfigStore ConfigStore::fromFile(FileContents contents) {
-    ConfigStore store;
+    ConfigStore store(NoLines{});
     store.fileState_ = contents.result;
+    auto placeholderOnly = [&store] {
+        store.insertAfter(0, ConfigLine{kOtherLine, kPlaceholderLine, {}, {}});
+        return std::move(store);
+    };
     if (contents.result != FileReadResult::Read)
-        return store;
+        return placeholderOnly();
     const std::string_view bytes(contents.bytes.get(), contents.size);
     FileText file = textOfBytes(bytes);
     store.encoding_ = file.encoding;
@@ -203,8 +207,7 @@ ConfigStore ConfigStore::fromFile(FileContents contents) {
         contents.bytes = std::move(file.decoded);
     store.lineBreak_ = firstLineBreak(text).value_or(platform::kTextLineBreak);
     if (text.empty())
-        return store;
-    store.release();
+        return placeholderOnly();
     store.fileBytes_ = std::move(contents.bytes);
     store.fileText_ = text;
     store.linesSplit_ = false;
@@ -238,7 +241,7 @@ std::size_t ConfigStore::lineCount() const {
 bool ConfigStore::holdsOneLine() const {
     if (linesSplit_)
         return countLines(unsplitHead_, 2) + lines_.size() == 1;
-    return countLines(fileText_, 2) < 2;
+    return holdsAtMostOneLine(fileText_);
 }
 
 // The records of the text's lines, numbered from 0, to be joined with joinedRecords others.
@@ -260,6 +263,19 @@ std::vector<ConfigStore::StoredLine> ConfigStore::recordsOf(std::string_view tex
     if (!records.empty())
         records.back().next = kNoLine;
     return records;
+}
+
+std::size_t ConfigStore::nextLineStartingWithBracket(std::string_view text, std::size_t at) {
+    while (at < text.size()) {
+        const auto* found = static_cast<const char*>(std::memchr(text.data() + at, '[', text.size() - at));
+        if (!found)
+            break;
+        const auto position = std::size_t(found - text.data());
+        if (position == 0 || text[position - 1] == '\n' || text[position - 1] == '\r')
+            return position;
+        at = position + 1;
+    }
+    return text.size();
 }
 
 // Records are made from the section's first header on: no line before it can change, and a large file

@@ -11,6 +11,7 @@
 #include "settings/SectionIndex.h"
 #include "settings/TextEncoding.h"
 
+#include <bitset>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -116,48 +117,47 @@ public:
 
     std::optional<std::string_view> find(std::string_view section, std::string_view key);
 
-    // Calls found(i, value) for each i < count whose key keyAt(i) the section has, with the value find
-    // gives; the keys must be distinct ignoring case, and each a possible key (see parseEntryWithKey). A
-    // load asks for its keys in the order a save writes them: while they come in the order of the
-    // section's entries in a store as read, each is just the section's next entry and no index is built.
-    // From the first key out of that order on, find answers.
-    template <typename KeyAt, typename Found>
-    void findEach(std::string_view section, std::size_t count, KeyAt&& keyAt, Found&& found) {
-        std::size_t next = 0;
-        if (!linesSplit_ && count > 0 && !index_.isFor(section)) {
-            bool inSection = false, outOfOrder = false;
-            forEachNonEmptyLine(fileText_, [&](std::string_view line) {
-                if (line[0] != '[' && !inSection)
-                    return true;
-                // Every entry of the section passed so far was that of an earlier key, and the keys are
-                // distinct: an entry of this key is its first.
-                if (inSection) {
-                    if (const std::optional<ConfigLine> entry = parseEntryWithKey(line, keyAt(next))) {
-                        found(next, entry->value);
-                        return ++next < count;
-                    }
-                }
-                const ConfigLine parsed = parseConfigLine(line);
-                if (parsed.kind == kSectionLine) {
-                    inSection = equalIgnoringCase(parsed.name, section);
-                    return true;
-                }
-                if (parsed.kind != kEntryLine || !inSection)
-                    return true;
-                if (!equalIgnoringCase(parsed.name, keyAt(next))) {
-                    outOfOrder = true;
-                    return false;
-                }
-                found(next, parsed.value); // the key in another case
-                return ++next < count;
-            });
-            // Each of the section's entries was the first of a key already given, so the others are absent.
-            if (!outOfOrder)
-                return;
+    // Calls found(row, value) once for each row below Rows whose key keyAt(row) the section has, with the
+    // value find gives: that of the key's first entry in any run of the section. rowOf(key) gives the row
+    // of a key, ignoring case, or Rows for none; the keys must be distinct ignoring case, and each a
+    // possible key (see splitLineAt). A store as read is walked once, in file order, and no index is
+    // built: each entry is first taken for the row after the one found last, as a save writes them.
+    template <std::size_t Rows, typename KeyAt, typename RowOf, typename Found>
+    void findEach(std::string_view section, KeyAt&& keyAt, RowOf&& rowOf, Found&& found) {
+        if (linesSplit_ || index_.isFor(section)) {
+            for (std::size_t row = 0; row < Rows; ++row)
+                if (const std::optional<std::string_view> value = find(section, keyAt(row)))
+                    found(row, *value);
+            return;
         }
-        for (; next < count; ++next)
-            if (const std::optional<std::string_view> value = find(section, keyAt(next)))
-                found(next, *value);
+        std::bitset<Rows> seen;
+        std::size_t likelyRow = 0;
+        bool inSection = false;
+        const std::string_view text = fileText_;
+        for (std::size_t at = 0; at < text.size();) {
+            // Outside the section only a header matters, and only a line starting with "[" can be one.
+            if (!inSection && (at = nextLineStartingWithBracket(text, at)) == text.size())
+                return;
+            if (text[at] == '\n' || text[at] == '\r') {
+                ++at;
+                continue;
+            }
+            const LineInText split =
+                splitLineAt(text, at, inSection && likelyRow < Rows ? keyAt(likelyRow) : std::string_view());
+            at = split.end;
+            if (split.line.kind == kSectionLine) {
+                inSection = equalIgnoringCase(split.line.name, section);
+                continue;
+            }
+            if (!inSection || split.line.kind != kEntryLine)
+                continue;
+            const std::size_t row = split.hasLikelyKey ? likelyRow : rowOf(split.line.name);
+            if (row >= Rows || seen[row])
+                continue;
+            seen.set(row);
+            found(row, split.line.value);
+            likelyRow = row + 1;
+        }
     }
 
     // Whether an entry's value text as read stands for the value being set, as a load would read it.
@@ -189,6 +189,10 @@ private:
     // first change: lookups scan the text, and a line's id is its position among the non-empty lines, the
     // id the records get once made (counted from the first header of the section first changed; an index
     // of the text is then made anew when lines before it stay text).
+    // A store of no lines at all, not even the placeholder, for fromFile to fill.
+    struct NoLines {};
+    explicit ConfigStore(NoLines) {}
+
     struct StoredLine {
         const char* text = nullptr;
         uint32_t size = 0;
@@ -208,6 +212,8 @@ private:
             return line;
         return {line.data(), line.size() + lineBreak_.size()};
     }
+    // Where the next line that starts with "[" starts, from at on; the text's size when there is none.
+    static std::size_t nextLineStartingWithBracket(std::string_view text, std::size_t at);
     void splitLines(std::string_view section);
     void splitHead();
     static std::vector<StoredLine> recordsOf(std::string_view text, std::size_t joinedRecords);

@@ -109,21 +109,6 @@ std::size_t readListElement(std::string_view text, void* element) {
     return length;
 }
 
-// The same for an integer: a plain decimal element, as a save writes them, is read as its digits are
-// passed.
-template <typename T>
-std::size_t readIntegerListElement(std::string_view text, void* element) {
-    const std::size_t most = std::min(text.size(), kPlainDecimalDigits);
-    uint64_t magnitude = 0;
-    std::size_t length = 0;
-    for (unsigned digit = 0; length < most && (digit = unsigned(text[length]) - '0') <= 9; ++length)
-        magnitude = magnitude * 10 + digit;
-    if (length == 0 || (length < text.size() && !isListSeparator(text[length])))
-        return readListElement<readInteger<T>>(text, element);
-    storeInteger<T>(element, int64_t(magnitude));
-    return length;
-}
-
 // The text inside a brace list "{a, b,c}": from after the "{" to the first "}" or the end; nothing for
 // a text that does not start with "{".
 std::optional<std::string_view> listBody(std::string_view text) {
@@ -165,6 +150,73 @@ void readList(std::string_view text, void* data, int* count) {
     });
 }
 
+// readList for integers in one pass over the text: a plain decimal element, as a save writes them, is read
+// as its digits are passed; any other takes the general rules.
+template <typename T>
+void readIntegerList(std::string_view text, void* data, int* count) {
+    const int capacity = *count;
+    *count = 0;
+    if (text.empty() || text.front() != '{')
+        return;
+    auto* elements = static_cast<unsigned char*>(data);
+    const char* p = text.data() + 1;
+    const char* const end = text.data() + text.size();
+    // The list ends at its first "}" or with the text.
+    auto endsElement = [end](const char* at) { return at == end || isListSeparator(*at) || *at == '}'; };
+    int stored = 0;
+    // A list as a save writes it, "{" and plain decimal elements parted by "," up to a closing "}" that ends
+    // the text: that "}" stops every scan, so no step looks for the end. Anything else is left to the
+    // general loop below, from the element it stands in.
+    if (text.back() == '}') {
+        while (stored < capacity) {
+            // Most elements have one or two digits, read without a loop. A digit is never the text's last
+            // byte, so the byte after one can be read.
+            const unsigned first = unsigned(*p) - '0';
+            if (first > 9)
+                break;
+            const char* digit = p + 1;
+            uint64_t magnitude = first;
+            if (const unsigned second = unsigned(*digit) - '0'; second <= 9) {
+                magnitude = magnitude * 10 + second;
+                for (unsigned value = 0; (value = unsigned(*++digit) - '0') <= 9;)
+                    magnitude = magnitude * 10 + value;
+            }
+            if (std::size_t(digit - p) > kPlainDecimalDigits || (*digit != ',' && *digit != '}'))
+                break;
+            storeInteger<T>(elements + std::size_t(stored) * sizeof(T), int64_t(magnitude));
+            ++stored;
+            p = digit;
+            if (*p == '}')
+                break;
+            ++p;
+        }
+    }
+    while (p < end && stored < capacity) {
+        if (isListSeparator(*p)) {
+            ++p;
+            continue;
+        }
+        if (*p == '}')
+            break;
+        void* const element = elements + std::size_t(stored) * sizeof(T);
+        const char* const most = p + std::min(std::size_t(end - p), kPlainDecimalDigits);
+        const char* digit = p;
+        uint64_t magnitude = 0;
+        for (unsigned value = 0; digit < most && (value = unsigned(*digit) - '0') <= 9; ++digit)
+            magnitude = magnitude * 10 + value;
+        if (digit > p && endsElement(digit)) {
+            storeInteger<T>(element, int64_t(magnitude));
+        } else {
+            while (!endsElement(digit))
+                ++digit;
+            readInteger<T>(std::string_view(p, std::size_t(digit - p)), element);
+        }
+        p = digit;
+        ++stored;
+    }
+    *count = stored;
+}
+
 bool onlyBlanks(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return isConfigBlank(c); });
 }
@@ -201,13 +253,8 @@ constexpr ConfigValueType valueType(std::string_view name) {
 
 template <typename T>
 constexpr ConfigValueType integerType(std::string_view name) {
-    return {name,
-            sizeof(T),
-            writeInteger<T>,
-            writeInteger<T>,
-            readInteger<T>,
-            readList<readIntegerListElement<T>, sizeof(T)>,
-            inspectInteger<T>};
+    return {name,           sizeof(T),          writeInteger<T>,  writeInteger<T>,
+            readInteger<T>, readIntegerList<T>, inspectInteger<T>};
 }
 
 constexpr ConfigValueType kValueTypes[] = {

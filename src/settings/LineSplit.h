@@ -71,12 +71,28 @@ void forEachLineStartingWith(std::string_view text, char c, OnLine&& onLine) {
 // The text's first line break (CR LF, LF or a lone CR), which the writer ends every line with; nothing
 // when the text has none.
 inline std::optional<std::string_view> firstLineBreak(std::string_view text) {
-    const std::size_t end = text.find_first_of("\r\n");
-    if (end == std::string_view::npos)
+    // A loop over the first line costs less than a general search for either byte.
+    std::size_t end = 0;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r')
+        ++end;
+    if (end == text.size())
         return std::nullopt;
     if (text[end] == '\n')
         return "\n";
     return end + 1 < text.size() && text[end + 1] == '\n' ? "\r\n" : "\r";
+}
+
+// Whether the text holds no more than one non-empty line, found without a look at the lines after the second.
+inline bool holdsAtMostOneLine(std::string_view text) {
+    auto isBreak = [](char c) { return c == '\n' || c == '\r'; };
+    std::size_t at = 0;
+    while (at < text.size() && isBreak(text[at]))
+        ++at;
+    while (at < text.size() && !isBreak(text[at]))
+        ++at;
+    while (at < text.size() && isBreak(text[at]))
+        ++at;
+    return at == text.size();
 }
 
 } // namespace qv::settings

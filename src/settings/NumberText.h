@@ -23,18 +23,23 @@ std::size_t integerTextLength(std::string_view text);
 // they clamp it.
 inline constexpr std::size_t kPlainDecimalDigits = 17;
 inline bool readPlainDecimal(std::string_view text, int64_t& value) {
-    const bool hasSign = !text.empty() && (text.front() == '-' || text.front() == '+');
-    const std::string_view digits = text.substr(hasSign ? 1 : 0);
-    if (digits.empty() || digits.size() > kPlainDecimalDigits)
+    const char* digit = text.data();
+    const char* const end = digit + text.size();
+    if (digit == end)
+        return false;
+    const bool negative = *digit == '-';
+    if (negative || *digit == '+')
+        ++digit;
+    if (digit == end || std::size_t(end - digit) > kPlainDecimalDigits)
         return false;
     uint64_t magnitude = 0;
-    for (const char c : digits) {
-        const unsigned digit = unsigned(c) - '0';
-        if (digit > 9)
+    do {
+        const unsigned digitValue = unsigned(*digit) - '0';
+        if (digitValue > 9)
             return false;
-        magnitude = magnitude * 10 + digit;
-    }
-    value = text.front() == '-' ? -int64_t(magnitude) : int64_t(magnitude);
+        magnitude = magnitude * 10 + digitValue;
+    } while (++digit != end);
+    value = negative ? -int64_t(magnitude) : int64_t(magnitude);
     return true;
 }
 

@@ -3,7 +3,11 @@
 
 #include "settings/AsciiCase.h"
 
+#include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 namespace qv::settings {
@@ -218,10 +222,74 @@ constexpr bool keysFitOneWalk() {
 }
 static_assert(keysFitOneWalk());
 
+// A perfect hash of the keys: each key's first, middle and last eight bytes, with every byte's 0x20 bit set
+// (which makes the letters of either case alike), and its length, mixed with a multiplier searched for at
+// compile time so that no two keys share a slot.
+constexpr unsigned kSlotBits = 11;
+constexpr uint8_t kNoRow = 0xFF;
+static_assert(std::size(kKeys) < kNoRow);
+
+constexpr uint64_t foldedBytesAt(std::string_view key, std::size_t from) {
+    uint64_t word = 0;
+    if (!std::is_constant_evaluated() && from + 8 <= key.size()) {
+        std::memcpy(&word, key.data() + from, 8);
+        if constexpr (std::endian::native == std::endian::big)
+            word = __builtin_bswap64(word);
+    } else {
+        for (std::size_t i = 0; i < 8 && from + i < key.size(); ++i)
+            word |= uint64_t(uint8_t(key[from + i])) << (8 * i);
+    }
+    return word | 0x2020202020202020ull;
+}
+
+constexpr std::size_t slotOf(std::string_view key, uint64_t multiplier) {
+    const std::size_t size = key.size();
+    const uint64_t head = foldedBytesAt(key, 0);
+    const uint64_t middle = foldedBytesAt(key, size > 8 ? (size - 8) / 2 : 0);
+    const uint64_t tail = foldedBytesAt(key, size > 8 ? size - 8 : 0);
+    uint64_t mixed =
+        head * 0x9E3779B97F4A7C15ull ^ middle * 0xD6E8FEB86659FD93ull ^ (tail + size) * 0xC2B2AE3D27D4EB4Full;
+    mixed ^= mixed >> 31;
+    return std::size_t((mixed * multiplier) >> (64 - kSlotBits));
+}
+
+struct KeySlots {
+    uint64_t multiplier = 0;
+    std::array<uint8_t, std::size_t(1) << kSlotBits> rows{};
+};
+
+constexpr KeySlots findKeySlots() {
+    KeySlots slots;
+    for (uint64_t attempt = 1; attempt < 2000; ++attempt) {
+        slots.multiplier = attempt * 0x94D049BB133111EBull | 1;
+        slots.rows.fill(kNoRow);
+        bool collides = false;
+        for (std::size_t row = 0; row < std::size(kKeys) && !collides; ++row) {
+            uint8_t& slot = slots.rows[slotOf(kKeys[row].key, slots.multiplier)];
+            collides = slot != kNoRow;
+            slot = uint8_t(row);
+        }
+        if (!collides)
+            return slots;
+    }
+    slots.multiplier = 0;
+    return slots;
+}
+
+constexpr KeySlots kKeySlots = findKeySlots();
+static_assert(kKeySlots.multiplier != 0, "no multiplier parts the keys: widen kSlotBits");
+
 } // namespace
 
 std::span<const SettingsKey> settingsKeys() {
     return kKeys;
+}
+
+std::size_t settingsKeyRow(std::string_view key) {
+    const uint8_t row = kKeySlots.rows[slotOf(key, kKeySlots.multiplier)];
+    if (row == kNoRow || !equalIgnoringCase(kKeys[row].key, key))
+        return kSettingsKeyCount;
+    return row;
 }
 
 } // namespace qv::settings

@@ -27,4 +27,8 @@ struct SettingsKey {
 
 std::span<const SettingsKey> settingsKeys();
 
+// The row of the key in settingsKeys(), ASCII case ignored, found without comparing it with the other
+// keys; kSettingsKeyCount for a key of no row.
+std::size_t settingsKeyRow(std::string_view key);
+
 } // namespace qv::settings

@@ -44,13 +44,17 @@ void exchangeSettings(SchemaMode mode, ConfigStore& store, AVCEncoderSettings& s
     const std::span<const SettingsKey> rows = settingsKeys();
     auto* record = reinterpret_cast<unsigned char*>(&settings);
     if (mode == SchemaMode::Load) {
-        store.findEach(
-            kSettingsSection, rows.size(), [&](std::size_t i) { return rows[i].key; },
+        store.findEach<kSettingsKeyCount>(
+            kSettingsSection, [&](std::size_t i) { return rows[i].key; }, settingsKeyRow,
             [&](std::size_t i, std::string_view text) {
+                const ConfigValueType* const type = types[i];
+                if (!type)
+                    return;
                 int count = rows[i].count;
-                if (types[i])
-                    loadConfigValue(text, *types[i], record + rows[i].offset,
-                                    rows[i].count > 1 ? &count : nullptr);
+                if (count > 1)
+                    type->readList(text, record + rows[i].offset, &count);
+                else
+                    type->read(text, record + rows[i].offset);
             });
         return;
     }

@@ -197,8 +197,14 @@ TEST(ConfigStoreFind, KeysLookedUpTogetherAnswerAsSingleLookups) {
         changedFirst.set("T", "x", "1");
         for (ConfigStore* store : {&walked, &indexedFirst, &changedFirst}) {
             std::vector<std::vector<std::string>> found(std::size(keys));
-            store->findEach(
-                "S", std::size(keys), [&](std::size_t i) { return keys[i]; },
+            auto rowOf = [&](std::string_view key) {
+                return std::size_t(
+                    std::find_if(std::begin(keys), std::end(keys),
+                                 [&](const std::string& k) { return equalIgnoringCase(k, key); }) -
+                    std::begin(keys));
+            };
+            store->findEach<std::size(keys)>(
+                "S", [&](std::size_t i) { return keys[i]; }, rowOf,
                 [&](std::size_t i, std::string_view value) { found[i].emplace_back(value); });
             for (std::size_t i = 0; i < std::size(keys); ++i) {
                 const std::optional<std::string_view> expected = single.find("S", keys[i]);
@@ -210,27 +216,52 @@ TEST(ConfigStoreFind, KeysLookedUpTogetherAnswerAsSingleLookups) {
     }
 }
 
-// The parts of an entry found for a given key are those of the general split, whenever that key is the
-// line's.
-TEST(ConfigStoreRead, AnEntrySplitForItsKeyMatchesTheGeneralSplit) {
-    const std::string lines[] = {"key = 1",   "key=1 #c",   "key",
-                                 "key # c",   "keyx = 1",   "Key = 1",
-                                 "  key = 1", "key\t= 1",   "key[1] = 2",
-                                 "# key = 1", "[key]",      "key        junk    = 5 # c",
-                                 "key=",      "key =  # c", "key                                = {1,2} #"};
+// A line split where it stands in a text has the parts of the general split of the line alone, and ends
+// where its line break is, whatever key it is taken for and whatever follows it.
+TEST(ConfigStoreRead, ALineSplitInItsTextMatchesTheGeneralSplit) {
+    const std::string lines[] = {
+        "key = 1",
+        "key=1 #c",
+        "key",
+        "key # c",
+        "keyx = 1",
+        "Key = 1",
+        "  key = 1",
+        "key\t= 1",
+        "key[1] = 2",
+        "# key = 1",
+        "[key]",
+        "[key] junk # c",
+        "[",
+        "[]key = 1",
+        "=key",
+        "key        junk    = 5 # c",
+        "key=",
+        "key =  # c",
+        "key = a\tb\v#\tc\f",
+        "key                                = {1,2} #",
+        "key                            = {6,13,13,20,20,20,28,28,28,28,32,32} # x#y",
+        "key                                                   "};
     for (const std::string& line : lines) {
         const ConfigLine general = parseConfigLine(line);
-        for (const std::string_view key : {"key", "key[1]", "k"}) {
-            const std::optional<ConfigLine> forKey = parseEntryWithKey(line, key);
-            if (general.kind != kEntryLine || general.name != key) {
-                EXPECT_FALSE(forKey) << line << " / " << key;
-                continue;
+        for (const std::string_view lineBreak : {"\n", "\r\n", "\r", ""}) {
+            // A line without a break ends the text.
+            const std::string text =
+                "x\n" + line + (lineBreak.empty() ? "" : std::string(lineBreak) + "next = 2 # after");
+            for (const std::string_view key : {"", "key", "key[1]", "k"}) {
+                const LineInText split = splitLineAt(text, 2, key);
+                EXPECT_EQ(split.line.kind, general.kind) << line << " / " << key;
+                EXPECT_EQ(split.line.name, general.name) << line << " / " << key;
+                EXPECT_EQ(split.line.value, general.value) << line << " / " << key;
+                EXPECT_EQ(split.line.comment, general.comment) << line << " / " << key;
+                EXPECT_EQ(split.end, 2 + line.size()) << line << " / " << key;
+                // A line of the key as a save writes it is always found so; any other may be.
+                if (split.hasLikelyKey)
+                    EXPECT_TRUE(general.kind == kEntryLine && general.name == key) << line << " / " << key;
+                else
+                    EXPECT_FALSE(!key.empty() && line.starts_with(std::string(key) + " "))
+                        << line << " / " << key;
             }
-            ASSERT_TRUE(forKey) << line << " / " << key;
-            EXPECT_EQ(forKey->kind, kEntryLine);
-            EXPECT_EQ(forKey->name, general.name) << line;
-            EXPECT_EQ(forKey->value, general.value) << line;
-            EXPECT_EQ(forKey->comment, general.comment) << line;
         }
     }
 }

@@ -127,8 +127,7 @@ void writeLinesWithoutAMark(const ConfigStore& store, bool aligned, Sink&& sink)
 
 // The store's bytes: the mark of its encoding, then its lines in that encoding.
 template <typename Sink>
-void writeText(const ConfigStore& store, bool aligned, Sink&& sink) {
-    const TextEncoding encoding = store.encoding();
+void writeText(const ConfigStore& store, TextEncoding encoding, bool aligned, Sink&& sink) {
     sink(byteOrderMark(encoding));
     if (encoding == TextEncoding::Utf8 || encoding == TextEncoding::NotText) {
         writeLinesWithoutAMark(store, aligned, sink);
@@ -200,7 +199,7 @@ ConfigStore ConfigStore::fromFile(FileContents contents) {
     if (contents.result != FileReadResult::Read)
         return placeholderOnly();
     const std::string_view bytes(contents.bytes.get(), contents.size);
-    FileText file = textOfBytes(bytes);
+    FileText file = textOfBytesUnlessNul(bytes);
     store.encoding_ = file.encoding;
     const std::string_view text = file.text;
     if (file.decoded)
@@ -456,6 +455,7 @@ void ConfigStore::setValue(std::string_view section, std::string_view key, std::
 }
 
 void ConfigStore::release() {
+    encoding_ = encoding();
     lines_.clear();
     lines_.shrink_to_fit();
     changedLines_.clear();
@@ -485,13 +485,14 @@ void setConfigValue(ConfigStore& store, std::string_view section, std::string_vi
 
 std::string formatConfigText(const ConfigStore& store, bool aligned) {
     std::string text;
-    writeText(store, aligned, [&text](std::string_view part) { text.append(part); });
+    writeText(store, store.encoding(), aligned, [&text](std::string_view part) { text.append(part); });
     return text;
 }
 
 bool writeConfigFile(ConfigStore& store, platform::AtomicFileWriter& file, bool aligned) {
     // A file that is not text is no config file this store may replace.
-    if (store.encoding() == TextEncoding::NotText) {
+    const TextEncoding encoding = store.encoding();
+    if (encoding == TextEncoding::NotText) {
         store.release();
         return false;
     }
@@ -514,7 +515,7 @@ bool writeConfigFile(ConfigStore& store, platform::AtomicFileWriter& file, bool 
                 chunk.clear();
             }
         };
-        writeText(store, aligned, append);
+        writeText(store, encoding, aligned, append);
         file.write(chunk);
         written = file.commit();
     }

@@ -46,8 +46,11 @@ public:
 
     // Whether the file was read, missing, or present but unreadable (a save must then not replace it).
     FileReadResult fileState() const { return fileState_; }
-    // The encoding the file's bytes were found in; Utf8 for a store of no file.
-    TextEncoding encoding() const { return encoding_; }
+    // The encoding the file's bytes were found in; Utf8 for a store of no file. Only a save needs to know
+    // whether a file without a mark is NotText, so its bytes are looked through here, not when read.
+    TextEncoding encoding() const {
+        return encoding_ == TextEncoding::Utf8 && holdsNulByte(fileText_) ? TextEncoding::NotText : encoding_;
+    }
     // What the writer ends every line with: the file's first line break, else the system's.
     std::string_view lineBreak() const { return lineBreak_; }
     std::size_t lineCount() const;

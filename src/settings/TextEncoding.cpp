@@ -101,17 +101,37 @@ char* appendUtf8(char* out, char32_t value) {
     return out;
 }
 
-} // namespace
-
-TextEncoding detectTextEncoding(std::string_view bytes) {
+// The encoding the marks alone tell: a file without one is Utf8 here, whatever bytes it holds.
+TextEncoding encodingByMark(std::string_view bytes) {
     // An odd number of bytes is no UTF-16: the file is then taken as the bytes it holds.
     if (bytes.size() % 2 == 0 && bytes.starts_with(kUtf16LittleEndianMark))
         return TextEncoding::Utf16LittleEndian;
     if (bytes.size() % 2 == 0 && bytes.starts_with(kUtf16BigEndianMark))
         return TextEncoding::Utf16BigEndian;
-    if (!bytes.empty() && std::memchr(bytes.data(), '\0', bytes.size()))
-        return TextEncoding::NotText;
     return bytes.starts_with(kUtf8Mark) ? TextEncoding::Utf8WithMark : TextEncoding::Utf8;
+}
+
+FileText textInEncoding(std::string_view bytes, TextEncoding encoding) {
+    FileText file;
+    file.encoding = encoding;
+    file.text = bytes.substr(byteOrderMark(encoding).size());
+    if (isUtf16(encoding)) {
+        file.decoded = std::make_unique_for_overwrite<char[]>(decodedUtf16Capacity(file.text.size()));
+        file.text =
+            std::string_view(file.decoded.get(), decodeUtf16(file.text, encoding, file.decoded.get()));
+    }
+    return file;
+}
+
+} // namespace
+
+bool holdsNulByte(std::string_view text) {
+    return !text.empty() && std::memchr(text.data(), '\0', text.size()) != nullptr;
+}
+
+TextEncoding detectTextEncoding(std::string_view bytes) {
+    const TextEncoding marked = encodingByMark(bytes);
+    return !isUtf16(marked) && holdsNulByte(bytes) ? TextEncoding::NotText : marked;
 }
 
 std::string_view byteOrderMark(TextEncoding encoding) {
@@ -154,15 +174,13 @@ std::size_t decodeUtf16(std::string_view units, TextEncoding encoding, char* out
 }
 
 FileText textOfBytes(std::string_view bytes) {
-    FileText file;
-    file.encoding = detectTextEncoding(bytes);
-    file.text = bytes.substr(byteOrderMark(file.encoding).size());
-    if (isUtf16(file.encoding)) {
-        file.decoded = std::make_unique_for_overwrite<char[]>(decodedUtf16Capacity(file.text.size()));
-        file.text =
-            std::string_view(file.decoded.get(), decodeUtf16(file.text, file.encoding, file.decoded.get()));
-    }
-    return file;
+    return textInEncoding(bytes, detectTextEncoding(bytes));
+}
+
+FileText textOfBytesUnlessNul(std::string_view bytes) {
+    const TextEncoding marked = encodingByMark(bytes);
+    // A file with a UTF-8 mark that is NotText keeps the mark in its text: the look cannot wait there.
+    return textInEncoding(bytes, marked == TextEncoding::Utf8WithMark ? detectTextEncoding(bytes) : marked);
 }
 
 void appendUtf16(std::string& out, std::string_view text, TextEncoding encoding) {

@@ -50,6 +50,11 @@ struct FileText {
     std::unique_ptr<char[]> decoded; // holds the text of UTF-16 units; empty for the other encodings
 };
 FileText textOfBytes(std::string_view bytes);
+// The same text, without the look for a NUL byte where the text does not depend on it: a file without a
+// mark is given as Utf8 even where it is NotText, for holdsNulByte to tell apart when it matters (a save).
+FileText textOfBytesUnlessNul(std::string_view bytes);
+// Whether the text of a file without a mark holds a NUL byte, which makes the file NotText.
+bool holdsNulByte(std::string_view text);
 
 // Appends the UTF-16 units of the UTF-8 text (as decodeUtf16 makes it) to `out` in the encoding's byte
 // order; a byte that begins no UTF-8 sequence becomes U+FFFD.

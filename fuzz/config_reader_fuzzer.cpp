@@ -78,7 +78,9 @@ void checkKeysLookedUpTogether(std::string_view text) {
     std::vector<std::optional<std::string_view>> found(keys.size());
     bool foundTwice = false;
     walked.findEach<kSettingsKeyCount>(
-        kSettingsSection, [&](std::size_t i) { return keys[i].key; }, settingsKeyRow,
+        kSettingsSection,
+        [aligned = alignedSettingsKeys()](std::size_t i) -> const AlignedKey& { return aligned[i]; },
+        settingsKeyRow,
         [&](std::size_t i, std::string_view value) {
             foundTwice = foundTwice || found[i].has_value();
             found[i] = value;

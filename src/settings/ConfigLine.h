@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace qv::settings {
@@ -46,6 +47,53 @@ LineInText splitLineAtInGeneral(std::string_view text, std::size_t at, std::stri
 // The column an aligned entry's "=" follows: keys are padded with spaces to this width.
 inline constexpr std::size_t kAlignedKeyWidth = 31;
 
+// A possible key with the start of its line as the writer writes it aligned (the key padded to
+// kAlignedKeyWidth, then " = "), made once so that a line is matched with one compare of a known size.
+class AlignedKey {
+public:
+    explicit AlignedKey(std::string_view key)
+        : keySize_(key.size()), prefix_(key.empty() || key[0] == '[' ? std::string() : std::string(key)) {
+        if (!prefix_.empty())
+            prefix_.append(keySize_ < kAlignedKeyWidth ? kAlignedKeyWidth - keySize_ : 0, ' ').append(" = ");
+    }
+    std::string_view key() const { return std::string_view(prefix_).substr(0, keySize_); }
+    // Empty for a key no line can start with (empty, or taken for a section header).
+    std::string_view prefix() const { return prefix_; }
+
+private:
+    std::size_t keySize_;
+    std::string prefix_;
+};
+
+// The key text of a likely key, whichever way it is given.
+inline std::string_view keyOf(std::string_view key) {
+    return key;
+}
+inline std::string_view keyOf(const AlignedKey& key) {
+    return key.key();
+}
+
+namespace detail {
+
+// The aligned entry whose value starts at valueAt, where a value of no blank or "#" runs up to the line
+// break; nothing for any other.
+inline std::optional<LineInText> alignedEntryAt(std::string_view text, const char* line, std::size_t keySize,
+                                                std::size_t valueAt) {
+    const char* const end = text.data() + text.size();
+    const char* const value = line + valueAt;
+    const char* const stop = firstWhere(
+        value, end, [](uint64_t eight) { return bytesBelow(eight, '#' + 1); },
+        [](char c) { return uint8_t(c) <= '#'; });
+    if (stop != end && *stop != '\n' && *stop != '\r')
+        return std::nullopt;
+    return LineInText{
+        {kEntryLine, std::string_view(line, keySize), std::string_view(value, std::size_t(stop - value)), {}},
+        std::size_t(stop - text.data()),
+        true};
+}
+
+} // namespace detail
+
 inline LineInText splitLineAt(std::string_view text, std::size_t at, std::string_view likelyKey) {
     // The line as the writer writes the likely key, aligned, with a value of no blank or "#" up to its line
     // break, is split in place; any other takes the general rules.
@@ -65,16 +113,28 @@ inline LineInText splitLineAt(std::string_view text, std::size_t at, std::string
         !sameBytes(line + size, kPaddingThenEquals.data() + kAlignedKeyWidth - padding, padding + 3) ||
         line[valueAt] == ' ')
         return splitLineAtInGeneral(text, at, likelyKey);
-    const char* const value = line + valueAt;
-    const char* const stop = firstWhere(
-        value, end, [](uint64_t eight) { return bytesBelow(eight, '#' + 1); },
-        [](char c) { return uint8_t(c) <= '#'; });
-    if (stop != end && *stop != '\n' && *stop != '\r')
-        return splitLineAtInGeneral(text, at, likelyKey);
-    return {
-        {kEntryLine, std::string_view(line, size), std::string_view(value, std::size_t(stop - value)), {}},
-        std::size_t(stop - text.data()),
-        true};
+    if (const std::optional<LineInText> entry = detail::alignedEntryAt(text, line, size, valueAt))
+        return *entry;
+    return splitLineAtInGeneral(text, at, likelyKey);
+}
+
+// The same split, the likely key's aligned line matched through its prefix.
+inline LineInText splitLineAt(std::string_view text, std::size_t at, const AlignedKey& likelyKey) {
+    static constexpr std::size_t kPaddedSize = kAlignedKeyWidth + 3;
+    const char* const line = text.data() + at;
+    const std::string_view prefix = likelyKey.prefix();
+    const std::size_t valueAt = prefix.size();
+    if (valueAt == 0 || text.size() - at <= valueAt)
+        return splitLineAtInGeneral(text, at, likelyKey.key());
+    // Most keys are padded: their compare has a size the compiler knows.
+    const bool samePrefix = valueAt == kPaddedSize ? sameBytes(line, prefix.data(), kPaddedSize)
+                                                   : sameBytes(line, prefix.data(), valueAt);
+    if (!samePrefix || line[valueAt] == ' ')
+        return splitLineAtInGeneral(text, at, likelyKey.key());
+    if (const std::optional<LineInText> entry =
+            detail::alignedEntryAt(text, line, likelyKey.key().size(), valueAt))
+        return *entry;
+    return splitLineAtInGeneral(text, at, likelyKey.key());
 }
 // Gives sink(std::string_view) the parts of the line's text as the writer writes it, without its line
 // break: a section as "[name]", an entry aligned ("=" after kAlignedKeyWidth columns) or compact, each with

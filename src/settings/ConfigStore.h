@@ -120,7 +120,8 @@ public:
 
     std::optional<std::string_view> find(std::string_view section, std::string_view key);
 
-    // Calls found(row, value) once for each row below Rows whose key keyAt(row) the section has, with the
+    // Calls found(row, value) once for each row below Rows whose key keyAt(row) (a std::string_view, or an
+    // AlignedKey whose aligned lines are matched faster) the section has, with the
     // value find gives: that of the key's first entry in any run of the section. rowOf(key) gives the row
     // of a key, ignoring case, or Rows for none; the keys must be distinct ignoring case, and each a
     // possible key (see splitLineAt). A store as read is walked once, in file order, and no index is
@@ -129,7 +130,7 @@ public:
     void findEach(std::string_view section, KeyAt&& keyAt, RowOf&& rowOf, Found&& found) {
         if (linesSplit_ || index_.isFor(section)) {
             for (std::size_t row = 0; row < Rows; ++row)
-                if (const std::optional<std::string_view> value = find(section, keyAt(row)))
+                if (const std::optional<std::string_view> value = find(section, keyOf(keyAt(row))))
                     found(row, *value);
             return;
         }
@@ -145,8 +146,9 @@ public:
                 ++at;
                 continue;
             }
-            const LineInText split =
-                splitLineAt(text, at, inSection && likelyRow < Rows ? keyAt(likelyRow) : std::string_view());
+            const LineInText split = inSection && likelyRow < Rows
+                                         ? splitLineAt(text, at, keyAt(likelyRow))
+                                         : splitLineAt(text, at, std::string_view());
             at = split.end;
             if (split.line.kind == kSectionLine) {
                 inSection = equalIgnoringCase(split.line.name, section);

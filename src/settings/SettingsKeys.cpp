@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 namespace qv::settings {
 
@@ -283,6 +284,17 @@ static_assert(kKeySlots.multiplier != 0, "no multiplier parts the keys: widen kS
 
 std::span<const SettingsKey> settingsKeys() {
     return kKeys;
+}
+
+std::span<const AlignedKey> alignedSettingsKeys() {
+    static const std::vector<AlignedKey> keys = [] {
+        std::vector<AlignedKey> made;
+        made.reserve(kSettingsKeyCount);
+        for (const SettingsKey& row : kKeys)
+            made.emplace_back(row.key);
+        return made;
+    }();
+    return keys;
 }
 
 std::size_t settingsKeyRow(std::string_view key) {

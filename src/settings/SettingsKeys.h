@@ -4,6 +4,7 @@
 // what each key is for. The codes of coded keys and their names are in FieldMeanings.
 
 #include "qv_config_avc/qv_config_avc.h"
+#include "settings/ConfigLine.h"
 
 #include <cstddef>
 #include <span>
@@ -26,6 +27,8 @@ struct SettingsKey {
 };
 
 std::span<const SettingsKey> settingsKeys();
+// The keys of settingsKeys(), row for row, with the start of their aligned lines (for the load's walk).
+std::span<const AlignedKey> alignedSettingsKeys();
 
 // The row of the key in settingsKeys(), ASCII case ignored, found without comparing it with the other
 // keys; kSettingsKeyCount for a key of no row.

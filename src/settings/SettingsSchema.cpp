@@ -45,7 +45,9 @@ void exchangeSettings(SchemaMode mode, ConfigStore& store, AVCEncoderSettings& s
     auto* record = reinterpret_cast<unsigned char*>(&settings);
     if (mode == SchemaMode::Load) {
         store.findEach<kSettingsKeyCount>(
-            kSettingsSection, [&](std::size_t i) { return rows[i].key; }, settingsKeyRow,
+            kSettingsSection,
+            [keys = alignedSettingsKeys()](std::size_t i) -> const AlignedKey& { return keys[i]; },
+            settingsKeyRow,
             [&](std::size_t i, std::string_view text) {
                 const ConfigValueType* const type = types[i];
                 if (!type)

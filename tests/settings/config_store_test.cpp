@@ -220,28 +220,15 @@ TEST(ConfigStoreFind, KeysLookedUpTogetherAnswerAsSingleLookups) {
 // where its line break is, whatever key it is taken for and whatever follows it.
 TEST(ConfigStoreRead, ALineSplitInItsTextMatchesTheGeneralSplit) {
     const std::string lines[] = {
-        "key = 1",
-        "key=1 #c",
-        "key",
-        "key # c",
-        "keyx = 1",
-        "Key = 1",
-        "  key = 1",
-        "key\t= 1",
-        "key[1] = 2",
-        "# key = 1",
-        "[key]",
-        "[key] junk # c",
-        "[",
-        "[]key = 1",
-        "=key",
-        "key        junk    = 5 # c",
-        "key=",
-        "key =  # c",
-        "key = a\tb\v#\tc\f",
-        "key                                = {1,2} #",
+        "key = 1", "key=1 #c", "key", "key # c", "keyx = 1", "Key = 1", "  key = 1", "key\t= 1", "key[1] = 2",
+        "# key = 1", "[key]", "[key] junk # c", "[", "[]key = 1", "=key", "key        junk    = 5 # c",
+        "key=", "key =  # c", "key = a\tb\v#\tc\f", "key                                = {1,2} #",
         "key                            = {6,13,13,20,20,20,28,28,28,28,32,32} # x#y",
-        "key                                                   "};
+        "key                                                   ",
+        // The aligned forms, as a save writes the key, and near them.
+        "key" + std::string(28, ' ') + " = 1", "key" + std::string(28, ' ') + " = {1,2}\t",
+        "key" + std::string(28, ' ') + " =  1", "key" + std::string(28, ' ') + " = 1 # c",
+        "key" + std::string(27, ' ') + " = 1", "key" + std::string(28, ' ') + " = "};
     for (const std::string& line : lines) {
         const ConfigLine general = parseConfigLine(line);
         for (const std::string_view lineBreak : {"\n", "\r\n", "\r", ""}) {
@@ -250,6 +237,14 @@ TEST(ConfigStoreRead, ALineSplitInItsTextMatchesTheGeneralSplit) {
                 "x\n" + line + (lineBreak.empty() ? "" : std::string(lineBreak) + "next = 2 # after");
             for (const std::string_view key : {"", "key", "key[1]", "k"}) {
                 const LineInText split = splitLineAt(text, 2, key);
+                // The same key with its aligned line made beforehand splits alike.
+                const LineInText throughPrefix = splitLineAt(text, 2, AlignedKey(key));
+                EXPECT_EQ(throughPrefix.line.kind, split.line.kind) << line << " / " << key;
+                EXPECT_EQ(throughPrefix.line.name, split.line.name) << line << " / " << key;
+                EXPECT_EQ(throughPrefix.line.value, split.line.value) << line << " / " << key;
+                EXPECT_EQ(throughPrefix.line.comment, split.line.comment) << line << " / " << key;
+                EXPECT_EQ(throughPrefix.end, split.end) << line << " / " << key;
+                EXPECT_EQ(throughPrefix.hasLikelyKey, split.hasLikelyKey) << line << " / " << key;
                 EXPECT_EQ(split.line.kind, general.kind) << line << " / " << key;
                 EXPECT_EQ(split.line.name, general.name) << line << " / " << key;
                 EXPECT_EQ(split.line.value, general.value) << line << " / " << key;

@@ -51,6 +51,17 @@ const char* firstWhere(const char* p, const char* end, MayBe mayBe, Is is) {
     return p;
 }
 
+// Whether the Size bytes at a and b are the same, for a size of at least eight bytes known when compiling:
+// a few loads and no loop.
+template <std::size_t Size>
+bool sameBytesOf(const char* a, const char* b) {
+    static_assert(Size >= 8);
+    uint64_t differences = eightBytesAt(a + Size - 8) ^ eightBytesAt(b + Size - 8);
+    for (std::size_t i = 0; i + 8 < Size; i += 8)
+        differences |= eightBytesAt(a + i) ^ eightBytesAt(b + i);
+    return differences == 0;
+}
+
 // Whether the size bytes at a and b are the same; keys are short, and a library call would cost more.
 inline bool sameBytes(const char* a, const char* b, std::size_t size) {
     if (size < 8) {

@@ -73,26 +73,24 @@ inline std::string_view keyOf(const AlignedKey& key) {
     return key.key();
 }
 
-namespace detail {
-
-// The aligned entry whose value starts at valueAt, where a value of no blank or "#" runs up to the line
-// break; nothing for any other.
-inline std::optional<LineInText> alignedEntryAt(std::string_view text, const char* line, std::size_t keySize,
-                                                std::size_t valueAt) {
+// The line at `at` whose key of keySize bytes and aligned "=" were matched, its value starting at
+// valueAt: split in place where a value of no blank or "#" runs up to its line break, else by the general
+// rules.
+inline LineInText splitAlignedEntry(std::string_view text, std::size_t at, std::size_t keySize,
+                                    std::size_t valueAt, std::string_view likelyKey) {
+    const char* const line = text.data() + at;
     const char* const end = text.data() + text.size();
     const char* const value = line + valueAt;
     const char* const stop = firstWhere(
         value, end, [](uint64_t eight) { return bytesBelow(eight, '#' + 1); },
         [](char c) { return uint8_t(c) <= '#'; });
     if (stop != end && *stop != '\n' && *stop != '\r')
-        return std::nullopt;
-    return LineInText{
+        return splitLineAtInGeneral(text, at, likelyKey);
+    return {
         {kEntryLine, std::string_view(line, keySize), std::string_view(value, std::size_t(stop - value)), {}},
         std::size_t(stop - text.data()),
         true};
 }
-
-} // namespace detail
 
 inline LineInText splitLineAt(std::string_view text, std::size_t at, std::string_view likelyKey) {
     // The line as the writer writes the likely key, aligned, with a value of no blank or "#" up to its line
@@ -113,9 +111,7 @@ inline LineInText splitLineAt(std::string_view text, std::size_t at, std::string
         !sameBytes(line + size, kPaddingThenEquals.data() + kAlignedKeyWidth - padding, padding + 3) ||
         line[valueAt] == ' ')
         return splitLineAtInGeneral(text, at, likelyKey);
-    if (const std::optional<LineInText> entry = detail::alignedEntryAt(text, line, size, valueAt))
-        return *entry;
-    return splitLineAtInGeneral(text, at, likelyKey);
+    return splitAlignedEntry(text, at, size, valueAt, likelyKey);
 }
 
 // The same split, the likely key's aligned line matched through its prefix.
@@ -127,14 +123,11 @@ inline LineInText splitLineAt(std::string_view text, std::size_t at, const Align
     if (valueAt == 0 || text.size() - at <= valueAt)
         return splitLineAtInGeneral(text, at, likelyKey.key());
     // Most keys are padded: their compare has a size the compiler knows.
-    const bool samePrefix = valueAt == kPaddedSize ? sameBytes(line, prefix.data(), kPaddedSize)
+    const bool samePrefix = valueAt == kPaddedSize ? sameBytesOf<kPaddedSize>(line, prefix.data())
                                                    : sameBytes(line, prefix.data(), valueAt);
     if (!samePrefix || line[valueAt] == ' ')
         return splitLineAtInGeneral(text, at, likelyKey.key());
-    if (const std::optional<LineInText> entry =
-            detail::alignedEntryAt(text, line, likelyKey.key().size(), valueAt))
-        return *entry;
-    return splitLineAtInGeneral(text, at, likelyKey.key());
+    return splitAlignedEntry(text, at, likelyKey.key().size(), valueAt, likelyKey.key());
 }
 // Gives sink(std::string_view) the parts of the line's text as the writer writes it, without its line
 // break: a section as "[name]", an entry aligned ("=" after kAlignedKeyWidth columns) or compact, each with

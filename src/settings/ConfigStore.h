@@ -11,7 +11,7 @@
 #include "settings/SectionIndex.h"
 #include "settings/TextEncoding.h"
 
-#include <bitset>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -134,7 +134,7 @@ public:
                     found(row, *value);
             return;
         }
-        std::bitset<Rows> seen;
+        std::array<bool, Rows> seen{}; // plain bytes: a test and a set cost a load and a store
         std::size_t likelyRow = 0;
         bool inSection = false;
         const std::string_view text = fileText_;
@@ -159,7 +159,7 @@ public:
             const std::size_t row = split.hasLikelyKey ? likelyRow : rowOf(split.line.name);
             if (row >= Rows || seen[row])
                 continue;
-            seen.set(row);
+            seen[row] = true;
             found(row, split.line.value);
             likelyRow = row + 1;
         }

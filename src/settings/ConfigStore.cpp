@@ -455,7 +455,11 @@ void ConfigStore::setValue(std::string_view section, std::string_view key, std::
 }
 
 void ConfigStore::release() {
-    encoding_ = encoding();
+    releaseKnowing(encoding());
+}
+
+void ConfigStore::releaseKnowing(TextEncoding found) {
+    encoding_ = found;
     lines_.clear();
     lines_.shrink_to_fit();
     changedLines_.clear();
@@ -493,7 +497,7 @@ bool writeConfigFile(ConfigStore& store, platform::AtomicFileWriter& file, bool 
     // A file that is not text is no config file this store may replace.
     const TextEncoding encoding = store.encoding();
     if (encoding == TextEncoding::NotText) {
-        store.release();
+        store.releaseKnowing(encoding);
         return false;
     }
     bool written = file.isOpen();
@@ -519,7 +523,7 @@ bool writeConfigFile(ConfigStore& store, platform::AtomicFileWriter& file, bool 
         file.write(chunk);
         written = file.commit();
     }
-    store.release();
+    store.releaseKnowing(encoding);
     return written;
 }
 

@@ -188,6 +188,10 @@ public:
     void release();
 
 private:
+    // A save has looked for the encoding already: release keeps it without a second look at a large file.
+    friend bool writeConfigFile(ConfigStore& store, platform::AtomicFileWriter& file, bool aligned);
+    void releaseKnowing(TextEncoding found);
+
     // A line as read: its text in the file buffer and its kind. Lines are split into key, value and
     // comment only when asked for, so a large file costs little beyond its own bytes; a changed or new
     // line keeps its split form in changedLines_. A store read from a file has no line records until its

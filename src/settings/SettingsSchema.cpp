@@ -37,6 +37,29 @@ const std::array<const ConfigValueType*, kSettingsKeyCount>& rowTypes() {
     return types;
 }
 
+// What a load does with each row's value, in one small row, so that the walk reads one entry per key.
+struct RowReader {
+    void (*read)(std::string_view text, void* element) = nullptr;                  // for a single value
+    void (*readList)(std::string_view text, void* elements, int* count) = nullptr; // for an array
+    std::size_t offset = 0;
+    int count = 0;
+};
+
+const std::array<RowReader, kSettingsKeyCount>& rowReaders() {
+    static const auto readers = [] {
+        std::array<RowReader, kSettingsKeyCount> made{};
+        for (std::size_t i = 0; i < kSettingsKeyCount; ++i) {
+            const SettingsKey& row = settingsKeys()[i];
+            if (const ConfigValueType* const type = rowTypes()[i]) {
+                made[i] = {row.count > 1 ? nullptr : type->read, row.count > 1 ? type->readList : nullptr,
+                           row.offset, row.count};
+            }
+        }
+        return made;
+    }();
+    return readers;
+}
+
 } // namespace
 
 void exchangeSettings(SchemaMode mode, ConfigStore& store, AVCEncoderSettings& settings) {
@@ -48,15 +71,13 @@ void exchangeSettings(SchemaMode mode, ConfigStore& store, AVCEncoderSettings& s
             kSettingsSection,
             [keys = alignedSettingsKeys()](std::size_t i) -> const AlignedKey& { return keys[i]; },
             settingsKeyRow,
-            [&](std::size_t i, std::string_view text) {
-                const ConfigValueType* const type = types[i];
-                if (!type)
-                    return;
-                int count = rows[i].count;
-                if (count > 1)
-                    type->readList(text, record + rows[i].offset, &count);
-                else
-                    type->read(text, record + rows[i].offset);
+            [record, &readers = rowReaders()](std::size_t i, std::string_view text) {
+                const RowReader& reader = readers[i];
+                int count = reader.count;
+                if (reader.read)
+                    reader.read(text, record + reader.offset);
+                else if (reader.readList)
+                    reader.readList(text, record + reader.offset, &count);
             });
         return;
     }

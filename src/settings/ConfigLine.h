@@ -52,17 +52,17 @@ inline constexpr std::size_t kAlignedKeyWidth = 31;
 class AlignedKey {
 public:
     explicit AlignedKey(std::string_view key)
-        : keySize_(key.size()), prefix_(key.empty() || key[0] == '[' ? std::string() : std::string(key)) {
-        if (!prefix_.empty())
-            prefix_.append(keySize_ < kAlignedKeyWidth ? kAlignedKeyWidth - keySize_ : 0, ' ').append(" = ");
+        : keySize_(key.size()), matchable_(!key.empty() && key[0] != '['), line_(key) {
+        line_.append(keySize_ < kAlignedKeyWidth ? kAlignedKeyWidth - keySize_ : 0, ' ').append(" = ");
     }
-    std::string_view key() const { return std::string_view(prefix_).substr(0, keySize_); }
+    std::string_view key() const { return std::string_view(line_).substr(0, keySize_); }
     // Empty for a key no line can start with (empty, or taken for a section header).
-    std::string_view prefix() const { return prefix_; }
+    std::string_view prefix() const { return matchable_ ? std::string_view(line_) : std::string_view(); }
 
 private:
     std::size_t keySize_;
-    std::string prefix_;
+    bool matchable_;
+    std::string line_;
 };
 
 // The key text of a likely key, whichever way it is given.

@@ -187,7 +187,12 @@ TEST(ConfigStoreFind, KeysLookedUpTogetherAnswerAsSingleLookups) {
         "[S]\nab = 1\na = 2\nb#x = 3\nc[2]x = 4\nc = 5\n",
         "[T]\na = 1\n",
         "",
+        // Aligned as a save writes them, and near that.
+        "[S]\na" + std::string(30, ' ') + " = 1\nb" + std::string(30, ' ') + " =  2\nc[2]" +
+            std::string(27, ' ') + " = 3 # c\nd" + std::string(29, ' ') + " = 4\n",
     };
+    const AlignedKey alignedKeys[] = {AlignedKey(keys[0]), AlignedKey(keys[1]), AlignedKey(keys[2]),
+                                      AlignedKey(keys[3])};
     for (const std::string& text : texts) {
         ConfigStore walked = ConfigStore::fromText(text);
         ConfigStore single = ConfigStore::fromText(text);
@@ -197,6 +202,7 @@ TEST(ConfigStoreFind, KeysLookedUpTogetherAnswerAsSingleLookups) {
         changedFirst.set("T", "x", "1");
         for (ConfigStore* store : {&walked, &indexedFirst, &changedFirst}) {
             std::vector<std::vector<std::string>> found(std::size(keys));
+            std::vector<std::vector<std::string>> foundAligned(std::size(keys));
             auto rowOf = [&](std::string_view key) {
                 return std::size_t(
                     std::find_if(std::begin(keys), std::end(keys),
@@ -206,11 +212,15 @@ TEST(ConfigStoreFind, KeysLookedUpTogetherAnswerAsSingleLookups) {
             store->findEach<std::size(keys)>(
                 "S", [&](std::size_t i) { return keys[i]; }, rowOf,
                 [&](std::size_t i, std::string_view value) { found[i].emplace_back(value); });
+            store->findEach<std::size(keys)>(
+                "S", [&](std::size_t i) -> const AlignedKey& { return alignedKeys[i]; }, rowOf,
+                [&](std::size_t i, std::string_view value) { foundAligned[i].emplace_back(value); });
             for (std::size_t i = 0; i < std::size(keys); ++i) {
                 const std::optional<std::string_view> expected = single.find("S", keys[i]);
                 EXPECT_EQ(found[i], expected ? std::vector<std::string>{std::string(*expected)}
                                              : std::vector<std::string>{})
                     << text << " / " << keys[i];
+                EXPECT_EQ(foundAligned[i], found[i]) << text << " / " << keys[i];
             }
         }
     }
@@ -228,7 +238,8 @@ TEST(ConfigStoreRead, ALineSplitInItsTextMatchesTheGeneralSplit) {
         // The aligned forms, as a save writes the key, and near them.
         "key" + std::string(28, ' ') + " = 1", "key" + std::string(28, ' ') + " = {1,2}\t",
         "key" + std::string(28, ' ') + " =  1", "key" + std::string(28, ' ') + " = 1 # c",
-        "key" + std::string(27, ' ') + " = 1", "key" + std::string(28, ' ') + " = "};
+        "key" + std::string(27, ' ') + " = 1", "key" + std::string(28, ' ') + " = ",
+        "key" + std::string(28, ' ') + " + 1", "key" + std::string(28, ' ') + " =x1"};
     for (const std::string& line : lines) {
         const ConfigLine general = parseConfigLine(line);
         for (const std::string_view lineBreak : {"\n", "\r\n", "\r", ""}) {

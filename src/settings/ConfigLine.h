@@ -51,17 +51,17 @@ inline constexpr std::size_t kAlignedKeyWidth = 31;
 // kAlignedKeyWidth, then " = "), made once so that a line is matched with one compare of a known size.
 class AlignedKey {
 public:
-    explicit AlignedKey(std::string_view key)
-        : keySize_(key.size()), matchable_(!key.empty() && key[0] != '['), line_(key) {
+    explicit AlignedKey(std::string_view key) : keySize_(key.size()), line_(key) {
         line_.append(keySize_ < kAlignedKeyWidth ? kAlignedKeyWidth - keySize_ : 0, ' ').append(" = ");
+        prefixSize_ = key.empty() || key[0] == '[' ? 0 : line_.size();
     }
-    std::string_view key() const { return std::string_view(line_).substr(0, keySize_); }
+    std::string_view key() const { return {line_.data(), keySize_}; }
     // Empty for a key no line can start with (empty, or taken for a section header).
-    std::string_view prefix() const { return matchable_ ? std::string_view(line_) : std::string_view(); }
+    std::string_view prefix() const { return {line_.data(), prefixSize_}; }
 
 private:
     std::size_t keySize_;
-    bool matchable_;
+    std::size_t prefixSize_ = 0;
     std::string line_;
 };
 

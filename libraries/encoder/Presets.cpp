@@ -4,6 +4,7 @@
 #include "DefaultScalingLists.h"
 #include "StreamFacts.h"
 #include "settings/FrameTiming.h"
+#include "settings/RecordCodes.h"
 
 #include <algorithm>
 #include <array>
@@ -44,10 +45,7 @@ struct Preset {
     bool hrd;
 };
 
-constexpr int kCavlc = 0, kCabac = 1;
-constexpr int k420 = 2, k422 = 3;
-constexpr int kBaseline = 0, kMain = 1, kHigh = 3, kHigh10 = 4, kHigh422 = 5;
-constexpr int kProgressive = 0, kInterlaced = 1;
+using namespace qv::settings::codes;
 
 // Picture families: PAL at 25/50 fps and 576 lines, NTSC at 30000/1001 and 480 lines.
 constexpr Picture pal(int w, int h, int fps, int scan, int sarW = 1, int sarH = 1) {

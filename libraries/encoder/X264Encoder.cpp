@@ -3,6 +3,7 @@
 
 #include "CheckRules.h"
 #include "X264Mapping.h"
+#include "settings/RecordCodes.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -98,10 +99,11 @@ void fillFormat(QvEncoder& encoder) {
     f.height = r.def_vertical_size;
     f.chroma_format = r.chroma_format;
     f.bit_depth = r.bit_depth_luma;
-    const bool monochrome = r.chroma_format == 1;
+    using namespace qv::settings::codes;
+    const bool monochrome = r.chroma_format == kMonochrome;
     f.planes = monochrome ? 1 : 3;
-    const int horizontalShift = r.chroma_format == 2 || r.chroma_format == 3 ? 1 : 0;
-    const int verticalShift = r.chroma_format == 2 ? 1 : 0;
+    const int horizontalShift = r.chroma_format == k420 || r.chroma_format == k422 ? 1 : 0;
+    const int verticalShift = r.chroma_format == k420 ? 1 : 0;
     f.chroma_width = monochrome ? 0 : (f.width + horizontalShift) >> horizontalShift;
     f.chroma_height = monochrome ? 0 : (f.height + verticalShift) >> verticalShift;
     f.bytes_per_sample = f.bit_depth > 8 ? 2 : 1;

@@ -2,6 +2,7 @@
 #include "X264Mapping.h"
 
 #include "DefaultScalingLists.h"
+#include "settings/RecordCodes.h"
 
 #include <algorithm>
 #include <array>
@@ -29,11 +30,7 @@ constexpr FieldVerdict noEffect(const char* note) {
     return {QV_ENC_FIELD_NO_EFFECT, note};
 }
 
-constexpr int kExtended = 2, kHigh = 3, kHigh10 = 4, kHigh422 = 5, kHigh444 = 6;
-constexpr int kBaseline = 0, kMain = 1;
-constexpr int kMonochrome = 1, k422 = 3, k444 = 4;
-constexpr int kFieldPictures = 1;
-constexpr int kAutoPulldown = 6;
+using namespace qv::settings::codes;
 constexpr int kBitsPerKbit = 1000;
 constexpr int kDeblockingOffsetLimit = 6;
 // Video types whose delivery format x264's Blu-ray restrictions serve: Blu-ray, its HDMV variant, the
@@ -378,7 +375,7 @@ constexpr FieldMapping kMappings[] = {
         [](F f, P p) { p.i_bframe = bFrames(f.record); }},
     {"use_b_slices", "-", noEffect("the B-frame count is reordering_delay - 1"), {}, kUsual, kSetsNothing},
     {"interlace_mode", "b_interlaced", mapped("0 progressive frames, 2 MBAFF frames (b_interlaced)"),
-        {&kFieldPicturesAsMbaff}, [](R r) { return r.interlace_mode == kFieldPictures ? 0 : kUsualVerdict; },
+        {&kFieldPicturesAsMbaff}, [](R r) { return r.interlace_mode == kInterlaced ? 0 : kUsualVerdict; },
         [](F f, P p) { p.b_interlaced = f.interlaced ? 1 : 0; }},
     {"def_horizontal_size", "i_width", mapped("picture width; x264 writes the cropping of a width that is "
         "no multiple of 16"), {}, kUsual, [](F f, P p) { p.i_width = f.record.def_horizontal_size; }},
@@ -482,7 +479,7 @@ constexpr FieldMapping kMappings[] = {
         [](F f, P p) { p.b_bluray_compat = usesBluRayRules(f.record) ? 1 : 0; }},
     {"video_pulldown_flag", "b_pic_struct, i_pic_struct", mapped("soft pulldown: i_pic_struct per picture "
         "(2:3, 3:2, 2:2, 3:3 by fields; the P forms by frame doubling and tripling) with picture timing SEI"),
-        {&kAutoPulldownRefused}, [](R r) { return r.video_pulldown_flag == kAutoPulldown ? 0 : kUsualVerdict; },
+        {&kAutoPulldownRefused}, [](R r) { return r.video_pulldown_flag == kPulldownAuto ? 0 : kUsualVerdict; },
         [](F f, P p) { if (timedByPulldown(f.record)) p.b_pic_struct = 1; }},
     {"stream_type", "-", noEffect("the library writes an elementary stream; its container is the host's"),
         {}, kUsual, kSetsNothing},

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "settings/ChoiceItems.h"
 
+#include "settings/RecordCodes.h"
+
 #include <algorithm>
 #include <array>
 
@@ -46,9 +48,9 @@ constexpr std::array<Choice<FrameRate>, 14> kFrameRates{{
 }};
 
 constexpr std::array<Choice<int>, 3> kPictureStructures{{
-    {QT_TRANSLATE_NOOP("VideoFormatPage", "Progressive"), 0},
-    {QT_TRANSLATE_NOOP("VideoFormatPage", "Interlaced"), 1},
-    {QT_TRANSLATE_NOOP("VideoFormatPage", "MBAFF"), 2},
+    {QT_TRANSLATE_NOOP("VideoFormatPage", "Progressive"), codes::kProgressive},
+    {QT_TRANSLATE_NOOP("VideoFormatPage", "Interlaced"), codes::kInterlaced},
+    {QT_TRANSLATE_NOOP("VideoFormatPage", "MBAFF"), codes::kMbaff},
 }};
 
 constexpr auto kPictureStructuresByCode = byCode(kPictureStructures);
@@ -62,24 +64,24 @@ constexpr auto kFieldOrdersByCode = byCode(kFieldOrders);
 
 // Code 3 has no item.
 constexpr std::array<Choice<int>, 8> kPulldowns{{
-    {QT_TRANSLATE_NOOP("VideoFormatPage", "Off"), 0},
-    {QT_TRANSLATE_NOOP("VideoFormatPage", "2:3"), 1},
-    {QT_TRANSLATE_NOOP("VideoFormatPage", "3:2"), 2},
-    {QT_TRANSLATE_NOOP("VideoFormatPage", "2:3 P"), 4},
-    {QT_TRANSLATE_NOOP("VideoFormatPage", "3:2 P"), 5},
-    {QT_TRANSLATE_NOOP("VideoFormatPage", "Auto"), 6},
-    {QT_TRANSLATE_NOOP("VideoFormatPage", "2:2"), 7},
-    {QT_TRANSLATE_NOOP("VideoFormatPage", "3:3"), 8},
+    {QT_TRANSLATE_NOOP("VideoFormatPage", "Off"), codes::kPulldownOff},
+    {QT_TRANSLATE_NOOP("VideoFormatPage", "2:3"), codes::kPulldown23},
+    {QT_TRANSLATE_NOOP("VideoFormatPage", "3:2"), codes::kPulldown32},
+    {QT_TRANSLATE_NOOP("VideoFormatPage", "2:3 P"), codes::kPulldown23Progressive},
+    {QT_TRANSLATE_NOOP("VideoFormatPage", "3:2 P"), codes::kPulldown32Progressive},
+    {QT_TRANSLATE_NOOP("VideoFormatPage", "Auto"), codes::kPulldownAuto},
+    {QT_TRANSLATE_NOOP("VideoFormatPage", "2:2"), codes::kPulldown22},
+    {QT_TRANSLATE_NOOP("VideoFormatPage", "3:3"), codes::kPulldown33},
 }};
 
 constexpr auto kPulldownsByCode = byCode(kPulldowns);
 
 // Not H.264's own numbering (0 to 3): the record counts from 1.
 constexpr std::array<Choice<int>, 4> kChromaFormats{{
-    {QT_TRANSLATE_NOOP("VideoFormatPage", "4:0:0"), 1},
-    {QT_TRANSLATE_NOOP("VideoFormatPage", "4:2:0"), 2},
-    {QT_TRANSLATE_NOOP("VideoFormatPage", "4:2:2"), 3},
-    {QT_TRANSLATE_NOOP("VideoFormatPage", "4:4:4"), 4},
+    {QT_TRANSLATE_NOOP("VideoFormatPage", "4:0:0"), codes::kMonochrome},
+    {QT_TRANSLATE_NOOP("VideoFormatPage", "4:2:0"), codes::k420},
+    {QT_TRANSLATE_NOOP("VideoFormatPage", "4:2:2"), codes::k422},
+    {QT_TRANSLATE_NOOP("VideoFormatPage", "4:4:4"), codes::k444},
 }};
 
 constexpr auto kChromaFormatsByCode = byCode(kChromaFormats);
@@ -115,8 +117,8 @@ constexpr std::array<Choice<int>, 3> kSubpixelSearches{{
 constexpr auto kSubpixelSearchesByCode = byCode(kSubpixelSearches);
 
 constexpr std::array<Choice<int>, 2> kEntropyCodings{{
-    {QT_TRANSLATE_NOOP("MiscPage", "CAVLC"), 0},
-    {QT_TRANSLATE_NOOP("MiscPage", "CABAC"), 1},
+    {QT_TRANSLATE_NOOP("MiscPage", "CAVLC"), codes::kCavlc},
+    {QT_TRANSLATE_NOOP("MiscPage", "CABAC"), codes::kCabac},
 }};
 
 constexpr auto kEntropyCodingsByCode = byCode(kEntropyCodings);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "settings/FrameTiming.h"
 
+#include "settings/RecordCodes.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -17,13 +19,16 @@ constexpr std::array kThousandOneRates{
 };
 constexpr RateFraction kDropFrameRates[] = {{30000, 1001}, {60000, 1001}};
 
-// video_pulldown_flag: 1 2:3, 2 3:2, 4 2:3 P, 5 3:2 P, 8 3:3.
+// The video_pulldown_flag patterns that stretch the picture rate into the timing's rate.
 struct PulldownFactor {
     int32_t code;
     RateFraction factor;
 };
-constexpr PulldownFactor kPulldownFactors[] = {
-    {1, {5, 4}}, {2, {5, 4}}, {4, {5, 2}}, {5, {5, 2}}, {8, {3, 2}}};
+constexpr PulldownFactor kPulldownFactors[] = {{codes::kPulldown23, {5, 4}},
+                                               {codes::kPulldown32, {5, 4}},
+                                               {codes::kPulldown23Progressive, {5, 2}},
+                                               {codes::kPulldown32Progressive, {5, 2}},
+                                               {codes::kPulldown33, {3, 2}}};
 
 using R = AVCEncoderSettings;
 constexpr TimingField kTimingFields[] = {

@@ -2,6 +2,7 @@
 #include "settings/StreamPicture.h"
 
 #include "settings/FrameTiming.h"
+#include "settings/RecordCodes.h"
 #include "settings/SettingsKeys.h"
 
 #include <algorithm>
@@ -14,12 +15,7 @@ namespace qv::settings {
 
 namespace {
 
-// Record codes.
-constexpr int32_t kProgressive = 0;
-constexpr int32_t kFieldCoding = 1;
-constexpr int32_t kMbaff = 2;
-constexpr int32_t kPulldownOff = 0;
-constexpr int32_t kPulldown32 = 2;
+using namespace codes;
 
 class PictureWriter {
 public:
@@ -100,8 +96,8 @@ TakenPicture takePicture(const MpegInStreamInfo& info, uint32_t lockFlags, AVCEn
     if (info.scan == MPEGIN_SCAN_PROGRESSIVE) {
         writer.write(&R::interlace_mode, kProgressive);
     } else if (info.scan == MPEGIN_SCAN_INTERLACED) {
-        const bool codesFields = record.interlace_mode == kFieldCoding || record.interlace_mode == kMbaff;
-        writer.write(&R::interlace_mode, codesFields ? record.interlace_mode : kFieldCoding);
+        const bool codesFields = record.interlace_mode == kInterlaced || record.interlace_mode == kMbaff;
+        writer.write(&R::interlace_mode, codesFields ? record.interlace_mode : kInterlaced);
         if (info.field_order == MPEGIN_FIELDS_TOP_FIRST || info.field_order == MPEGIN_FIELDS_BOTTOM_FIRST)
             writer.write(&R::field_order, info.field_order == MPEGIN_FIELDS_TOP_FIRST ? 0 : 1);
     }

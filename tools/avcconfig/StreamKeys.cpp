@@ -3,6 +3,7 @@
 
 #include "RecordValues.h"
 
+#include "settings/RecordCodes.h"
 #include "settings/VideoTypes.h"
 
 #include <charconv>
@@ -18,11 +19,9 @@ using qv::h264::StreamSummary;
 
 // profile_idc to the record's profile_id; the intra and CAVLC 4:4:4 profiles as their family.
 constexpr int kProfiles[][2] = {{66, 0}, {77, 1}, {88, 2}, {100, 3}, {110, 4}, {122, 5}, {244, 6}, {44, 6}};
-// pic_struct (Table D-1) of the soft pulldown patterns to the record's video_pulldown_flag.
+// pic_struct (Table D-1) of the soft pulldown patterns.
 constexpr int kFrameDoubling = 7;
 constexpr int kFrameTripling = 8;
-constexpr int kPulldown23 = 1;
-constexpr int kPulldown32 = 2;
 constexpr int kUnspecifiedVideoFormat = 5;
 
 struct Fact {
@@ -107,14 +106,16 @@ Fact loopFilterOffset(const StreamSummary& s, int offset) {
     return s.loopFilterOffsetsVary ? unstated("the offsets change from slice to slice") : stated(offset);
 }
 
+// The record's video_pulldown_flag the stream's pic_struct values show.
 int pulldownOf(const StreamSummary& s) {
+    using namespace qv::settings::codes;
     const auto& seen = s.picStructs;
     if (seen[kFrameTripling] > 0)
-        return kFrameTripling;
+        return kPulldown33;
     if (seen[kFrameDoubling] > 0)
-        return kFrameDoubling;
+        return kPulldown22;
     if (seen[5] + seen[6] == 0)
-        return 0;
+        return kPulldownOff;
     // The cadence starts with three fields (3:2) or with two (2:3).
     return s.firstPicStruct == 5 || s.firstPicStruct == 6 ? kPulldown32 : kPulldown23;
 }

@@ -10,12 +10,10 @@ Usage: command_times.py BIN_DIR CONFIG_FILE WORK_DIR [ROUNDS]
 WORK_DIR receives the 1,000 files (and their git twins); its file system is named in the tables.
 """
 import os
-import random
 import re
-import statistics
-import subprocess
 import sys
-import time
+
+from interleaved_rounds import file_system, median_times
 
 FILES = 1000
 SINGLE_REPEATS = 5  # per round: the single-file processes are short and noisy
@@ -52,16 +50,6 @@ def make_files(config, folder):
     return ours, theirs
 
 
-def timed(commands, env):
-    """Runs each command of the list in turn; the elapsed nanoseconds of the whole list."""
-    start = time.perf_counter_ns()
-    for command in commands:
-        result = subprocess.run(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if result.returncode != 0:
-            sys.exit(f"{' '.join(command[:4])} ... failed with status {result.returncode}")
-    return time.perf_counter_ns() - start
-
-
 def main():
     bin_dir, config, folder = sys.argv[1:4]
     rounds = int(sys.argv[4]) if len(sys.argv) > 4 else 11
@@ -84,23 +72,15 @@ def main():
             [[avcconfig, "check", "--jobs", "0", *ours]], ("git config loop",)),
         "git config loop": ([["git", "config", "-f", path, "--list"] for path in theirs], ()),
     }
-    times = {name: [] for name in {**single, **many}}
-    for round_number in range(rounds + 1):  # the first round only warms the caches
-        order = list(single) * SINGLE_REPEATS + list(many)
-        random.shuffle(order)
-        for name in order:
-            elapsed = timed({**single, **many}[name][0], env)
-            if round_number > 0:
-                times[name].append(elapsed)
-    median = {name: statistics.median(values) for name, values in times.items()}
-
-    file_system = subprocess.run(["stat", "-f", "-c", "%T", folder], capture_output=True, text=True).stdout.strip()
-    print(f"\n| process ({rounds} interleaved rounds, files on {file_system}) | median | ratio to its peer |")
+    median = median_times({name: processes for name, (processes, _) in {**single, **many}.items()}, env, rounds,
+                          repeats={name: SINGLE_REPEATS for name in single})
+    file_system_name = file_system(folder)
+    print(f"\n| process ({rounds} interleaved rounds, files on {file_system_name}) | median | ratio to its peer |")
     print("|---|---|---|")
     for name, (_, peers) in single.items():
         ratio = "; ".join(f"{median[name] / median[peer]:.2f}x {peer}" for peer in peers) or "–"
         print(f"| {name} | {median[name] / 1e6:.2f} ms | {ratio} |")
-    print(f"\n| {FILES} files ({rounds} interleaved rounds, on {file_system}) | files per second | "
+    print(f"\n| {FILES} files ({rounds} interleaved rounds, on {file_system_name}) | files per second | "
           "ratio to its peer |")
     print("|---|---|---|")
     for name, (_, peers) in many.items():

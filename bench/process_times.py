@@ -7,11 +7,9 @@ ratio to its peer.
 Usage: process_times.py BIN_DIR SHAPE_FILE CONFIG_FILE OUT_DIR [ROUNDS]
 """
 import os
-import random
-import statistics
-import subprocess
 import sys
-import time
+
+from interleaved_rounds import file_system, median_times
 
 
 def main():
@@ -29,27 +27,14 @@ def main():
         "screenshot, plain program with the scoped sheet": (
             [f"{bin_dir}/screenshot_peer", shape, f"{out_dir}/scoped-peer.png", "--scoped"], None),
     }
-    times = {name: [] for name in commands}
-    for _ in range(rounds + 1):  # the first round only warms the caches
-        order = list(commands)
-        random.shuffle(order)
-        for name in order:
-            start = time.perf_counter_ns()
-            result = subprocess.run(commands[name][0], env=env, stdout=subprocess.DEVNULL,
-                                    stderr=subprocess.DEVNULL)
-            elapsed = time.perf_counter_ns() - start
-            if result.returncode != 0:
-                sys.exit(f"{name} failed with status {result.returncode}")
-            times[name].append(elapsed)
-    file_system = subprocess.run(["stat", "-f", "-c", "%T", out_dir], capture_output=True, text=True).stdout.strip()
-    print(f"\nPictures and other output written to {out_dir} ({file_system}).")
+    median = median_times({name: [command] for name, (command, _) in commands.items()}, env, rounds)
+    print(f"\nPictures and other output written to {out_dir} ({file_system(out_dir)}).")
     print(f"\n| process ({rounds} interleaved rounds) | median | ratio to its peer |")
     print("|---|---|---|")
     for name, (_, peer) in commands.items():
-        median = statistics.median(times[name][1:]) / 1e6
         peers = (peer,) if isinstance(peer, str) else peer or ()
-        ratio = "; ".join(f"{median / (statistics.median(times[p][1:]) / 1e6):.2f}x {p}" for p in peers) or "–"
-        print(f"| {name} | {median:.2f} ms | {ratio} |")
+        ratio = "; ".join(f"{median[name] / median[p]:.2f}x {p}" for p in peers) or "–"
+        print(f"| {name} | {median[name] / 1e6:.2f} ms | {ratio} |")
 
 
 if __name__ == "__main__":

@@ -10,14 +10,14 @@ loaded and called by a plain C host (probe_host), which is the probe's share wit
 Usage: probe_vs_peer.py BIN_DIR STREAM_FOLDER [ROUNDS]
 """
 import os
-import random
 import re
 import shutil
-import statistics
 import subprocess
 import sys
 import tempfile
-import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from interleaved_rounds import file_system, median_times  # noqa: E402 (the benchmark's shared module)
 
 FILES = ["1080i-5MB.ts", "dvd-5MB.vob", "1080i-500MB.ts"]
 
@@ -46,20 +46,10 @@ def main():
     env = dict(os.environ, LANGUAGE="en", LC_ALL="C.UTF-8", LANG="C.UTF-8")
     runs = {(name, command_name): command for name in FILES
             for command_name, command in commands(bin_dir, os.path.join(streams, name)).items()}
-    times = {run: [] for run in runs}
-    for _ in range(rounds + 1):  # the first round only warms the caches
-        order = list(runs)
-        random.shuffle(order)
-        for run in order:
-            start = time.perf_counter_ns()
-            result = subprocess.run(runs[run], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            elapsed = time.perf_counter_ns() - start
-            if result.returncode != 0:
-                sys.exit(f"{' '.join(runs[run])} failed with status {result.returncode}")
-            times[run].append(elapsed)
+    median = {run: ns / 1e6 for run, ns in median_times({run: [command] for run, command in runs.items()},
+                                                                env, rounds).items()}
     counted = shutil.which("valgrind") is not None
     counts = {run: instructions(command) if counted else None for run, command in runs.items()}
-    median = {run: statistics.median(values[1:]) / 1e6 for run, values in times.items()}
 
     def ratio(run, peer):
         by_time = median[run] / median[(run[0], peer)]
@@ -67,7 +57,7 @@ def main():
         by_count = f", {mine / theirs:.2f}x" if mine and theirs else ""
         return f"{by_time:.2f}x{by_count}"
 
-    where = subprocess.run(["stat", "-f", "-c", "%T", streams], capture_output=True, text=True).stdout.strip()
+    where = file_system(streams)
     print(f"\n| file ({where}; {rounds} interleaved rounds) | process | median | instructions (callgrind) "
           "| to the peer (time, instructions) | to the peer with stream information only |")
     print("|---|---|---|---|---|---|")
